@@ -1,0 +1,199 @@
+#pragma once
+// The look of Tumblegrid in one place: colours, fonts, sizes, radii, shadows
+// and spacing. Screens and painters take every value from here, never from a
+// literal of their own, so the whole game can be retuned from this file.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <cairo.h>
+#include <pango/pango.h>
+
+namespace tg {
+
+// A colour with its own opacity. Stored as 8-bit channels so values read the
+// same as the hex codes designers and the board rules use.
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0;
+    double a = 1.0;
+
+    static constexpr Colour hex(std::uint32_t rgb, double alpha = 1.0) {
+        return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+                static_cast<std::uint8_t>(rgb & 0xFF), alpha};
+    }
+    constexpr Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
+    constexpr std::uint32_t rgb() const { return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b; }
+    // 0xAARRGGBB, un-premultiplied, the way bitmaps store pixels.
+    constexpr std::uint32_t argb() const {
+        const double ca = a < 0 ? 0 : (a > 1 ? 1 : a);
+        return (std::uint32_t(ca * 255.0 + 0.5) << 24) | rgb();
+    }
+    // Linear blend towards `other` by t in [0,1] (used for pressed/hover tints).
+    constexpr Colour mix(Colour other, double t) const {
+        auto ch = [t](std::uint8_t p, std::uint8_t q) {
+            return static_cast<std::uint8_t>(p + (double(q) - double(p)) * t + 0.5);
+        };
+        return {ch(r, other.r), ch(g, other.g), ch(b, other.b), a + (other.a - a) * t};
+    }
+    constexpr bool operator==(const Colour&) const = default;
+};
+
+void setSource(cairo_t* cr, Colour c);
+
+// Languages in the order of gLanguageMode: 0 English, 1 Korean, 2 Japanese.
+enum class Lang { eng = 0, kor = 1, jp = 2 };
+constexpr Lang langFromMode(int gLanguageMode) {
+    return gLanguageMode == 1 ? Lang::kor : (gLanguageMode == 2 ? Lang::jp : Lang::eng);
+}
+// BCP-47 tag pango uses to pick the right CJK glyph forms.
+const char* langTag(Lang lang);
+
+// One text of the game in its three languages (the kor / jp / eng rows of the
+// game's tables).
+struct Tri {
+    const char* kor;
+    const char* jp;
+    const char* eng;
+    constexpr const char* operator()(Lang l) const { return l == Lang::kor ? kor : (l == Lang::jp ? jp : eng); }
+};
+
+namespace theme {
+
+// ---- Stage --------------------------------------------------------------
+inline constexpr double stageWidth = 576;
+inline constexpr double stageHeight = 1024;
+
+// ---- Palette ------------------------------------------------------------
+// Backgrounds: cream paper and honey.
+inline constexpr Colour cream = Colour::hex(0xFFF6E4);
+inline constexpr Colour creamDeep = Colour::hex(0xF7E6C4);
+inline constexpr Colour paper = Colour::hex(0xFFFCF5);     // card faces
+inline constexpr Colour honey = Colour::hex(0xF6B73C);     // primary accent
+inline constexpr Colour honeyDeep = Colour::hex(0xD98E1E); // primary button lip / pressed
+inline constexpr Colour honeyLight = Colour::hex(0xFFDC8C);
+inline constexpr Colour honeyPale = Colour::hex(0xFFEFC7);
+// Ink: warm cocoa browns instead of black.
+inline constexpr Colour cocoa = Colour::hex(0x5A3A28);     // main text
+inline constexpr Colour cocoaSoft = Colour::hex(0x8C6B55); // secondary text
+inline constexpr Colour cocoaFaint = Colour::hex(0xC9B3A0); // outlines, disabled text
+inline constexpr Colour outline = Colour::hex(0xE6D2B5);    // card edge
+// Nature tones for the town and the category emblems.
+inline constexpr Colour leaf = Colour::hex(0x8CC66E);
+inline constexpr Colour leafDeep = Colour::hex(0x5E9D4A);
+inline constexpr Colour grass = Colour::hex(0xB5DC8A);
+inline constexpr Colour sky = Colour::hex(0xBFE4F5);
+inline constexpr Colour skyDeep = Colour::hex(0x86C7E8);
+inline constexpr Colour sea = Colour::hex(0x5DB3D9);
+inline constexpr Colour rose = Colour::hex(0xF4928A);
+inline constexpr Colour strawberry = Colour::hex(0xE8565A); // hearts
+inline constexpr Colour peach = Colour::hex(0xFFC7A8);
+inline constexpr Colour lavender = Colour::hex(0xC5B3E6);
+inline constexpr Colour mint = Colour::hex(0xA8E0CF);
+inline constexpr Colour wood = Colour::hex(0xC98E5B);
+inline constexpr Colour woodDeep = Colour::hex(0x9A6238);
+inline constexpr Colour roof = Colour::hex(0xE07A5F);
+inline constexpr Colour white = Colour::hex(0xFFFFFF);
+inline constexpr Colour black = Colour::hex(0x000000);
+// States.
+inline constexpr Colour disabledFace = Colour::hex(0xE8DED2);
+inline constexpr Colour disabledLip = Colour::hex(0xCFC2B3);
+inline constexpr Colour switchOff = Colour::hex(0xD8CCBE);
+inline constexpr Colour shadow = Colour::hex(0x6B4426, 0.16);
+inline constexpr Colour scrim = Colour::hex(0x3B2414, 0.45); // behind dialogs
+
+// ---- Board --------------------------------------------------------------
+inline constexpr Colour lineGridColor = Colour::hex(0xB09383);
+inline constexpr double gridThinAlpha = 0.3;
+inline constexpr double gridThickAlpha = 0.8;
+inline constexpr double gridThinWidth = 1.0;
+inline constexpr double gridThickWidth = 2.5;
+inline constexpr Colour strokeBorder = Colour::hex(0xD9C5A7, 0.7);
+inline constexpr Colour strokeFill = Colour::hex(0xDCF500, 0.4);
+inline constexpr Colour cursorBorder = Colour::hex(0xFFFFFF, 0.7);
+inline constexpr Colour cursorFill = Colour::hex(0xFF0000, 0.4);
+inline constexpr Colour boardPaper = Colour::hex(0xFFFDF7); // under the grid
+inline constexpr Colour clueInk = Colour::hex(0x4A3022);
+inline constexpr Colour clueDone = Colour::hex(0xC2AE9C);   // satisfied clue numbers
+inline constexpr Colour clueBand = Colour::hex(0xFBEFD9);   // clue strip background
+inline constexpr Colour guideBar = Colour::hex(0xFFD98A, 0.45);
+inline constexpr Colour resultBlack = Colour::hex(0x333333); // black cells on the result
+
+// ---- Fonts --------------------------------------------------------------
+// Families are fontconfig names; pango falls back along the list for glyphs
+// a face lacks (Jua has no kana, so Japanese drops to the Japanese face).
+inline constexpr const char* displayFamily = "Jua";          // rounded display face
+inline constexpr const char* toastFamily = "NanumGothic";    // toasts and body text
+inline constexpr const char* displayFamilies =
+    "Jua, NanumSquareRound, M PLUS Rounded 1c, IPAexGothic, IPAGothic, NanumGothic, Noto Sans CJK JP, sans-serif";
+inline constexpr const char* bodyFamilies =
+    "NanumGothic, IPAexGothic, IPAGothic, M PLUS 1p, Noto Sans CJK JP, sans-serif";
+
+struct FontSpec {
+    const char* families = displayFamilies;
+    double size = 24; // pixels
+    bool bold = false;
+};
+
+inline constexpr FontSpec fontTitle{displayFamilies, 44, false};   // screen titles
+inline constexpr FontSpec fontHeading{displayFamilies, 32, false}; // dialog titles, card names
+inline constexpr FontSpec fontButton{displayFamilies, 28, false};  // pill button labels
+inline constexpr FontSpec fontBody{displayFamilies, 22, false};
+inline constexpr FontSpec fontCaption{displayFamilies, 18, false}; // counts, size labels
+inline constexpr FontSpec fontBadge{displayFamilies, 18, false};
+inline constexpr FontSpec fontToast{bodyFamilies, 20, false};
+// Labels shrink to fit before they are cut with an ellipsis, never below this.
+inline constexpr double minLabelSize = 14;
+
+// ---- Shapes -------------------------------------------------------------
+inline constexpr double minTouch = 64;       // smallest tappable side, logical px
+inline constexpr double radiusSmall = 10;
+inline constexpr double radiusCard = 22;
+inline constexpr double radiusDialog = 32;
+inline constexpr double outlineWidth = 2;
+// Buttons stand on a darker "lip" so they read as pressable, hand-made pieces.
+inline constexpr double buttonLip = 5;
+inline constexpr double buttonHeight = 72;   // pill buttons (lip and shadow included)
+inline constexpr double iconButtonSize = 72; // round icon buttons
+// Soft shadow: drawn as a few widening translucent layers below the body.
+// A painted item keeps its shadow inside the rectangle it is given, so the
+// body is the rectangle inset by these margins.
+inline constexpr double shadowSide = 3;
+inline constexpr double shadowTop = 1;
+inline constexpr double shadowBottom = 7;
+inline constexpr int shadowLayers = 3;
+
+// ---- Spacing ------------------------------------------------------------
+inline constexpr double spaceXS = 4;
+inline constexpr double spaceS = 8;
+inline constexpr double spaceM = 16;
+inline constexpr double spaceL = 24;
+inline constexpr double spaceXL = 40;
+inline constexpr double iconInButton = 0.5; // icon side as a share of a round button
+
+// ---- Toast bubble ------------------------------------------------------
+inline constexpr Colour toastFace = Colour::hex(0x000000);
+inline constexpr Colour toastText = Colour::hex(0xFFFFFF);
+inline constexpr double toastRadius = 10;
+inline constexpr double toastInset = 16;
+inline constexpr double toastWrap = 700;
+
+} // namespace theme
+
+// RAII for pango font descriptions built from a FontSpec.
+struct FontDescDeleter {
+    void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+using FontDescPtr = std::unique_ptr<PangoFontDescription, FontDescDeleter>;
+FontDescPtr fontDescription(const theme::FontSpec& spec, double sizeOverride = 0);
+
+// Registers the bundled font folder with fontconfig so pango finds our faces.
+// Returns false (and changes nothing) when the folder is missing or empty;
+// the system fonts then stand in. Call before the first text is laid out.
+bool registerFontDir(const std::string& dir);
+
+// "ja" for text with kana, "ko" for text with hangul, else "en": lets a label
+// pick the right CJK glyph forms without being told the language.
+const char* guessLangTag(std::string_view utf8);
+
+} // namespace tg
