@@ -1,0 +1,26 @@
+# tg_test(NAME SOURCES a.cpp b.cpp LIBS tg_board)
+# One GoogleTest executable, registered with CTest test by test.
+include(GoogleTest)
+function(tg_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    TG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tg_bench(NAME SOURCES a.cpp LIBS tg_board)
+function(tg_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE
+    TG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set_property(GLOBAL APPEND PROPERTY TG_BENCHES ${name})
+endfunction()

@@ -1,0 +1,70 @@
+#pragma once
+// Events sent through the display tree and on the stage.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+class DisplayObject;
+
+struct Event {
+    explicit Event(std::string t, bool b = false) : type(std::move(t)), bubbles(b) {}
+    virtual ~Event() = default;
+
+    std::string type;
+    bool bubbles = false;
+    DisplayObject* target = nullptr;
+    DisplayObject* currentTarget = nullptr;
+    bool propagationStopped = false;
+
+    void stopPropagation() { propagationStopped = true; }
+};
+
+enum class PointerButton { Left = 0, Middle = 1, Right = 2 };
+
+struct PointerEvent : Event {
+    PointerEvent(std::string t, double sx, double sy, PointerButton b = PointerButton::Left)
+        : Event(std::move(t), true), stageX(sx), stageY(sy), button(b) {}
+    double stageX = 0, stageY = 0;
+    double localX = 0, localY = 0; // relative to the current target while it handles the event
+    PointerButton button = PointerButton::Left;
+    bool buttonDown = false;       // a pointer button is held (for moves)
+};
+
+struct KeyEvent : Event {
+    KeyEvent(std::string t, std::string k) : Event(std::move(t)), key(std::move(k)) {}
+    std::string key;  // "back", "left", "right", "up", "down", "space", "enter", "escape", or a letter
+    bool consumed = false;
+};
+
+struct SwipeEvent : Event {
+    explicit SwipeEvent(int dx) : Event("swipe"), offsetX(dx) {}
+    int offsetX = 0; // +1 a swipe to the right, -1 to the left
+};
+
+using ListenerId = std::uint64_t;
+using Listener = std::function<void(Event&)>;
+
+// Listener list that survives listeners removing themselves or others during dispatch.
+class ListenerList {
+public:
+    ListenerId add(std::string type, Listener fn);
+    bool remove(ListenerId id);
+    void removeAll(const std::string& type);
+    bool has(const std::string& type) const;
+    // Calls every listener of ev.type present when dispatch began and still present.
+    void call(Event& ev);
+
+private:
+    struct Entry {
+        ListenerId id;
+        std::string type;
+        Listener fn;
+        bool alive = true;
+    };
+    std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+} // namespace tg

@@ -1,0 +1,239 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tg {
+
+Stage::Stage() { name = "stage"; }
+
+// ---------------------------------------------------------------- input
+
+DisplayObject* Stage::hitWalk(DisplayObject& o, Point global, DisplayObject* capture) {
+    if (!o.visible()) return nullptr;
+    // An object that keeps its children's events to itself captures hits below it.
+    DisplayObject* cap = capture ? capture : (o.mouseChildren() ? nullptr : &o);
+    const auto& kids = o.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (DisplayObject* hit = hitWalk(**it, global, cap)) return hit;
+    }
+    if (o.hitTestLocal(o.globalToLocal(global))) {
+        if (cap) return cap->mouseEnabled() ? cap : nullptr;
+        if (o.mouseEnabled()) return &o;
+    }
+    return nullptr;
+}
+
+DisplayPtr Stage::hitTarget(double x, double y) {
+    const Point g{x, y};
+    const auto& kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (DisplayObject* hit = hitWalk(**it, g, nullptr)) return hit->shared_from_this();
+    }
+    return shared_from_this();
+}
+
+void Stage::sendPointer(const DisplayPtr& target, const char* type, double x, double y, PointerButton b) {
+    PointerEvent ev(type, x, y, b);
+    ev.buttonDown = pressed_.has_value();
+    target->dispatchEvent(ev);
+}
+
+void Stage::updateOver(const DisplayPtr& target, double x, double y) {
+    DisplayPtr old = over_.lock();
+    if (old == target) return;
+    over_ = target;
+    if (old) sendPointer(old, "mouseOut", x, y, PointerButton::Left);
+    if (target) sendPointer(target, "mouseOver", x, y, PointerButton::Left);
+}
+
+void Stage::pointerDown(double x, double y, PointerButton b) {
+    lastX_ = x;
+    lastY_ = y;
+    DisplayPtr t = hitTarget(x, y);
+    updateOver(t, x, y);
+    pressed_ = Press{t, x, y, b};
+    sendPointer(t, "mouseDown", x, y, b);
+}
+
+void Stage::pointerMove(double x, double y) {
+    lastX_ = x;
+    lastY_ = y;
+    if (drag_) {
+        if (DisplayPtr o = drag_->obj.lock(); o && o->parent()) {
+            Point p = o->parent()->globalToLocal({x, y});
+            double nx = p.x - drag_->offX, ny = p.y - drag_->offY;
+            if (drag_->bounds) {
+                nx = std::clamp(nx, drag_->bounds->x, drag_->bounds->right());
+                ny = std::clamp(ny, drag_->bounds->y, drag_->bounds->bottom());
+            }
+            o->setPosition(nx, ny);
+        } else {
+            drag_.reset();
+        }
+    }
+    DisplayPtr t = hitTarget(x, y);
+    updateOver(t, x, y);
+    sendPointer(t, "mouseMove", x, y, pressed_ ? pressed_->button : PointerButton::Left);
+}
+
+void Stage::pointerUp(double x, double y, PointerButton b) {
+    lastX_ = x;
+    lastY_ = y;
+    DisplayPtr t = hitTarget(x, y);
+    std::optional<Press> press = pressed_;
+    pressed_.reset();
+    sendPointer(t, "mouseUp", x, y, b);
+    if (press) {
+        // A click goes to the nearest object that saw both the press and the release.
+        if (DisplayPtr down = press->target.lock()) {
+            DisplayObject* common = down.get();
+            while (common && !common->contains(t.get())) common = common->parent();
+            if (common && common->onStage()) sendPointer(common->shared_from_this(), "click", x, y, b);
+        }
+        const double dx = x - press->x, dy = y - press->y;
+        if (std::abs(dx) >= 80.0 && std::abs(dx) > 2.0 * std::abs(dy)) swipe(dx > 0 ? 1 : -1);
+    }
+}
+
+bool Stage::keyDown(const std::string& key) {
+    KeyEvent ev("keyDown", key);
+    dispatchEvent(ev);
+    return ev.consumed;
+}
+
+void Stage::swipe(int offsetX) {
+    SwipeEvent ev(offsetX);
+    dispatchEvent(ev);
+}
+
+void Stage::beginDrag(DisplayPtr o, bool lockCenter, std::optional<Rect> bounds) {
+    Drag d{o, 0, 0, bounds};
+    if (!lockCenter && o->parent()) {
+        const Point p = o->parent()->globalToLocal({lastX_, lastY_});
+        d.offX = p.x - o->x();
+        d.offY = p.y - o->y();
+    }
+    drag_ = d;
+}
+
+void Stage::endDrag(DisplayObject* o) {
+    if (drag_ && drag_->obj.lock().get() == o) drag_.reset();
+}
+
+// ---------------------------------------------------------------- frames
+
+namespace {
+void gatherOnStage(DisplayObject& o, std::vector<DisplayPtr>& out) {
+    for (const auto& c : o.children()) {
+        out.push_back(c);
+        gatherOnStage(*c, out);
+    }
+}
+} // namespace
+
+void Stage::tickFrame() {
+    std::vector<DisplayPtr> all;
+    gatherOnStage(*this, all);
+    for (auto& o : all) {
+        if (!o->onStage()) continue; // removed by an earlier tick this frame
+        o->frameTick();
+        if (o->hasEventListener("enterFrame")) o->dispatchEvent("enterFrame");
+    }
+    if (hasEventListener("enterFrame")) dispatchEvent("enterFrame");
+}
+
+namespace {
+bool anyAnimating(const DisplayObject& o) {
+    if (o.hasEventListener("enterFrame")) return true;
+    for (const auto& c : o.children()) {
+        if (c->wantsFrames() || anyAnimating(*c)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool Stage::animating() const { return anyAnimating(*this); }
+
+// ---------------------------------------------------------------- rendering
+
+bool Stage::needsRender() const {
+    return firstRender_ || renderedEpoch_ != displayEpoch() || !pendingDamage_.empty();
+}
+
+void Stage::addDamage(const Rect& r) {
+    if (!r.empty()) pendingDamage_.push_back(r);
+}
+
+void Stage::objectLeaving(DisplayObject& o) {
+    addDamage(o.renderCache().lastGlobalBounds);
+    if (drag_ && o.contains(drag_->obj.lock().get())) drag_.reset();
+}
+
+void Stage::refreshBounds(DisplayObject& o, const Matrix& parent, bool parentShown) {
+    const Matrix m = parent * o.localMatrix();
+    const bool shown = parentShown && o.visible() && o.alpha() > 0.0;
+    Rect r = shown ? m.apply(o.selfBounds()) : Rect{};
+    for (const auto& c : o.children()) {
+        refreshBounds(*c, m, shown);
+        r = r.united(c->renderCache().lastGlobalBounds);
+    }
+    o.renderCache().lastGlobalBounds = r;
+    o.renderCache().dirty = false;
+}
+
+void Stage::collectDamage(DisplayObject& o, const Matrix& parent, bool parentShown, std::vector<Rect>& damage) {
+    auto& cache = o.renderCache();
+    if (cache.dirty) {
+        damage.push_back(cache.lastGlobalBounds);
+        refreshBounds(o, parent, parentShown);
+        damage.push_back(cache.lastGlobalBounds);
+        return;
+    }
+    const Matrix m = parent * o.localMatrix();
+    const bool shown = parentShown && o.visible() && o.alpha() > 0.0;
+    Rect r = shown ? m.apply(o.selfBounds()) : Rect{};
+    for (const auto& c : o.children()) {
+        collectDamage(*c, m, shown, damage);
+        r = r.united(c->renderCache().lastGlobalBounds);
+    }
+    cache.lastGlobalBounds = r;
+}
+
+std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
+    std::vector<Rect> damage = std::move(pendingDamage_);
+    pendingDamage_.clear();
+    const Rect stageRect{0, 0, kWidth, kHeight};
+    std::vector<Rect> collected;
+    for (const auto& c : children()) collectDamage(*c, Matrix{}, visible(), collected);
+    for (const Rect& r : collected) damage.push_back(r);
+    if (full || firstRender_) damage.assign(1, stageRect);
+    firstRender_ = false;
+    renderedEpoch_ = displayEpoch();
+
+    // Antialiased edges reach a pixel past the bounds; snap to whole pixels.
+    std::vector<Rect> areas;
+    for (const Rect& r : damage) {
+        Rect a = r.inflated(2.0).snappedOut().intersected(stageRect);
+        if (!a.empty()) areas.push_back(a);
+    }
+    if (areas.empty()) return areas;
+    // Many small areas cost more in clipping than one box around them.
+    Rect box;
+    for (const Rect& a : areas) box = box.united(a);
+    if (areas.size() > 12) areas.assign(1, box);
+
+    cairo_save(cr);
+    for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
+    cairo_clip(cr);
+    const std::uint32_t bg = backgroundColor;
+    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    paintSubtree(cr, *this, &box);
+    cairo_restore(cr);
+    return areas;
+}
+
+} // namespace tg

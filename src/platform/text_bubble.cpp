@@ -1,0 +1,89 @@
+#include "platform/text_bubble.h"
+
+#include <numbers>
+
+#include "platform/color.h"
+
+namespace tg {
+
+TextBubble::TextBubble(BubbleStyle style) : style_(std::move(style)), field_(std::make_shared<TextField>(style_.text)) {
+    addChild(field_);
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
+void TextBubble::setStyle(BubbleStyle s) {
+    style_ = std::move(s);
+    field_->setFormat(style_.text);
+    refit();
+}
+
+void TextBubble::setText(std::string t) {
+    field_->setText(std::move(t));
+    refit();
+}
+
+void TextBubble::refit() {
+    // Measure unwrapped first: only text wider than the maximum wraps.
+    field_->setWordWrap(false);
+    field_->setWidth(0);
+    if (field_->textWidth() > style_.maxWidth) {
+        field_->setWidth(style_.maxWidth);
+        field_->setWordWrap(true);
+    }
+    invalidate();
+}
+
+double TextBubble::fullWidth() const { return field_->textWidth() + 2 * style_.inset; }
+double TextBubble::fullHeight() const { return field_->textHeight() + 2 * style_.inset; }
+
+Rect TextBubble::selfBounds() const {
+    Rect r{-style_.inset, -style_.inset, fullWidth(), fullHeight()};
+    if (style_.arrow == BubbleStyle::Arrow::Down) r.height += style_.arrowSize;
+    if (style_.arrow == BubbleStyle::Arrow::Up) { r.y -= style_.arrowSize; r.height += style_.arrowSize; }
+    if (style_.shadow) r = r.inflated(6);
+    return r.inflated(style_.borderWidth);
+}
+
+void TextBubble::drawSelf(cairo_t* cr) {
+    const double x = -style_.inset, y = -style_.inset, w = fullWidth(), h = fullHeight();
+    const double r = std::min({style_.radius, w / 2, h / 2});
+    const double pi = std::numbers::pi;
+    const double ax = x + w * style_.arrowAt, as = style_.arrowSize;
+    auto path = [&](double dx, double dy) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + r + dx, y + dy);
+        if (style_.arrow == BubbleStyle::Arrow::Up) {
+            cairo_line_to(cr, ax - as + dx, y + dy);
+            cairo_line_to(cr, ax + dx, y - as + dy);
+            cairo_line_to(cr, ax + as + dx, y + dy);
+        }
+        cairo_arc(cr, x + w - r + dx, y + r + dy, r, -pi / 2, 0);
+        cairo_arc(cr, x + w - r + dx, y + h - r + dy, r, 0, pi / 2);
+        if (style_.arrow == BubbleStyle::Arrow::Down) {
+            cairo_line_to(cr, ax + as + dx, y + h + dy);
+            cairo_line_to(cr, ax + dx, y + h + as + dy);
+            cairo_line_to(cr, ax - as + dx, y + h + dy);
+        }
+        cairo_arc(cr, x + r + dx, y + h - r + dy, r, pi / 2, pi);
+        cairo_arc(cr, x + r + dx, y + r + dy, r, pi, 3 * pi / 2);
+        cairo_close_path(cr);
+    };
+    if (style_.shadow) {
+        path(0, 3);
+        cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.18);
+        cairo_fill(cr);
+    }
+    path(0, 0);
+    setSourceRgb(cr, style_.fill, style_.fillAlpha);
+    if (style_.borderWidth > 0) {
+        cairo_fill_preserve(cr);
+        setSourceRgb(cr, style_.border);
+        cairo_set_line_width(cr, style_.borderWidth);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+}
+
+} // namespace tg

@@ -1,0 +1,50 @@
+#pragma once
+// TextBubble: text in a rounded box, with an optional pointer arrow.
+// The local origin is the top-left of the text; the box reaches `inset` beyond it.
+#include <memory>
+
+#include "platform/text_field.h"
+
+namespace tg {
+
+struct BubbleStyle {
+    TextFormat text;
+    std::uint32_t fill = 0x000000;
+    double fillAlpha = 1.0;
+    std::uint32_t border = 0x000000;
+    double borderWidth = 0.0;
+    double radius = 10.0;
+    double inset = 16.0;
+    double maxWidth = 700.0;      // wider text wraps here
+    enum class Arrow { None, Down, Up } arrow = Arrow::None;
+    double arrowSize = 12.0;
+    double arrowAt = 0.5;         // arrow position along the box, 0..1
+    bool shadow = false;
+};
+
+class TextBubble : public DisplayObject {
+public:
+    explicit TextBubble(BubbleStyle style = {});
+
+    void setText(std::string t);
+    const std::string& text() const { return field_->text(); }
+    const BubbleStyle& style() const { return style_; }
+    void setStyle(BubbleStyle s);
+
+    double fullWidth() const;  // box width including the inset
+    double fullHeight() const; // box height including the inset (not the arrow)
+    double textWidth() const { return field_->textWidth(); }
+
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    Rect selfBounds() const override;
+    void drawSelf(cairo_t* cr) override;
+
+private:
+    void refit();
+    BubbleStyle style_;
+    std::shared_ptr<TextField> field_;
+};
+
+} // namespace tg

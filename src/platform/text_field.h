@@ -1,0 +1,63 @@
+#pragma once
+// TextField: laid-out text drawn with pango, in the bundled fonts.
+#include <pango/pango.h>
+
+#include <string>
+
+#include "platform/display_object.h"
+
+namespace tg {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextFormat {
+    std::string family = "NanumGothic";
+    double size = 20.0;              // pixels
+    std::uint32_t color = 0x000000;  // 0xRRGGBB
+    bool bold = false;
+    TextAlign align = TextAlign::Left;
+    double lineSpacing = 0.0;        // extra pixels between lines
+};
+
+class TextField : public DisplayObject {
+public:
+    TextField();
+    explicit TextField(TextFormat f, std::string text = {});
+    ~TextField() override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+    const TextFormat& format() const { return format_; }
+    void setFormat(TextFormat f);
+    void setColor(std::uint32_t rgb);
+
+    // Box width: text wraps at it when wordWrap is on and aligns within it. 0: as wide as the text.
+    double width() const { return width_; }
+    void setWidth(double w);
+    double height() const { return height_; }
+    void setHeight(double h); // 0: as tall as the text
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool w);
+
+    // Extents of the laid-out text.
+    double textWidth() const;
+    double textHeight() const;
+    int numLines() const;
+
+    Rect selfBounds() const override;
+    void drawSelf(cairo_t* cr) override;
+
+private:
+    void relayout() const;
+    void changed();
+
+    std::string text_;
+    TextFormat format_;
+    double width_ = 0, height_ = 0;
+    bool wordWrap_ = false;
+    mutable PangoLayout* layout_ = nullptr;
+    mutable bool stale_ = true;
+    mutable double textW_ = 0, textH_ = 0, offX_ = 0;
+};
+
+} // namespace tg
