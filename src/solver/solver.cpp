@@ -87,10 +87,18 @@ bool solveLine(const Clue& rawClue, std::vector<Cell>& line, bool& changed) {
 
     // f[i*(k+1)+j]: cells [0,i) are consistent with exactly the first j runs.
     // g[i*(k+1)+j]: cells [i,n) are consistent with runs j..k-1.
+    // A clue that needs more cells than the line has can never fit; this also
+    // bounds k so the tables below fit on the stack.
+    long need = k > 0 ? k - 1 : 0;
+    for (int v : clue) need += v;
+    if (need > n) return false;
     const int W = k + 1;
-    std::vector<uint8_t> f(size_t(n + 1) * size_t(W), 0), g(size_t(n + 2) * size_t(W), 0);
-    auto F = [&](int i, int j) -> uint8_t& { return f[size_t(i) * size_t(W) + size_t(j)]; };
-    auto G = [&](int i, int j) -> uint8_t& { return g[size_t(i) * size_t(W) + size_t(j)]; };
+    uint8_t f[(kMaxLine + 2) * (kMaxLine / 2 + 2)];
+    uint8_t g[(kMaxLine + 2) * (kMaxLine / 2 + 2)];
+    std::fill(f, f + (n + 1) * W, uint8_t(0));
+    std::fill(g, g + (n + 2) * W, uint8_t(0));
+    auto F = [&](int i, int j) -> uint8_t& { return f[i * W + j]; };
+    auto G = [&](int i, int j) -> uint8_t& { return g[i * W + j]; };
 
     F(0, 0) = 1;
     for (int i = 1; i <= n; ++i) {
@@ -170,7 +178,7 @@ LineResult lineSolve(const std::vector<Clue>& rows, const std::vector<Clue>& col
     // Dirty lines: indices 0..h-1 rows, h..h+w-1 columns. Each round handles
     // the lines dirtied by the previous one, which gives a stable pass count.
     std::vector<uint8_t> dirty(size_t(w + h), 1), next(size_t(w + h), 0);
-    std::vector<Cell> line;
+    std::vector<Cell> line, before;
     st.passes = 0;
     bool any = true;
     while (any) {
@@ -185,7 +193,7 @@ LineResult lineSolve(const std::vector<Clue>& rows, const std::vector<Clue>& col
             line.resize(size_t(len));
             for (int p = 0; p < len; ++p)
                 line[size_t(p)] = isRow ? st.cells[size_t(li * w + p)] : st.cells[size_t(p * w + li)];
-            std::vector<Cell> before = line;
+            before = line;
             bool changed = false;
             if (!solveLine(isRow ? rows[size_t(li)] : cols[size_t(li)], line, changed))
                 return LineResult::Contradiction;
