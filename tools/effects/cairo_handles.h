@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace tg::fx {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// A transparent 32-bit ARGB surface.
+Surface makeSurface(int width, int height);
+Context makeContext(const Surface& s);
+bool writePng(const Surface& s, const std::filesystem::path& path);
+
+// Deterministic noise for particle layouts (xorshift64*).
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    double uniform();  // [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+
+private:
+    std::uint64_t state_;
+};
+
+struct Rgb {
+    double r, g, b;
+};
+
+double clamp01(double x);
+double smoothstep(double edge0, double edge1, double x);
+double easeOutCubic(double x);
+
+// A glowing round spark: a soft halo and a bright core.
+void drawGlowDot(cairo_t* cr, double x, double y, double radius, Rgb colour, double alpha);
+// A four-pointed twinkle star.
+void drawTwinkle(cairo_t* cr, double x, double y, double radius, double angle, Rgb colour,
+                 double alpha);
+
+}  // namespace tg::fx
