@@ -1,0 +1,44 @@
+// Cutting a big picture into pieces and making every piece a fair puzzle:
+// a piece that opens on the board must have one solution reachable by line
+// logic alone. Repairs flip as few cells as possible, preferring cells that
+// were nearly half painted, so the picture keeps reading the same.
+#pragma once
+
+#include "pixelate.h"
+
+#include "solver/solver.h"
+
+#include <vector>
+
+namespace tg::bigpic {
+
+struct PieceReport {
+    int col = 0, row = 0;
+    int filled = 0;          // non-zero pixels after repair
+    bool qualifies = false;  // a quarter or more filled: it is played on the board
+    bool solvable = false;   // unique and line-solvable (always true when not qualifying)
+    int edits = 0;           // cells changed by the repair
+    float threshold = 0.5f;  // alpha threshold the piece was reduced with
+};
+
+// A piece opens on the board when at least a quarter of its pixels are non-zero.
+bool pieceQualifies(int filled, int cells);
+
+solver::Grid pieceGrid(const Picture& pic, int col, int row, int side);
+
+// True when the grid's clues have exactly this grid as their only solution,
+// found by line logic alone.
+bool fairPuzzle(const solver::Grid& g);
+
+// Most cells a repair may change: 5% of the piece.
+int repairBudget(int side);
+
+// Greedy (then a small beam) search for at most repairBudget flips that make
+// the piece fair. `coverage` ranks the candidate cells. Returns the flipped
+// cell indices (row-major within the piece), or nothing when no repair fits.
+bool repairPiece(solver::Grid& g, const std::vector<float>& coverage, std::vector<int>& flips);
+
+// Checks and repairs every piece of the picture in place.
+std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads);
+
+}  // namespace tg::bigpic
