@@ -137,6 +137,7 @@ struct FontSpec {
 
 inline constexpr FontSpec fontTitle{displayFamilies, 44, false};   // screen titles
 inline constexpr FontSpec fontHeading{displayFamilies, 32, false}; // dialog titles, card names
+inline constexpr FontSpec fontCardName{displayFamilies, 28, false}; // category names
 inline constexpr FontSpec fontButton{displayFamilies, 28, false};  // pill button labels
 inline constexpr FontSpec fontBody{displayFamilies, 22, false};
 inline constexpr FontSpec fontCaption{displayFamilies, 18, false}; // counts, size labels

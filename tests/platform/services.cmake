@@ -11,3 +11,7 @@ endif()
 tg_test(services_store_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/services_store_test.cpp
   LIBS ${TG_PLATFORM_SERVICES_TARGET} PkgConfig::SQLITE)
+
+tg_test(services_sound_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/services_sound_test.cpp
+  LIBS ${TG_PLATFORM_SERVICES_TARGET})
