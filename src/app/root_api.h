@@ -3,11 +3,13 @@
 // AppRoot implements all of it; a component's own tests use a small fake root.
 // Operations keep the names the components call them by. Anything a fake need
 // not care about has an empty default, so adding an operation breaks no fake.
+#include <memory>
 #include <string>
 
 namespace tg {
 
 class Runtime;
+class BitmapData;
 class GameData;
 class MapPicross;
 struct MapEntry;
@@ -45,6 +47,19 @@ public:
     virtual void viewCat(int /*n*/) {}
     virtual void eraseNewCat() {}
     // Helpers add operations below this line, each with an empty default.
+    // Selection screens, result, settings and dialogs:
+    virtual std::shared_ptr<BitmapData> SImage() { return nullptr; } // the puzzle sheet
+    virtual std::string Map_Title() const { return {}; }
+    virtual std::string isMapMODE() const { return {}; } // "S", "B" or ""
+    virtual void FireBoom(double /*x*/, double /*y*/) {}
+    virtual void bgSoundOn() {}
+    virtual void bgSoundOff() {}
+    virtual void reloadPop() {}
+    virtual void goListPop() {}
+    virtual void saveD() {}        // the live small board as its puzzle's saved board
+    virtual void forBigsaveD() {}  // the same for a big-picture piece
+    // The store identifier of the app (a setting), for "market://details?id=" links.
+    virtual std::string storeIdentifier() const { return {}; }
 };
 
 } // namespace tg

@@ -48,7 +48,7 @@ double parseNumber(const char* text)
 
 } // namespace
 
-std::optional<Rect> getRageCode(std::string_view text)
+std::optional<SheetRect> getRageCode(std::string_view text)
 {
     const auto parts = splitAtCommas(text);
     if (parts.size() != 4) return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<Rect> getRageCode(std::string_view text)
         if (!n) return std::nullopt;
         v[i] = *n;
     }
-    return Rect{v[0], v[1], v[2], v[3]};
+    return SheetRect{v[0], v[1], v[2], v[3]};
 }
 
 std::optional<std::string> titleForLanguage(std::string_view titleLabel, int gLanguageMode)

@@ -15,7 +15,7 @@ inline constexpr int kCategoryCount = 10;
 
 // "x, y, width, height" -> the rectangle; nullopt unless the text is exactly
 // four integers separated by commas (spaces around each part allowed).
-std::optional<Rect> getRageCode(std::string_view text);
+std::optional<SheetRect> getRageCode(std::string_view text);
 
 // The title for gLanguageMode (0 English, 1 Korean, 2 Japanese) out of
 // "Korean,Japanese,English"; nullopt when the text has fewer than three parts.

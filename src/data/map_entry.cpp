@@ -40,7 +40,7 @@ BigMapList makeContainerBigDataPack()
     return list;
 }
 
-nlohmann::json toJson(const Rect& r)
+nlohmann::json toJson(const SheetRect& r)
 {
     return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
 }

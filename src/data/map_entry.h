@@ -10,19 +10,19 @@
 namespace tg {
 
 // A region of the puzzle sheet, in pixels (one pixel is one cell).
-struct Rect {
+struct SheetRect {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
-    bool operator==(const Rect&) const = default;
+    bool operator==(const SheetRect&) const = default;
 };
 
 struct MapEntry {
     std::string mapMode;
     std::string uniqueMapName;
     std::string pixelCategory;
-    Rect dataRectangle;
+    SheetRect dataRectangle;
     std::string titleLabel;   // already in the player's language
     bool complete = false;
     std::string grid;         // the region's width as decimal text, e.g. "10"
@@ -51,7 +51,7 @@ using BigMapList = std::vector<std::shared_ptr<BigMapEntry>>;
 // The 20 big pictures in page order, every row unsolved.
 BigMapList makeContainerBigDataPack();
 
-nlohmann::json toJson(const Rect& r);
+nlohmann::json toJson(const SheetRect& r);
 nlohmann::json toJson(const MapEntry& e);
 nlohmann::json toJson(const BigMapEntry& e);
 nlohmann::json toJson(const MapList& list);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/display_object.h"
+#include "platform/text_align.h"
 
 namespace tg {
 
-enum class TextAlign { Left, Center, Right };
 
 struct TextFormat {
     std::string family = "NanumGothic";

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/text_align.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -20,7 +21,6 @@ enum class ButtonState { Normal, Pressed, Disabled };
 // Secondary: paper, every other action.
 enum class ButtonKind { Primary, Secondary };
 
-enum class TextAlign { Left, Centre, Right };
 
 // ---- Text ---------------------------------------------------------------
 struct TextFit {

@@ -26,16 +26,16 @@ std::string mapRow(const std::string& name, const std::string& cat, const std::s
 
 struct RectCase {
     const char* text;
-    std::optional<Rect> expected;
+    std::optional<SheetRect> expected;
 };
 
 TEST(GetRageCode, ReadsFourIntegersOrRefuses)
 {
     const RectCase cases[] = {
-        {"20, 0, 10, 10", Rect{20, 0, 10, 10}},
-        {"0,5,5,5", Rect{0, 5, 5, 5}},
-        {"  3 ,  4 , 15 , 15 ", Rect{3, 4, 15, 15}},
-        {"-1, 0, 5, 5", Rect{-1, 0, 5, 5}},  // well-formed; the sheet check refuses it later
+        {"20, 0, 10, 10", SheetRect{20, 0, 10, 10}},
+        {"0,5,5,5", SheetRect{0, 5, 5, 5}},
+        {"  3 ,  4 , 15 , 15 ", SheetRect{3, 4, 15, 15}},
+        {"-1, 0, 5, 5", SheetRect{-1, 0, 5, 5}},  // well-formed; the sheet check refuses it later
         {"20, 0, 10", std::nullopt},
         {"20, 0, 10, 10, 5", std::nullopt},
         {"20, 0, ten, 10", std::nullopt},
@@ -76,7 +76,7 @@ TEST(ParseCatalogue, BuildsEntriesInDocumentOrder)
     EXPECT_FALSE(a.complete);
 
     const MapEntry& b = *r.entries[1];
-    EXPECT_EQ(b.dataRectangle, (Rect{20, 0, 10, 10}));
+    EXPECT_EQ(b.dataRectangle, (SheetRect{20, 0, 10, 10}));
     EXPECT_EQ(b.grid, "10");
     EXPECT_EQ(b.mapMode, "x");
     EXPECT_EQ(b.titleLabel, "りんご");
