@@ -58,6 +58,11 @@ public:
     const std::vector<DisplayPtr>& children() const { return children_; }
     DisplayPtr childAt(int index) const;
     DisplayPtr addChild(DisplayPtr child);
+    // Same, keeping the child's own type: `auto clip = root->addChild(make<Clip>(3));`
+    template <class T> std::shared_ptr<T> addChild(std::shared_ptr<T> child) {
+        addChild(DisplayPtr(child));
+        return child;
+    }
     DisplayPtr addChildAt(DisplayPtr child, int index);
     DisplayPtr removeChild(const DisplayPtr& child);
     DisplayPtr removeChild(DisplayObject* child);

@@ -137,7 +137,9 @@ TEST_F(SoundFiles, AudioFileSecondsReadsWavAndMp3Headers) {
     for (const auto& c : cases) {
         auto got = tg::audioFileSeconds(assets / c.file);
         ASSERT_EQ(got.has_value(), c.seconds.has_value()) << c.file;
-        if (got) EXPECT_NEAR(*got, *c.seconds, 1e-9) << c.file;
+        if (got) {
+            EXPECT_NEAR(*got, *c.seconds, 1e-4) << c.file; // whole sample frames
+        }
     }
 }
 

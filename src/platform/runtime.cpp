@@ -1,0 +1,48 @@
+#include "platform/runtime.h"
+
+#include "platform/ads.h"
+#include "platform/native_app.h"
+#include "platform/sound.h"
+#include "platform/url_opener.h"
+
+namespace tg {
+
+Runtime::Runtime(RuntimeOptions opts)
+    : opts_(std::move(opts)), stage_(std::make_shared<Stage>()),
+      native_(std::make_unique<NativeApp>(*stage_, opts_.lang ? *opts_.lang : desktopLanguage(),
+                                          processorFamily())),
+      ads_(std::make_unique<OfflineAds>()),
+      rng_(opts_.seed ? *opts_.seed : std::random_device{}()) {
+    // Headless runs record sound and links; the window backend swaps in the real ones.
+    sound_ = std::make_unique<HeadlessSound>(opts_.assetsDir, clock_);
+    url_ = std::make_unique<RecordingUrlOpener>();
+}
+
+Runtime::~Runtime() = default;
+
+double Runtime::random() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+}
+
+void Runtime::frame(double dt) {
+    clock_.advance(dt);
+    stage_->tickFrame();
+    sound_->pump();
+}
+
+double Runtime::frameInterval() const {
+    const double fps = stage_->frameRate();
+    return fps > 0 ? 1.0 / fps : 1.0 / 24.0;
+}
+
+void Runtime::setSound(std::unique_ptr<Sound> s) {
+    if (s) sound_ = std::move(s);
+}
+void Runtime::setAds(std::unique_ptr<Ads> a) {
+    if (a) ads_ = std::move(a);
+}
+void Runtime::setUrlOpener(std::unique_ptr<UrlOpener> u) {
+    if (u) url_ = std::move(u);
+}
+
+} // namespace tg

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/bitmap.h"
+#include "platform/fonts.h"
+#include "platform/text_bubble.h"
+#include "platform/text_field.h"
+
+using namespace tg;
+
+namespace {
+struct Text : ::testing::Test {
+    static void SetUpTestSuite() { Fonts::init(std::filesystem::path(TG_SOURCE_DIR) / "assets/fonts"); }
+};
+
+// Counts pixels that are not transparent: how much ink a text left.
+int ink(DisplayObject& o, int w, int h) {
+    BitmapData b(w, h);
+    b.draw(o);
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) n += b.getPixel32(x, y) != 0;
+    return n;
+}
+} // namespace
+
+TEST_F(Text, BundledFacesAreRegistered) {
+    ASSERT_TRUE(Fonts::initialised());
+    const auto& fams = Fonts::bundledFamilies();
+    EXPECT_NE(std::find(fams.begin(), fams.end(), "NanumGothic"), fams.end());
+    EXPECT_NE(std::find(fams.begin(), fams.end(), "Jua"), fams.end());
+    EXPECT_NE(Fonts::familyList("배달의민족 주아").find("Jua"), std::string::npos);
+}
+
+TEST_F(Text, KoreanJapaneseAndLatinAllDrawInk) {
+    for (const char* s : {"안녕 햄스터", "こんにちは、ハムスター", "Hello hamster"}) {
+        TextField t(TextFormat{"NanumGothic", 24, 0x000000}, s);
+        EXPECT_GT(t.textWidth(), 40) << s;
+        EXPECT_GT(ink(t, 400, 60), 100) << s;
+    }
+}
+
+TEST_F(Text, WrapWidthBreaksLinesAndMultiLineTextCountsLines) {
+    TextField t(TextFormat{"NanumGothic", 20, 0}, "one two three four five six seven eight nine ten");
+    const double oneLine = t.textHeight();
+    t.setWordWrap(true);
+    t.setWidth(120);
+    EXPECT_GT(t.numLines(), 2);
+    EXPECT_GT(t.textHeight(), 2 * oneLine);
+    EXPECT_LE(t.textWidth(), 120.5);
+    TextField m(TextFormat{"NanumGothic", 20, 0}, "a\nb\nc");
+    EXPECT_EQ(m.numLines(), 3);
+}
+
+TEST_F(Text, CentredTextSitsInTheMiddleOfItsWidth) {
+    TextFormat f{"NanumGothic", 20, 0};
+    f.align = TextAlign::Centre;
+    TextField t(f, "mid");
+    t.setWidth(300);
+    BitmapData b(300, 40);
+    b.draw(t);
+    int minX = 300, maxX = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (b.getPixel32(x, y)) { minX = std::min(minX, x); maxX = std::max(maxX, x); }
+    EXPECT_NEAR((minX + maxX) / 2.0, 150, 4);
+}
+
+TEST_F(Text, BubbleWrapsAtItsMaximumWidthAndIncludesTheInset) {
+    BubbleStyle st;
+    st.text = TextFormat{"NanumGothic", 20, 0xFFFFFF};
+    st.maxWidth = 200;
+    st.inset = 16;
+    TextBubble b(st);
+    b.setText("short");
+    const double narrow = b.fullWidth();
+    EXPECT_NEAR(narrow, b.textWidth() + 32, 1.0);
+    b.setText("a much longer sentence that cannot possibly fit on one line of two hundred pixels");
+    EXPECT_LE(b.textWidth(), 200.5);
+    EXPECT_GT(b.fullHeight(), 80);
+    b.hide();
+    EXPECT_FALSE(b.visible());
+    b.show();
+    EXPECT_TRUE(b.visible());
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Tumblegrid's two commands (and a third for benchmarks):
+#   ./tumblegrid.sh play    build a release and start the game
+#   ./tumblegrid.sh test    build and run every test, plain and under ASan+UBSan
+#   ./tumblegrid.sh bench   build and run the benchmarks
+# Each installs the Debian packages listed in tools/apt-packages.txt that are missing.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$here"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+install_packages() {
+    local missing=()
+    while read -r pkg; do
+        pkg="${pkg%%#*}"; pkg="${pkg//[[:space:]]/}"
+        [ -z "$pkg" ] && continue
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done < tools/apt-packages.txt
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() { # build DIR [cmake args...]
+    local dir="$1"; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+play)
+    install_packages
+    build build/release -DCMAKE_BUILD_TYPE=Release -DTG_BENCH=OFF
+    shift
+    exec ./build/release/tumblegrid "$@"
+    ;;
+test)
+    install_packages
+    build build/release
+    (cd build/release && ctest --output-on-failure -j "$jobs")
+    build build/asan -DTG_SANITIZE=ON -DTG_BENCH=OFF
+    (cd build/asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+    ;;
+bench)
+    install_packages
+    build build/release -DCMAKE_BUILD_TYPE=Release
+    find build/release/bench -mindepth 2 -maxdepth 2 -type f -executable | sort | while read -r b; do
+        echo "== $(basename "$b")"
+        "$b" --benchmark_min_time=0.2 "${@:2}"
+    done
+    ;;
+*)
+    echo "usage: ./tumblegrid.sh play|test|bench" >&2
+    exit 2
+    ;;
+esac
