@@ -39,7 +39,16 @@ void Fonts::init(const std::filesystem::path& dir) {
     FcConfig* cfg = FcConfigCreate();
     bool ok = false;
     std::error_code ec;
+    // A private config has no cache directory; without one fontconfig complains
+    // on stderr at every start. The user's cache folder serves (created on demand).
+    FcConfigParseAndLoadFromMemory(
+        cfg, reinterpret_cast<const FcChar8*>(
+                 "<fontconfig><cachedir prefix=\"xdg\">tumblegrid/fontconfig</cachedir></fontconfig>"),
+        FcFalse);
     if (std::filesystem::is_directory(dir, ec)) {
+        // Our aliases map the face names the game asks for onto the bundled files.
+        if (const auto conf = dir / "fonts.conf"; std::filesystem::exists(conf, ec))
+            FcConfigParseAndLoad(cfg, reinterpret_cast<const FcChar8*>(conf.c_str()), FcFalse);
         ok = FcConfigAppFontAddDir(cfg, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcTrue;
         FcFontSet* set = FcConfigGetFonts(cfg, FcSetApplication);
         if (!set || set->nfont == 0) ok = false;

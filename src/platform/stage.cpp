@@ -81,17 +81,18 @@ void Stage::pointerUp(double x, double y, PointerButton b) {
     lastX_ = x;
     lastY_ = y;
     DisplayPtr t = hitTarget(x, y);
-    std::optional<Press> press = pressed_;
+    const bool wasPressed = pressed_.has_value();
+    Press press = wasPressed ? std::move(*pressed_) : Press{{}, x, y, b};
     pressed_.reset();
     sendPointer(t, "mouseUp", x, y, b);
-    if (press) {
+    if (wasPressed) {
         // A click goes to the nearest object that saw both the press and the release.
-        if (DisplayPtr down = press->target.lock()) {
+        if (DisplayPtr down = press.target.lock()) {
             DisplayObject* common = down.get();
             while (common && !common->contains(t.get())) common = common->parent();
             if (common && common->onStage()) sendPointer(common->shared_from_this(), "click", x, y, b);
         }
-        const double dx = x - press->x, dy = y - press->y;
+        const double dx = x - press.x, dy = y - press.y;
         if (std::abs(dx) >= 80.0 && std::abs(dx) > 2.0 * std::abs(dy)) swipe(dx > 0 ? 1 : -1);
     }
 }
