@@ -1,0 +1,132 @@
+#include "screens/settings_panel.h"
+
+#include "app/root_api.h"
+#include "data/game_data.h"
+#include "platform/runtime.h"
+#include "ui/words.h"
+
+namespace tg {
+
+namespace th = theme;
+
+namespace {
+
+constexpr double kRowHeight = 100;
+constexpr double kRowGap = 12;
+constexpr double kPanelWidth = 512;
+constexpr double kPanelHeight = 64 + th::spaceM + 4 * kRowHeight + 3 * kRowGap + 24 + th::buttonHeight + 40;
+
+Rect rowBox(int i) {
+    const Rect c = dialogContentRect(SETTINGMain::panelRect());
+    return {c.x, c.y + i * (kRowHeight + kRowGap), c.width, kRowHeight};
+}
+
+} // namespace
+
+Rect SETTINGMain::panelRect() {
+    return {(th::stageWidth - kPanelWidth) / 2, (th::stageHeight - kPanelHeight) / 2, kPanelWidth, kPanelHeight};
+}
+
+SettingSwitch::SettingSwitch(RootApi& root, std::string name, Rect box, IconId icon, Tri label)
+    : StateClip(2, std::move(name)), root_(root), box_(box), icon_(icon), label_(label) {
+    onFrame = [this](Clip&, int) { repaint(); };
+    gotoAndStop(1);
+}
+
+void SettingSwitch::repaint() {
+    graphics.clear();
+    graphics.paint(box_, [this, isOn = on()](cairo_t* cr) {
+        paintSettingRow(cr, box_, icon_, label_(langFromMode(root_.gLanguageMode())), isOn);
+    });
+}
+
+SETTINGMain::SETTINGMain(RootApi& root) : Sprite(kName), root_(root) {
+    bg_ = make<Sprite>("bg");
+    bg_->graphics.paint({0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
+        paintScrim(cr, {0, 0, th::stageWidth, th::stageHeight});
+        paintDialogPanel(cr, panelRect(), words::settings(langFromMode(root_.gLanguageMode())));
+    });
+    addChild(bg_);
+
+    autoCheckBtn = make<SettingSwitch>(root_, "autoCheckBtn", rowBox(0), IconId::Check, words::autoCheck);
+    autoFillBtn = make<SettingSwitch>(root_, "autoFillBtn", rowBox(1), IconId::FillSquare, words::autoFill);
+    bgmBtn = make<SettingSwitch>(root_, "bgmBtn", rowBox(2), IconId::Music, words::music);
+    effectSoundBtn = make<SettingSwitch>(root_, "effectSoundBtn", rowBox(3), IconId::Speaker, words::effectSound);
+    for (auto* s : {&autoCheckBtn, &autoFillBtn, &bgmBtn, &effectSoundBtn}) addChild(*s);
+    autoCheckBtn->addEventListener("click", [this](Event&) { autoCheckFn(); });
+    autoFillBtn->addEventListener("click", [this](Event&) { autoFillFn(); });
+    bgmBtn->addEventListener("click", [this](Event&) { bgmFn(); });
+    effectSoundBtn->addEventListener("click", [this](Event&) { effectSoundFn(); });
+
+    const Rect last = rowBox(3);
+    const double w = 300;
+    RootApi* r = &root_;
+    exitSetBtn = make<PaintedButton>("exitSetBtn", Rect{0, 0, w, th::buttonHeight},
+                                     [r](cairo_t* cr, const Rect& box, ButtonState s) {
+                                         paintPillButton(cr, box, words::close(langFromMode(r->gLanguageMode())),
+                                                         ButtonKind::Primary, s, IconId::Check);
+                                     });
+    exitSetBtn->setPosition((th::stageWidth - w) / 2, last.bottom() + 24);
+    addChild(exitSetBtn);
+
+    Stage& stage = root_.runtime().stage();
+    stage_ = stage.shared_from_this();
+    initId_ = stage.addEventListener("InitStart", [this](Event&) { initStart(); });
+}
+
+SETTINGMain::~SETTINGMain() {
+    if (auto s = stage_.lock()) s->removeEventListener(initId_);
+}
+
+void SETTINGMain::init() {
+    const SharedSetting& s = root_.data().sharedSetting;
+    autoCheckBtn->show(s.autoCheck != 0);
+    autoFillBtn->show(s.autoFill != 0);
+    bgmBtn->show(s.bgSound != 0);
+    effectSoundBtn->show(s.effectSound != 0);
+}
+
+void SETTINGMain::autoCheckFn() {
+    root_.playSound("clickSound");
+    if (autoCheckBtn->on()) {
+        root_.toast(7);
+        autoCheckBtn->show(false);
+        root_.settingAutoCheck(0);
+    } else {
+        root_.toast(8);
+        autoCheckBtn->show(true);
+        root_.settingAutoCheck(1);
+    }
+}
+
+void SETTINGMain::autoFillFn() {
+    root_.playSound("clickSound");
+    const bool turnOn = !autoFillBtn->on();
+    autoFillBtn->show(turnOn);
+    root_.settingAutoFill(turnOn ? 1 : 0);
+}
+
+void SETTINGMain::bgmFn() {
+    root_.playSound("clickSound");
+    const bool turnOn = !bgmBtn->on();
+    bgmBtn->show(turnOn);
+    root_.data().sharedSetting.bgSound = turnOn ? 1 : 0;
+    if (turnOn) root_.bgSoundOn();
+    else root_.bgSoundOff();
+}
+
+void SETTINGMain::effectSoundFn() {
+    // The click goes out under the setting as it stands before the tap.
+    root_.playSound("clickSound");
+    const bool turnOn = !effectSoundBtn->on();
+    effectSoundBtn->show(turnOn);
+    root_.data().sharedSetting.effectSound = turnOn ? 1 : 0;
+}
+
+void SETTINGMain::refreshLanguage() {
+    bg_->invalidate();
+    for (auto* s : {&autoCheckBtn, &autoFillBtn, &bgmBtn, &effectSoundBtn}) (*s)->show((*s)->on());
+    exitSetBtn->repaint();
+}
+
+} // namespace tg

@@ -1,0 +1,58 @@
+#pragma once
+// The settings panel: four on/off switches (answer checking, auto-fill, music,
+// effect sounds). Each tap changes its setting at once; the two sound switches
+// act on the sound at once too. The root wires the close button.
+#include <memory>
+
+#include "platform/sprite.h"
+#include "screens/widgets.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+namespace tg {
+
+class RootApi;
+
+// A settings row whose switch is the clip's frame: 1 on, 2 off.
+class SettingSwitch : public StateClip {
+public:
+    SettingSwitch(RootApi& root, std::string name, Rect box, IconId icon, Tri label);
+    bool on() const { return currentFrame() == 1; }
+    void show(bool on) { gotoAndStop(on ? 1 : 2); }
+
+private:
+    void repaint();
+    RootApi& root_;
+    Rect box_;
+    IconId icon_;
+    Tri label_;
+};
+
+class SETTINGMain : public Sprite {
+public:
+    static constexpr const char* kName = "SetMc";
+    explicit SETTINGMain(RootApi& root);
+    ~SETTINGMain() override;
+
+    // Sets every switch from the stored settings.
+    void init();
+    void initStart() { init(); }
+    void autoCheckFn();
+    void autoFillFn();
+    void bgmFn();
+    void effectSoundFn();
+    void refreshLanguage();
+
+    std::shared_ptr<SettingSwitch> autoCheckBtn, autoFillBtn, bgmBtn, effectSoundBtn;
+    std::shared_ptr<PaintedButton> exitSetBtn;
+
+    static Rect panelRect();
+
+private:
+    RootApi& root_;
+    std::shared_ptr<Sprite> bg_;
+    ListenerId initId_ = 0;
+    std::weak_ptr<DisplayObject> stage_;
+};
+
+} // namespace tg
