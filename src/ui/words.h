@@ -53,4 +53,10 @@ inline constexpr Tri no{"아니요", "いいえ", "No"};
 inline constexpr Tri sure{"좋아요", "いいよ", "Sure"};
 inline constexpr Tri later{"나중에", "あとで", "Later"};
 
+// Start-up (the loading cover).
+inline constexpr Tri loading{"햄스터 마을로 가는 중...", "ハムスターの町へ向かっています...", "On the way to hamster town..."};
+inline constexpr Tri catalogueUnreadable{"퍼즐 목록을 읽을 수 없어요.\n게임을 다시 설치해 주세요.",
+                                         "パズルの一覧を読み込めませんでした。\nゲームを入れ直してください。",
+                                         "The puzzle catalogue could not be read.\nPlease reinstall the game."};
+
 } // namespace tg::words

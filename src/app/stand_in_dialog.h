@@ -1,0 +1,25 @@
+#pragma once
+// A plain dialog the root opens where the finished overlay of another part of
+// the game is not in the scene yet: a scrim, a panel with a title and a column
+// of named buttons. Its frame says which variant it shows.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/widgets.h"
+#include "platform/clip.h"
+
+namespace tg {
+
+class StandInDialog : public Clip {
+public:
+    StandInDialog(std::string name, int frame, std::string title);
+    // Adds a button below the previous one.
+    std::shared_ptr<PaintedButton> addButton(const std::string& name, const std::string& label,
+                                             std::function<void()> onClick);
+
+private:
+    double nextY_;
+};
+
+} // namespace tg

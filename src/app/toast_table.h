@@ -1,0 +1,25 @@
+#pragma once
+// The 23 toast messages. Callers address rows by index, so rows that nothing
+// shows keep their place. Texts are kept byte for byte, trailing spaces,
+// line breaks and zero-width spaces included.
+#include <array>
+#include <string_view>
+
+namespace tg {
+
+struct ToastRow {
+    int time;  // seconds the toast stays
+    std::string_view kor;
+    std::string_view jp;
+    std::string_view eng;
+
+    // 1 Korean, 2 Japanese, anything else English.
+    std::string_view forLanguage(int gLanguageMode) const {
+        return gLanguageMode == 1 ? kor : gLanguageMode == 2 ? jp : eng;
+    }
+};
+
+inline constexpr int kToastCount = 23;
+const std::array<ToastRow, kToastCount>& ToastArray();
+
+} // namespace tg

@@ -1,0 +1,29 @@
+#pragma once
+// The game the backends run: builds AppRoot on the runtime's stage.
+#include <memory>
+
+#include "platform/runtime.h"
+
+namespace tg {
+
+class AppRoot;
+
+class TumblegridGame : public Game {
+public:
+    TumblegridGame() = default;
+    // Takes the root off the stage while the runtime it uses is still alive.
+    ~TumblegridGame() override;
+    void start(Runtime& rt) override;
+    DisplayObject& root() override;
+    nlohmann::json dump() override;
+    std::optional<Point> boardCellCentre(int col, int row) override;
+
+    AppRoot* appRoot() const { return root_.get(); }
+
+private:
+    std::shared_ptr<AppRoot> root_;
+};
+
+std::unique_ptr<Game> makeTumblegridGame();
+
+} // namespace tg
