@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -240,6 +241,7 @@ struct Pick {
     std::string drop = "auto";  // auto | none | #rrggbb[,#rrggbb]
     std::string titleOverride;  // ko|ja|en
     double threshold = 0.5;     // alpha coverage for a filled cell
+    bool shapeReads = false;    // blob=ok: the outline alone is the picture (a heart)
     int line = 0;
 };
 
@@ -271,6 +273,7 @@ bool readPicks(const std::string& path, std::vector<Pick>& out, std::string& err
             if (w[i].rfind("drop=", 0) == 0) p.drop = w[i].substr(5);
             else if (w[i].rfind("title=", 0) == 0) p.titleOverride = w[i].substr(6);
             else if (w[i].rfind("alpha=", 0) == 0) p.threshold = std::atof(w[i].c_str() + 6);
+            else if (w[i] == "blob=ok") p.shapeReads = true;
             else {
                 err = path + ":" + std::to_string(n) + ": unknown option " + w[i];
                 return false;
@@ -470,6 +473,38 @@ int interiorEmpty(const Grid& g) {
     return n;
 }
 
+// A solid lump with no holes and no notches reads as "a blob" on the board
+// whatever the colours say (a round fruit, an egg): such answers are dropped.
+bool isBlob(const Grid& g) {
+    if (interiorEmpty(g) > 0) return false;
+    int filled = g.filledCount(), gaps = 0;
+    int x0 = g.width, x1 = -1, y0 = g.height, y1 = -1;
+    for (int y = 0; y < g.height; ++y) {
+        int a = -1, b = -1;
+        for (int x = 0; x < g.width; ++x)
+            if (g.at(x, y)) {
+                if (a < 0) a = x;
+                b = x;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        if (a >= 0)
+            for (int x = a; x <= b; ++x) gaps += !g.at(x, y);
+    }
+    for (int x = 0; x < g.width; ++x) {
+        int a = -1, b = -1;
+        for (int y = 0; y < g.height; ++y)
+            if (g.at(x, y)) {
+                if (a < 0) a = y;
+                b = y;
+            }
+        if (a >= 0)
+            for (int y = a; y <= b; ++y) gaps += !g.at(x, y);
+    }
+    if (x1 < 0) return true;
+    double solidity = double(filled) / double((x1 - x0 + 1) * (y1 - y0 + 1));
+    return solidity > 0.7 && gaps * 25 < g.width * g.height;
+}
+
 int lonelyCells(const Grid& g) {
     int n = 0;
     for (int y = 0; y < g.height; ++y)
@@ -621,6 +656,7 @@ void buildCandidate(Candidate& c, const Annotations& ann) {
     double bestFinal = -1e9;
     int bestIdx = -1, bestEdits = 0;
     Grid bestGrid;
+    bool sawBlob = false;
     for (size_t s = 0; s < scored.size() && s < 3; ++s) {
         Grid g = scored[s].g;
         std::vector<int> flips;
@@ -628,8 +664,16 @@ void buildCandidate(Candidate& c, const Annotations& ann) {
         if (e < 0) continue;
         double fill = double(g.filledCount()) / n;
         if (fill < 0.30 || fill > 0.75) continue;
+        if (!p.shapeReads && isBlob(g)) {
+            sawBlob = true;
+            continue;
+        }
         double fin = scored[s].base - 6.0 * e / n;
         if (fin > bestFinal) bestFinal = fin, bestIdx = int(s), bestEdits = e, bestGrid = g;
+    }
+    if (bestIdx < 0 && sawBlob) {
+        c.why = "reads as a plain blob";
+        return;
     }
     if (bestIdx < 0) {
         c.why = "cannot be made line-solvable within " + std::to_string(budget) + " edits";
@@ -669,6 +713,14 @@ void buildCandidate(Candidate& c, const Annotations& ann) {
         for (auto& [cc, cnt] : around)
             if (cnt > bn) bn = cnt, col = cc;
         out.colours[size_t(i)] = col;
+    }
+    // Near-white fills vanish on the game's pale boards and thumbnails; a
+    // slightly greyer tone keeps them visible without changing the answer.
+    for (uint32_t& col : out.colours) {
+        if (!col) continue;
+        int r = (col >> 16) & 255, g = (col >> 8) & 255, b = col & 255;
+        if (r > 232 && g > 232 && b > 232)
+            col = 0xff000000u | uint32_t(r * 86 / 100) << 16 | uint32_t(g * 88 / 100) << 8 | uint32_t(b * 92 / 100);
     }
     if (!p.titleOverride.empty()) {
         std::stringstream ss(p.titleOverride);
@@ -769,6 +821,7 @@ int run(const Options& o) {
 
     // Catalogue order: by category, then 5, 10, 15, 20, each in file order.
     std::vector<Puzzle> all;
+    std::set<std::vector<uint8_t>> answers;
     int dropped = 0;
     for (int m = 1; m <= 10; ++m) {
         std::string cat = "m" + std::to_string(m);
@@ -788,6 +841,14 @@ int run(const Options& o) {
                 if (!c.ok) {
                     ++dropped;
                     if (rep) std::fprintf(rep, "DROP %s %d %s line %d: %s\n", cat.c_str(), size, c.pick.emoji.c_str(), c.pick.line, c.why.c_str());
+                    continue;
+                }
+                // Two picks can reduce to the same cells (a rain cloud and a
+                // snow cloud once their drops are left empty); keep the first.
+                solver::Grid g = gridOfColours(size, c.puzzle.colours);
+                if (!answers.insert(g.cells).second) {
+                    ++dropped;
+                    if (rep) std::fprintf(rep, "DROP %s %d %s line %d: same answer as an earlier puzzle\n", cat.c_str(), size, c.pick.emoji.c_str(), c.pick.line);
                     continue;
                 }
                 all.push_back(c.puzzle);

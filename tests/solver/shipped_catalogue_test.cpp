@@ -1,0 +1,160 @@
+// The small-puzzle catalogue the game ships, with its puzzle sheet. Every
+// puzzle the player opens must have exactly one solution that line logic
+// alone reaches.
+#include "puzzle_io.h"
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace tg;
+
+namespace {
+
+const std::string kAssets = std::string(TG_SOURCE_DIR) + "/assets";
+
+struct Shipped {
+    std::vector<content::CatalogueRow> rows;
+    content::Image sheet;
+    std::string error;
+};
+
+const Shipped& shipped() {
+    static const Shipped s = [] {
+        Shipped out;
+        out.rows = content::loadCatalogue(kAssets + "/xml/picross.xml", out.error);
+        if (out.error.empty()) content::loadPng(kAssets + "/img/thema.png", out.sheet, out.error);
+        return out;
+    }();
+    return s;
+}
+
+std::string fairness(const solver::Grid& g) {
+    solver::Report r = solver::analyse(g);
+    if (r.verdict != solver::Verdict::Unique) return solver::verdictName(r.verdict);
+    if (!r.lineSolvable) return "needs guessing";
+    return "";
+}
+
+}  // namespace
+
+TEST(ShippedCatalogue, ParsesWithEnoughPuzzlesPerCategory) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::map<std::string, int> perCategory;
+    for (const auto& r : s.rows) ++perCategory[r.pixelCategory];
+    ASSERT_EQ(perCategory.size(), 10u) << "only m1..m10 are used";
+    for (int m = 1; m <= 10; ++m) EXPECT_GE(perCategory["m" + std::to_string(m)], 40) << "m" << m;
+    EXPECT_GE(s.rows.size(), 400u);
+}
+
+TEST(ShippedCatalogue, NamesSizesAndTitles) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::map<int, int> running;
+    std::set<std::string> names;
+    const std::regex title("[^,]+,[^,]+,[^,]+");
+    for (const auto& r : s.rows) {
+        SCOPED_TRACE(r.uniqueMapName);
+        const int size = r.rect.w;
+        EXPECT_TRUE(size == 5 || size == 10 || size == 15 || size == 20);
+        EXPECT_EQ(r.rect.h, size) << "regions are squares";
+        EXPECT_EQ(r.uniqueMapName, "v1S" + std::to_string(size) + "_" + std::to_string(++running[size]));
+        EXPECT_TRUE(names.insert(r.uniqueMapName).second) << "duplicate name";
+        EXPECT_TRUE(std::regex_match(r.titleLabel, title)) << r.titleLabel;
+        for (const auto& t : r.titles) {
+            EXPECT_FALSE(t.empty());
+            EXPECT_NE(t.front(), ' ');
+            EXPECT_NE(t.back(), ' ');
+        }
+    }
+}
+
+TEST(ShippedCatalogue, EveryCategoryStartsSmallAndGrows) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::map<std::string, int> lastSize;
+    for (const auto& r : s.rows) {
+        int& last = lastSize[r.pixelCategory];
+        if (last == 0) {
+            EXPECT_EQ(r.rect.w, 5) << r.pixelCategory << " opens with a 5x5";
+        }
+        EXPECT_GE(r.rect.w, last) << r.uniqueMapName << " in " << r.pixelCategory;
+        last = r.rect.w;
+    }
+}
+
+TEST(ShippedCatalogue, FirstRowsSitWhereTheGameExpects) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::vector<content::Rect> five, ten, fifteen;
+    for (const auto& r : s.rows) {
+        if (r.pixelCategory != "m1") continue;
+        (r.rect.w == 5 ? five : r.rect.w == 10 ? ten : r.rect.w == 15 ? fifteen : five).push_back(r.rect);
+    }
+    ASSERT_GE(five.size(), 3u);
+    ASSERT_FALSE(ten.empty());
+    ASSERT_FALSE(fifteen.empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(five[size_t(i)].x, 5 * i);
+        EXPECT_EQ(five[size_t(i)].y, 0);
+    }
+    // As many as fit on the sheet's top edge and on the row at y = 10.
+    for (size_t i = 0; i < ten.size() && 20 + 10 * int(i) + 10 <= s.sheet.width; ++i) {
+        EXPECT_EQ(ten[i].x, 20 + 10 * int(i));
+        EXPECT_EQ(ten[i].y, 0);
+    }
+    for (size_t i = 0; i < fifteen.size() && 15 * int(i) + 15 <= s.sheet.width; ++i) {
+        EXPECT_EQ(fifteen[i].x, 15 * int(i));
+        EXPECT_EQ(fifteen[i].y, 10);
+    }
+}
+
+TEST(ShippedCatalogue, RegionsInsideTheSheetAndApart) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    for (size_t i = 0; i < s.rows.size(); ++i) {
+        ASSERT_TRUE(content::rectInside(s.rows[i].rect, s.sheet.width, s.sheet.height)) << s.rows[i].uniqueMapName;
+        for (size_t j = i + 1; j < s.rows.size(); ++j)
+            EXPECT_FALSE(content::rectsOverlap(s.rows[i].rect, s.rows[j].rect))
+                << s.rows[i].uniqueMapName << " and " << s.rows[j].uniqueMapName;
+    }
+}
+
+TEST(ShippedCatalogue, SheetCellsAreTransparentOrOpaque) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    int bad = 0;
+    for (uint32_t p : s.sheet.pixels) bad += p != 0 && (p >> 24) != 255;
+    EXPECT_EQ(bad, 0) << "an empty cell must be 0 and a filled one fully opaque";
+}
+
+TEST(ShippedCatalogue, EveryPuzzleIsUniqueAndLineSolvable) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    for (const auto& r : s.rows) {
+        solver::Grid g = content::gridOf(s.sheet, r.rect);
+        EXPECT_GT(g.filledCount(), 0) << r.uniqueMapName;
+        EXPECT_EQ(fairness(g), "") << r.uniqueMapName << " " << r.titleLabel;
+    }
+}
+
+TEST(ShippedCatalogue, NoTwoPuzzlesShareAnAnswer) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::map<std::vector<uint8_t>, std::string> seen;
+    for (const auto& r : s.rows) {
+        solver::Grid g = content::gridOf(s.sheet, r.rect);
+        std::vector<uint8_t> key = g.cells;
+        key.push_back(uint8_t(g.width));
+        auto [it, fresh] = seen.emplace(key, r.uniqueMapName);
+        EXPECT_TRUE(fresh) << r.uniqueMapName << " repeats " << it->second;
+    }
+}
+
