@@ -1,0 +1,69 @@
+#pragma once
+// The clue strips on screen: one strip per column ("V" + index, above the grid)
+// and per row ("H" + index, left of it), each a translucent bar behind its
+// number labels ("Hint"). The judging lives in BoardGame; these only show it.
+#include <pango/pango.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/clues.h"
+#include "platform/display_object.h"
+
+namespace tg {
+
+class Sprite;
+
+// One clue number in the rounded display face: white, or yellow from two digits on.
+class HintText : public DisplayObject {
+public:
+    HintText(int num, double fontSize);
+    ~HintText() override;
+
+    int num() const { return num_; }
+    std::uint32_t colour() const { return colour_; }
+    double TW() const { return w_; }
+    double textHeight() const { return h_; }
+    // Dims the label (a satisfied clue) or restores it.
+    void setBgText(bool dim) { setAlpha(dim ? 0.3 : 1.0); }
+    bool bgText() const { return alpha() < 1.0; }
+
+    Rect selfBounds() const override { return {0, 0, w_, h_}; }
+    void drawSelf(cairo_t* cr) override;
+
+private:
+    int num_;
+    std::uint32_t colour_;
+    PangoLayout* layout_ = nullptr;
+    double w_ = 0, h_ = 0;
+};
+
+class ClueStripView : public DisplayObject {
+public:
+    // Bar lengths: columns reach 200 px up, rows 95 px to the left.
+    static constexpr double kColumnBar = 200;
+    static constexpr double kRowBar = 95;
+
+    ClueStripView(LineRef line, double size);
+
+    const LineRef& line() const { return line_; }
+    // Labels in clue order (the last is nearest the grid).
+    const std::vector<std::shared_ptr<HintText>>& hintAttay() const { return labels_; }
+    void addLabel(std::shared_ptr<HintText> label);
+
+    // The bar arrives a moment after the strip; until then it is only remembered.
+    void addBar();
+    bool hasBar() const { return bar_ != nullptr; }
+    void setBarShown(bool shown);
+    bool barShown() const { return barShown_; }
+
+private:
+    LineRef line_;
+    double size_;
+    std::vector<std::shared_ptr<HintText>> labels_;
+    std::shared_ptr<Sprite> bar_;
+    bool barShown_ = true;
+};
+
+} // namespace tg

@@ -1,0 +1,826 @@
+#include "board/map_picross.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/root_api.h"
+#include "board/board_widgets.h"
+#include "board/cell_layer.h"
+#include "board/clue_strip_view.h"
+#include "board/menu_event.h"
+#include "data/game_data.h"
+#include "platform/bitmap.h"
+#include "platform/clock.h"
+#include "platform/runtime.h"
+#include "platform/sprite.h"
+#include "platform/stage.h"
+#include "platform/text_bubble.h"
+#include "ui/art.h"
+#include "ui/paint.h"
+#include "ui/theme.h"
+
+namespace tg {
+
+namespace {
+
+constexpr const char* kBarCallKey = "MapPicross.addBar";
+constexpr int kGridPad = 2;      // room for the thick border lines around the grid-lines layer
+constexpr double kFramePad = 8;  // paper frame around the grid
+
+// Where the controls sit, in board coordinates.
+constexpr double kFillX = 110, kMarkX = 226, kModeY = 836, kModeD = 96;
+constexpr double kHintX = 452, kHintY = 840, kHintD = 88;
+constexpr double kUndoX = 96, kRedoX = 172, kUndoY = 764, kUndoD = 64;
+constexpr double kPointerHomeX = 200, kPointerHomeY = 400;
+
+Picture pictureOf(const BitmapData& bmp)
+{
+    Picture p;
+    p.width = bmp.width();
+    p.height = bmp.height();
+    p.pixels.resize(static_cast<std::size_t>(p.width) * p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) p.pixels[static_cast<std::size_t>(y) * p.width + x] = bmp.getPixel32(x, y);
+    return p;
+}
+
+bool effectsOn(RootApi& root) { return root.data().sharedSetting.effectSound != 0; }
+
+} // namespace
+
+MapPicross::MapPicross(RootApi& root) : root_(root)
+{
+    name = "mapPicross";
+    buildChrome();
+}
+
+MapPicross::~MapPicross()
+{
+    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
+    root_.runtime().clock().cancelDelayedCalls(kBarCallKey);
+    if (navLayer_)
+        for (const auto& m : navLayer_->children()) root_.runtime().clock().killTweensOf(m.get());
+}
+
+// ------------------------------------------------------------------ set-up
+
+void MapPicross::buildChrome()
+{
+    // The backdrop never changes: paint it once into a bitmap so a repaint of
+    // a few cells copies pixels instead of redrawing the scene.
+    auto bg = std::make_shared<BitmapData>(static_cast<int>(theme::stageWidth), static_cast<int>(theme::stageHeight));
+    {
+        cairo_t* cr = cairo_create(bg->surface());
+        paintBackdrop(cr, Backdrop::Board, {0, 0, theme::stageWidth, theme::stageHeight});
+        cairo_destroy(cr);
+        bg->markDirty();
+    }
+    backdrop_ = std::make_shared<Bitmap>(bg);
+    backdrop_->name = "backdrop";
+    addChild(backdrop_);
+
+    auto frame = std::make_shared<Sprite>("boxFrame");
+    frame->setMouseEnabled(false);
+    frame->setPosition(gridX, gridY);
+    addChild(frame);
+
+    box_ = std::make_shared<Sprite>("box");
+    box_->setPosition(gridX, gridY);
+    box_->addEventListener("mouseDown", [this](Event& e) {
+        if (auto* pe = dynamic_cast<PointerEvent*>(&e)) doTouchBegin(*pe);
+    });
+    addChild(box_);
+
+    RMC_ = std::make_shared<Sprite>("RMC");
+    VMC_ = std::make_shared<Sprite>("VMC");
+    for (auto& bar : {RMC_, VMC_}) {
+        bar->setMouseEnabled(false);
+        bar->setVisible(false);
+        box_->addChild(bar);
+    }
+    gridLayer_ = std::make_shared<Bitmap>();
+    gridLayer_->name = "gridBitmapData";
+    gridLayer_->setMouseEnabled(false);
+    gridLayer_->setPosition(-kGridPad, -kGridPad);
+    box_->addChild(gridLayer_);
+    cellLayer_ = std::make_shared<CellLayer>();
+    box_->addChild(cellLayer_);
+
+    // Controls.
+    const char* modeNames[3] = {"modeBtn1", "modeBtn2", "modeBtn3"};
+    const IconId modeIcons[3] = {IconId::FillSquare, IconId::Pencil, IconId::List};
+    for (int i = 0; i < 3; ++i) {
+        modeBtn_[i] = std::make_shared<BoardButton>(modeNames[i], modeIcons[i], 56);
+        modeBtn_[i]->setPosition(440 + 0.0 * i, 100); // shown once the pointer and keypad modes exist
+        modeBtn_[i]->setVisible(false);
+        addChild(modeBtn_[i]);
+    }
+    modeBtn_[0]->onClick = [this] { gameMode1Fn(); };
+    modeBtn_[1]->onClick = [this] { gameMode2Fn(); };
+    modeBtn_[2]->onClick = [this] { gameMode3Fn(); };
+
+    keyPadMc_ = std::make_shared<Container>("keyPadMc");
+    keyPadMc_->setPosition(0, 800);
+    keyPadMc_->setVisible(false);
+    addChild(keyPadMc_);
+
+    clickBtn_ = std::make_shared<BoardButton>("clickBtn", IconId::FillSquare, kModeD);
+    clickBtn_->setPosition(kFillX, kModeY);
+    clickBtn_->onClick = [this] { clickBtnUpFn(); };
+    checkBlockBtn_ = std::make_shared<BoardButton>("checkBlockBtn", IconId::Cross, kModeD);
+    checkBlockBtn_->setPosition(kMarkX, kModeY);
+    checkBlockBtn_->onClick = [this] { checkBlickBtnFn(); };
+    for (auto& b : {clickBtn_, checkBlockBtn_}) {
+        b->setVisible(false);
+        addChild(b);
+    }
+
+    hintBtn_ = std::make_shared<BoardButton>("hintBtn", IconId::Hint, kHintD);
+    hintBtn_->setPosition(kHintX, kHintY);
+    hintBtn_->gotoAndStop(2); // the bulb reads best on honey
+    hintBtn_->onClick = [this] { hintFn(); };
+    addChild(hintBtn_);
+    hintLimitTxt_ = std::make_shared<CounterLabel>("hintLimitTxt");
+    hintLimitTxt_->setPosition(kHintX + kHintD - 12, kHintY - 8);
+    addChild(hintLimitTxt_);
+
+    backP_ = std::make_shared<BoardButton>("backP", IconId::Undo, kUndoD);
+    backP_->setPosition(kUndoX, kUndoY);
+    backP_->onClick = [this] { backPFN(); };
+    nextP_ = std::make_shared<BoardButton>("nextP", IconId::Redo, kUndoD);
+    nextP_->setPosition(kRedoX, kUndoY);
+    nextP_->onClick = [this] { nextPFN(); };
+    for (auto& b : {backP_, nextP_}) {
+        b->setVisible(false);
+        addChild(b);
+    }
+
+    containerV_ = std::make_shared<Container>("containerV");
+    containerH_ = std::make_shared<Container>("containerH");
+    for (auto& c : {containerV_, containerH_}) {
+        c->setPosition(gridX, gridY);
+        addChild(c);
+    }
+
+    outlineSprite_ = std::make_shared<Sprite>("outlineSprite");
+    outlineSprite_->setPosition(gridX, gridY);
+    outlineSprite_->setMouseEnabled(false);
+    outlineSprite_->setMouseChildren(false);
+    addChild(outlineSprite_);
+
+    BubbleStyle tip;
+    tip.text.family = "배달의민족 주아";
+    tip.text.size = 25;
+    tip.text.color = 0xFFFFFF;
+    tip.fill = 0x2ACEDD;
+    tip.fillAlpha = 0.8;
+    tip.radius = 10;
+    tip.inset = 10;
+    tip.maxWidth = 80;
+    tip.arrow = BubbleStyle::Arrow::None;
+    tipNum_ = std::make_shared<TextBubble>(tip);
+    tipNum_->name = "tipNum";
+    tipNum_->setMouseEnabled(false);
+    tipNum_->setMouseChildren(false);
+    tipNum_->hide();
+    addChild(tipNum_);
+
+    lifeLayer_ = std::make_shared<Container>("lifeArray");
+    lifeLayer_->setPosition(gridX, gridY);
+    lifeLayer_->setMouseEnabled(false);
+    addChild(lifeLayer_);
+
+    dragPointer_ = std::make_shared<Container>("dragPointer");
+    dragPointer_->setVisible(false);
+    addChild(dragPointer_);
+
+    navLayer_ = std::make_shared<Container>("navLayer");
+    navLayer_->setPosition(gridX, gridY);
+    navLayer_->setMouseEnabled(false);
+    addChild(navLayer_);
+
+    showHintCount();
+}
+
+// ------------------------------------------------------------------ loading
+
+void MapPicross::loadCommon(bool howTo)
+{
+    clearBoard(true); // a load over an open puzzle starts from a clean board
+    gameModeIni();
+    modeBtn_[0]->gotoAndStop(2);
+    if (!howTo) {
+        const int level = root_.data().sharedSetting.levelCount;
+        if (level == 0 || level == 25) root_.makeTip();
+    }
+    selectMode(false);
+    dragPointer_->setVisible(false);
+    PointerMode_ = true;
+    clickBtn_->setVisible(true);
+    checkBlockBtn_->setVisible(true);
+    keyPadMc_->setVisible(true);
+    paddStatus_ = false;
+    lastPoint_ = {0, 0};
+}
+
+void MapPicross::getDataMap(std::shared_ptr<BitmapData> picture, CodeRows grid, MapOptions options, bool isSaved,
+                            int savedLives, bool savedCheckFlag, int savedHints)
+{
+    loadCommon(false);
+    if (!picture) {
+        std::cerr << "tumblegrid: the board was given no puzzle picture\n";
+        return;
+    }
+    orgBitmapData_ = std::move(picture);
+    baseColor_ = options.baseColor;
+
+    const SharedSetting& setting = root_.data().sharedSetting;
+    LoadRequest req;
+    req.picture = pictureOf(*orgBitmapData_);
+    req.baseColor = baseColor_;
+    req.autoCheck = setting.autoCheck != 0;
+    req.autoFill = setting.autoFill != 0;
+    req.grid = std::move(grid);
+    req.isSaved = isSaved;
+    req.savedLives = savedLives;
+    req.savedCheckFlag = savedCheckFlag;
+    req.savedHints = savedHints;
+    const LoadReport report = game_.load(std::move(req));
+    if (!game_.loaded()) return;
+    for (const ToastAsk& t : report.toasts) root_.toast(t.index, t.y);
+    afterLoad(report, false);
+}
+
+void MapPicross::getDataMap_howTo(std::shared_ptr<BitmapData> picture, CodeRows grid, MapOptions options)
+{
+    loadCommon(true);
+    if (!picture) {
+        std::cerr << "tumblegrid: the lesson was given no picture\n";
+        return;
+    }
+    orgBitmapData_ = std::move(picture);
+    baseColor_ = options.baseColor;
+    const LoadReport report = game_.loadHowTo(pictureOf(*orgBitmapData_), std::move(grid), baseColor_);
+    if (!game_.loaded()) return;
+    afterLoad(report, true);
+}
+
+void MapPicross::afterLoad(const LoadReport& report, bool howTo)
+{
+    viewUndo(!game_.autoCheck());
+    if (!howTo) showHintCount();
+    lifeHeartCreate();
+
+    const BoardMetrics& m = game_.metrics();
+    const Colour guide = theme::guideBar;
+    RMC_->graphics.clear();
+    RMC_->graphics.beginFill(guide.rgb(), guide.a);
+    RMC_->graphics.drawRect(0, -ClueStripView::kColumnBar, m.size + 3, ClueStripView::kColumnBar + m.maxSizeY);
+    RMC_->graphics.endFill();
+    VMC_->graphics.clear();
+    VMC_->graphics.beginFill(guide.rgb(), guide.a);
+    VMC_->graphics.drawRect(-ClueStripView::kRowBar, -2, ClueStripView::kRowBar + m.maxSizeX, m.size + 3);
+    VMC_->graphics.endFill();
+
+    drawPad();
+    buildClueViews();
+    repaintAll();
+    cellLayer_->flushDamage();
+    if (!game_.autoCheck()) buttomReset();
+
+    // The load's own checks (a restored board): events, clue states, maybe the solve.
+    Outcome events = report.outcome;
+    events.repaint.clear();
+    applyOutcome(events);
+    if (game_.autoCheck() && report.restored) guideMCHide();
+}
+
+void MapPicross::refreshMap() { clearBoard(false); }
+
+void MapPicross::refreshMapForreDraw() { clearBoard(true); }
+
+void MapPicross::clearBoard(bool keepPicture)
+{
+    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
+    upTarget_.reset();
+    if (moveListener_) box_->removeEventListener(moveListener_);
+    moveListener_ = 0;
+    stroke_.end();
+    tipNum_->hide();
+    clearOutline();
+    guideMCHide();
+    root_.runtime().clock().cancelDelayedCalls(kBarCallKey);
+    containerV_->removeChildren();
+    containerH_->removeChildren();
+    stripViewsV_.clear();
+    stripViewsH_.clear();
+    gridLayer_->setBitmapData(nullptr);
+    cellLayer_->release();
+    for (const auto& mk : navLayer_->children()) root_.runtime().clock().killTweensOf(mk.get());
+    navLayer_->removeChildren();
+    if (auto frame = getChildByName("boxFrame")) {
+        if (auto* sp = dynamic_cast<Sprite*>(frame.get())) sp->graphics.clear();
+    }
+    box_->graphics.clear();
+    game_.clear(keepPicture);
+    if (!keepPicture) orgBitmapData_.reset();
+}
+
+// ------------------------------------------------------------------ drawing
+
+void MapPicross::drawPad()
+{
+    const BoardMetrics& m = game_.metrics();
+    // The paper the grid lies on, and a soft card around it.
+    box_->graphics.clear();
+    box_->graphics.beginFill(theme::boardPaper.rgb());
+    box_->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
+    box_->graphics.endFill();
+    if (auto frame = std::dynamic_pointer_cast<Sprite>(getChildByName("boxFrame"))) {
+        const Rect card{-kFramePad, -kFramePad, m.maxSizeX + 2 * kFramePad, m.maxSizeY + 2 * kFramePad + 6};
+        frame->graphics.clear();
+        frame->graphics.paint(card, [card](cairo_t* cr) {
+            paintCard(cr, card, CardStyle{theme::paper, theme::outline, theme::radiusSmall, true});
+        });
+    }
+    cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_);
+    gridLine();
+}
+
+void MapPicross::gridLine()
+{
+    const BoardMetrics& m = game_.metrics();
+    auto bmp = std::make_shared<BitmapData>(m.maxSizeX + 1 + 2 * kGridPad, m.maxSizeY + 1 + 2 * kGridPad, 0);
+    cairo_t* cr = cairo_create(bmp->surface());
+    cairo_translate(cr, kGridPad, kGridPad);
+    const Colour line = theme::lineGridColor;
+    // Lines sit on the one-pixel seam each cell leaves at its left and top, so
+    // hairlines stay a single crisp pixel.
+    const auto at = [&](int i) { return std::floor(i * m.size) + 0.5; };
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool thick = pass == 1; // thick lines over the hairlines where they meet
+        cairo_set_line_width(cr, thick ? theme::gridThickWidth : theme::gridThinWidth);
+        cairo_set_line_cap(cr, thick ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
+        setSource(cr, line.withAlpha(thick ? theme::gridThickAlpha : theme::gridThinAlpha));
+        for (int i = 0; i <= game_.width(); ++i) {
+            if ((i % 5 == 0) != thick) continue;
+            cairo_move_to(cr, at(i), 0);
+            cairo_line_to(cr, at(i), m.maxSizeY);
+        }
+        for (int i = 0; i <= game_.height(); ++i) {
+            if ((i % 5 == 0) != thick) continue;
+            cairo_move_to(cr, 0, at(i));
+            cairo_line_to(cr, m.maxSizeX, at(i));
+        }
+        cairo_stroke(cr);
+    }
+    cairo_destroy(cr);
+    bmp->markDirty();
+    gridLayer_->setBitmapData(bmp);
+}
+
+void MapPicross::buildClueViews()
+{
+    const BoardMetrics& m = game_.metrics();
+    const double fs = m.fontSize;
+    // Rows: the labels run leftwards from the grid. A row of many short runs on
+    // a wide board would run off the stage: it is packed tighter, then set
+    // smaller, so every number stays whole and apart from its neighbours.
+    const double room = gridX - 2;
+    // Where the widest row allows, numbers stand further apart than the
+    // tightest packing, so "1 4" never reads as 14.
+    constexpr int kAiryGap = 8;
+    int boardGap = m.rowLabelGap;
+    {
+        double widest = 0;
+        for (const ClueStrip& s : game_.rowStrips()) {
+            double w = 0;
+            for (const auto& l : s.labels) w += HintText(l.num, fs).TW() + kAiryGap;
+            widest = std::max(widest, w);
+        }
+        if (widest <= room) boardGap = std::max(boardGap, kAiryGap);
+    }
+    auto& clock = root_.runtime().clock();
+    for (const ClueStrip& s : game_.columnStrips()) {
+        auto view = std::make_shared<ClueStripView>(s.line, m.size);
+        view->setPosition(s.line.index * m.size + m.size / 2, -1);
+        const int n = static_cast<int>(s.labels.size());
+        for (int k = 0; k < n; ++k) {
+            auto label = std::make_shared<HintText>(s.labels[k].num, fs);
+            const int i = n - 1 - k; // 0 is the last clue, nearest the grid
+            const double h = label->textHeight();
+            const double y = fs > 30 ? -(i * h * 0.9) - 35 : fs > 17 ? -(i * h * 0.9) - 25 : -(i * h * 0.8) - 20;
+            label->setPosition(-(label->TW() + 2) / 2 - 1, y);
+            view->addLabel(label);
+        }
+        containerV_->addChild(view);
+        stripViewsV_.push_back(view);
+    }
+    for (const ClueStrip& s : game_.rowStrips()) {
+        auto view = std::make_shared<ClueStripView>(s.line, m.size);
+        view->setPosition(-1, s.line.index * m.size + m.size / 2);
+        std::vector<std::shared_ptr<HintText>> labels;
+        double rowFont = fs;
+        int gap = boardGap;
+        const auto build = [&] {
+            labels.clear();
+            double extent = 0;
+            for (const auto& l : s.labels) {
+                labels.push_back(std::make_shared<HintText>(l.num, rowFont));
+                extent += labels.back()->TW() + gap;
+            }
+            return extent;
+        };
+        double extent = build();
+        if (extent > room && gap > m.rowLabelGap) {
+            gap = m.rowLabelGap;
+            extent = build();
+        }
+        if (extent > room) {
+            gap = std::min(gap, 2);
+            extent = build();
+        }
+        while (extent > room && rowFont > 10) {
+            rowFont -= 1;
+            extent = build();
+        }
+        double position = 5;
+        for (int k = static_cast<int>(labels.size()) - 1; k >= 0; --k) {
+            position -= labels[k]->TW() + gap;
+            labels[k]->setPosition(position - 5, -labels[k]->textHeight() / 2);
+        }
+        for (auto& l : labels) view->addLabel(l);
+        containerH_->addChild(view);
+        stripViewsH_.push_back(view);
+    }
+    // The bars follow a moment later, behind the numbers.
+    std::weak_ptr<DisplayObject> weakV = containerV_, weakH = containerH_;
+    clock.delayedCall(
+        0.1,
+        [this, weakV, weakH] {
+            if (weakV.expired() || weakH.expired()) return;
+            for (auto& v : stripViewsV_) v->addBar();
+            for (auto& v : stripViewsH_) v->addBar();
+        },
+        kBarCallKey);
+    syncClueViews();
+}
+
+void MapPicross::syncClueViews()
+{
+    const auto sync = [](const std::vector<ClueStrip>& strips, std::vector<std::shared_ptr<ClueStripView>>& views) {
+        for (std::size_t i = 0; i < strips.size() && i < views.size(); ++i) {
+            const ClueStrip& s = strips[i];
+            ClueStripView& v = *views[i];
+            v.setBarShown(s.barVisible);
+            const auto& labels = v.hintAttay();
+            for (std::size_t k = 0; k < s.labels.size() && k < labels.size(); ++k)
+                labels[k]->setBgText(s.labels[k].dimmed);
+        }
+    };
+    sync(game_.columnStrips(), stripViewsV_);
+    sync(game_.rowStrips(), stripViewsH_);
+}
+
+void MapPicross::repaintCell(CellPos p)
+{
+    if (!game_.grid().contains(p)) return;
+    cellLayer_->paint(p, game_.lookOf(p), game_.pixelAt(p));
+}
+
+void MapPicross::repaintAll()
+{
+    for (int r = 0; r < game_.height(); ++r)
+        for (int c = 0; c < game_.width(); ++c) repaintCell({c, r});
+}
+
+void MapPicross::drawOutline(CellPos a, CellPos b)
+{
+    const double size = game_.metrics().size;
+    const int c0 = std::min(a.col, b.col), c1 = std::max(a.col, b.col);
+    const int r0 = std::min(a.row, b.row), r1 = std::max(a.row, b.row);
+    auto& g = outlineSprite_->graphics;
+    g.clear();
+    g.lineStyle(2, theme::strokeBorder.rgb(), theme::strokeBorder.a);
+    g.beginFill(theme::strokeFill.rgb(), theme::strokeFill.a);
+    g.drawRect(c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size);
+    g.endFill();
+    lastPoint_ = b;
+}
+
+void MapPicross::clearOutline() { outlineSprite_->graphics.clear(); }
+
+void MapPicross::barColor(CellPos p)
+{
+    const double size = game_.metrics().size;
+    RMC_->setPosition(p.col * size - 2, 0);
+    VMC_->setPosition(0, p.row * size);
+    RMC_->setVisible(true);
+    VMC_->setVisible(true);
+}
+
+void MapPicross::guideMCHide()
+{
+    RMC_->setVisible(false);
+    VMC_->setVisible(false);
+}
+
+void MapPicross::showTip(double boardX, double boardY, int count)
+{
+    tipNum_->setText(std::to_string(count));
+    tipNum_->setPosition(boardX - 50, boardY - 100);
+    tipNum_->show();
+}
+
+// ------------------------------------------------------------------ outcomes
+
+void MapPicross::dispatchOnStage(const std::string& type)
+{
+    if (Stage* s = stage()) {
+        s->dispatch(type);
+    } else {
+        dispatchEvent(type);
+    }
+}
+
+void MapPicross::applyOutcome(const Outcome& out)
+{
+    for (CellPos p : out.repaint) repaintCell(p);
+    cellLayer_->flushDamage();
+    if (out.livesLost > 0) {
+        for (int i = 0; i < out.livesLost; ++i)
+            if (effectsOn(root_)) root_.playSound("xSound", 1.0);
+        lifeHeartCreate();
+    }
+    if (out.gameOver) dispatchOnStage("gameIngEnd");
+    if (out.checkSent) dispatchOnStage("check");
+    syncClueViews();
+    for (const std::string& line : out.fitEvents) {
+        MenuEvent ev(MenuEvent::FIT_SEND, {line});
+        if (Stage* s = stage()) {
+            s->dispatchEvent(ev);
+        } else {
+            dispatchEvent(ev);
+        }
+    }
+    if (!game_.autoCheck()) buttomReset();
+    if (out.solved) dispatchOnStage(game_.solvedEventName());
+}
+
+// ------------------------------------------------------------------ strokes
+
+Point MapPicross::toGrid(double stageX, double stageY) const { return box_->globalToLocal({stageX, stageY}); }
+
+bool MapPicross::overClueArea(double stageX, double stageY) const
+{
+    Stage* s = stage();
+    if (!s) return false;
+    const DisplayPtr hit = s->hitTarget(stageX, stageY);
+    for (const DisplayObject* o = hit.get(); o; o = o->parent())
+        if (o == containerV_.get() || o == containerH_.get()) return true;
+    return false;
+}
+
+void MapPicross::doTouchBegin(PointerEvent& e)
+{
+    if (!PointerMode_ || !game_.loaded() || game_.finished()) return;
+    if (!game_.beginStroke()) return;
+    // radioInit: the keypad's continuous toggles are reset by any grid touch.
+    paddStatus_ = false;
+    // A right-button stroke marks, whatever mode is selected.
+    strokeMark_ = e.button == PointerButton::Right ? true : checkedMode_;
+
+    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
+    if (moveListener_) box_->removeEventListener(moveListener_);
+    moveListener_ = box_->addEventListener("mouseMove", [this](Event& ev) {
+        if (auto* pe = dynamic_cast<PointerEvent*>(&ev)) doTouchOver(*pe);
+    });
+    DisplayObject* upOn = stage() ? static_cast<DisplayObject*>(stage()) : this;
+    upTarget_ = upOn->shared_from_this();
+    upListener_ = upOn->addEventListener("mouseUp", [this](Event& ev) {
+        if (auto* pe = dynamic_cast<PointerEvent*>(&ev)) doTouchOut(*pe);
+    });
+
+    const double size = game_.metrics().size;
+    const Point g = toGrid(e.stageX, e.stageY);
+    CellPos cell = findGridPoint(g.x, g.y, size);
+    cell.col = std::clamp(cell.col, 0, game_.width() - 1);
+    cell.row = std::clamp(cell.row, 0, game_.height() - 1);
+    stroke_.begin(cell, g.x, g.y);
+    barColor(cell);
+    drawOutline(cell, cell);
+    showTip(g.x + gridX, g.y + gridY, 1);
+}
+
+void MapPicross::doTouchOver(PointerEvent& e)
+{
+    if (!stroke_.active()) return;
+    const Point g = toGrid(e.stageX, e.stageY);
+    if (!stroke_.move(g.x, g.y, game_.metrics().size)) return;
+    showTip(g.x + gridX, g.y + gridY, stroke_.count());
+    if (g.y < StrokeEdge) {
+        barColor(stroke_.endCell());
+        drawOutline(stroke_.start(), stroke_.endCell());
+    }
+}
+
+void MapPicross::doTouchOut(PointerEvent& e)
+{
+    tipNum_->hide();
+    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
+    upTarget_.reset();
+    if (moveListener_) box_->removeEventListener(moveListener_);
+    moveListener_ = 0;
+    if (!stroke_.active()) return;
+    stroke_.end();
+
+    if (overClueArea(e.stageX, e.stageY)) {
+        clearOutline();
+        guideMCHide();
+        return;
+    }
+    if (effectsOn(root_)) root_.playSound("clickSound", 1.0);
+    if (!paddStatus_) clearOutline();
+    const Outcome out = game_.applyStroke(stroke_.start(), stroke_.endCell(), strokeMark_);
+    applyOutcome(out);
+    dispatchOnStage("howto");
+    guideMCHide();
+}
+
+// ------------------------------------------------------------------ buttons
+
+void MapPicross::selectMode(bool mark)
+{
+    checkedMode_ = mark;
+    clickBtn_->gotoAndStop(mark ? 1 : 2);
+    checkBlockBtn_->gotoAndStop(mark ? 2 : 1);
+}
+
+void MapPicross::clickBtnUpFn() { selectMode(false); }
+
+void MapPicross::checkBlickBtnFn() { selectMode(true); }
+
+void MapPicross::gameModeIni()
+{
+    for (auto& b : modeBtn_) b->gotoAndStop(1);
+}
+
+void MapPicross::gameMode1Fn()
+{
+    gameModeIni();
+    modeBtn_[0]->gotoAndStop(2);
+    root_.settingGameMode(1);
+    keyPadMc_->setVisible(true);
+    dragPointer_->setVisible(false);
+    PointerMode_ = true;
+    clickBtn_->setVisible(true);
+    checkBlockBtn_->setVisible(true);
+    clearOutline();
+}
+
+void MapPicross::gameMode2Fn()
+{
+    gameModeIni();
+    modeBtn_[1]->gotoAndStop(2);
+    root_.settingGameMode(2);
+    keyPadMc_->setVisible(false);
+    dragPointer_->setPosition(kPointerHomeX, kPointerHomeY);
+    dragPointer_->setVisible(true);
+    PointerMode_ = false;
+    clickBtn_->setVisible(false);
+    checkBlockBtn_->setVisible(false);
+}
+
+void MapPicross::gameMode3Fn()
+{
+    gameModeIni();
+    modeBtn_[2]->gotoAndStop(2);
+    root_.settingGameMode(3);
+    keyPadMc_->setVisible(true);
+    dragPointer_->setVisible(false);
+}
+
+void MapPicross::showHintCount() { hintLimitTxt_->setText(std::to_string(std::max(0, game_.hintLimit()))); }
+
+void MapPicross::hintFn()
+{
+    if (!game_.loaded()) return;
+    const HintReport r = game_.hint([this] { return root_.runtime().random(); });
+    if (r.ignored) return;
+    showHintCount();
+    for (const ToastAsk& t : r.toasts) root_.toast(t.index, t.y);
+    if (r.refused) return;
+    if (r.playSound) root_.playSound("hintSound");
+    for (CellPos p : r.revealed) viewNav(p);
+    applyOutcome(r.outcome);
+}
+
+void MapPicross::viewNav(CellPos p)
+{
+    const BoardMetrics& m = game_.metrics();
+    const double x = std::floor(p.col * m.size), y = std::floor(p.row * m.size);
+    auto marker = std::make_shared<NavMarker>();
+    const double x0 = x + (m.size - NavMarker::kWidth) / 2;
+    const double y0 = y - 2 * m.size;
+    const double y1 = y - (NavMarker::kHeight - m.size) / 2 - m.markerLift;
+    marker->setPosition(x0, y0);
+    marker->setAlpha(0);
+    navLayer_->addChild(marker);
+    std::weak_ptr<NavMarker> weak = marker;
+    TweenSpec spec;
+    spec.target = marker.get();
+    spec.duration = 2.0;
+    spec.from = 0;
+    spec.to = 1;
+    spec.ease = Ease::ElasticOut;
+    spec.set = [weak, y0, y1](double t) {
+        if (auto mk = weak.lock()) {
+            mk->setAlpha(t);
+            mk->setY(y0 + (y1 - y0) * t);
+        }
+    };
+    spec.onComplete = [weak] {
+        if (auto mk = weak.lock()) mk->removeFromParent();
+    };
+    root_.runtime().clock().tween(std::move(spec));
+}
+
+void MapPicross::backPFN()
+{
+    if (!game_.loaded() || game_.autoCheck()) return;
+    applyOutcome(game_.undo());
+    buttomReset();
+}
+
+void MapPicross::nextPFN()
+{
+    if (!game_.loaded() || game_.autoCheck()) return;
+    applyOutcome(game_.redo());
+    buttomReset();
+}
+
+void MapPicross::buttomReset()
+{
+    backP_->setAlpha(game_.history().undoAlpha());
+    nextP_->setAlpha(game_.history().redoAlpha());
+}
+
+void MapPicross::viewUndo(bool on)
+{
+    backP_->setVisible(on);
+    nextP_->setVisible(on);
+}
+
+void MapPicross::lifeHeartCreate()
+{
+    if (lifeArray_.size() < static_cast<std::size_t>(MaxHearts)) {
+        for (int i = static_cast<int>(lifeArray_.size()); i < MaxHearts; ++i) {
+            auto heart = std::make_shared<HeartView>("Life" + std::to_string(i));
+            heart->setPosition(440 - 42.0 * i, 490);
+            lifeLayer_->addChild(heart);
+            lifeArray_.push_back(heart);
+        }
+        // The drag pointer stays above the hearts.
+        addChild(dragPointer_);
+        addChild(navLayer_);
+    }
+    const bool shown = game_.autoCheck() && !game_.isHowTo();
+    for (int i = 0; i < MaxHearts; ++i) lifeArray_[i]->setVisible(shown && i < game_.lifeHeart());
+}
+
+void MapPicross::lifeHearthide()
+{
+    for (auto& h : lifeArray_) h->setVisible(false);
+}
+
+// ------------------------------------------------------------------ driver
+
+CodeRows MapPicross::mapDataForViewArray() const { return game_.grid().toCodes(); }
+
+std::optional<Point> MapPicross::cellCentre(int c, int r) const
+{
+    if (!game_.loaded() || !game_.grid().contains({c, r})) return std::nullopt;
+    const double size = game_.metrics().size;
+    return box_->localToGlobal({(c + 0.5) * size, (r + 0.5) * size});
+}
+
+nlohmann::json MapPicross::dumpJson() const
+{
+    if (!game_.loaded()) return nullptr;
+    return {
+        {"width", game_.width()},
+        {"height", game_.height()},
+        {"rows", game_.grid().rowStrings()},
+        {"lives", game_.lifeHeart()},
+        {"hints", game_.hintLimit()},
+        {"autoCheck", game_.autoCheck()},
+        {"inputMode", checkedMode_ ? "mark" : "fill"},
+    };
+}
+
+int MapPicross::cellPaintCount() const { return cellLayer_->paintCount(); }
+
+} // namespace tg

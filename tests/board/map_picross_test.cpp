@@ -1,0 +1,412 @@
+// The board on a real stage: strokes through hit testing, lives and game over,
+// completion events, hints, undo and redo, restored boards, and the repaint
+// bookkeeping that keeps a stroke from redrawing the whole board.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "board/board_widgets.h"
+#include "board/clue_strip_view.h"
+#include "board/menu_event.h"
+#include "board_fake_root.h"
+#include "board_fixtures.h"
+#include "platform/text_bubble.h"
+#include "platform/backends/headless.h"
+
+namespace tg {
+namespace {
+
+using testing::BoardRig;
+using testing::bitmapOf;
+using testing::blankGrid;
+
+// 5 by 5: an answer with a hole; no empty line.
+const std::vector<std::string> kFive = {
+    "#####",
+    "#...#",
+    "#.#.#",
+    "#...#",
+    "#####",
+};
+
+// 10 by 10 with no empty line.
+std::vector<std::string> tenArt()
+{
+    return {
+        "##########", "#...##...#", "#...##...#", "#...##...#", "##########",
+        "##########", "#...##...#", "#...##...#", "#...##...#", "##########",
+    };
+}
+
+template <class T> std::shared_ptr<T> part(BoardRig& rig, const std::string& name)
+{
+    return std::dynamic_pointer_cast<T>(rig.board->getChildByName(name));
+}
+
+int visibleHearts(BoardRig& rig)
+{
+    int n = 0;
+    for (const auto& h : rig.board->getChildByName("lifeArray")->children()) n += h->visible();
+    return n;
+}
+
+TEST(MapPicrossLoad, TenByTenWithAndWithoutErrorChecking)
+{
+    BoardRig on;
+    on.open(tenArt(), true);
+    EXPECT_EQ(visibleHearts(on), 3);
+    EXPECT_EQ(part<CounterLabel>(on, "hintLimitTxt")->text(), "2");
+    EXPECT_FALSE(part<BoardButton>(on, "backP")->visible());
+    EXPECT_FALSE(part<BoardButton>(on, "nextP")->visible());
+    EXPECT_EQ(part<BoardButton>(on, "clickBtn")->currentFrame(), 2);
+    EXPECT_EQ(part<BoardButton>(on, "checkBlockBtn")->currentFrame(), 1);
+    EXPECT_EQ(part<BoardButton>(on, "modeBtn1")->currentFrame(), 2);
+    EXPECT_DOUBLE_EQ(on.board->game().metrics().size, 48.0);
+
+    BoardRig off;
+    off.open(tenArt(), false);
+    EXPECT_EQ(visibleHearts(off), 0);
+    EXPECT_TRUE(part<BoardButton>(off, "backP")->visible());
+    EXPECT_DOUBLE_EQ(part<BoardButton>(off, "backP")->alpha(), 0.1);
+    EXPECT_DOUBLE_EQ(part<BoardButton>(off, "nextP")->alpha(), 0.1);
+    EXPECT_EQ(off.board->game().history().size(), 1);
+}
+
+TEST(MapPicrossLoad, TipPagesOpenAtLevelZeroAndTwentyFiveOnly)
+{
+    for (const auto& [level, tips] : std::vector<std::pair<int, int>>{{0, 1}, {25, 1}, {1, 0}, {26, 0}}) {
+        BoardRig rig;
+        rig.root.game.sharedSetting.levelCount = level;
+        rig.open(kFive, true);
+        EXPECT_EQ(rig.root.tips, tips) << "level " << level;
+    }
+}
+
+TEST(MapPicrossStroke, AFillStrokePaintsItsRowSendsHowtoAndPlaysTheClick)
+{
+    BoardRig rig;
+    rig.open(tenArt(), false);
+    rig.stroke(1, 0, 8, 0);
+    EXPECT_EQ(rig.rows()[0], "NSSSSSSSSN");
+    EXPECT_EQ(rig.count("howto"), 1);
+    ASSERT_EQ(rig.root.sounds.size(), 1u);
+    EXPECT_EQ(rig.root.sounds[0].name, "clickSound");
+    EXPECT_DOUBLE_EQ(rig.root.sounds[0].volume, 1.0);
+    // The bubble and the guide bars are gone once the finger lifts.
+    EXPECT_FALSE(rig.board->getChildByName("tipNum")->visible());
+    EXPECT_FALSE(rig.board->findByPath("box.RMC")->visible());
+}
+
+TEST(MapPicrossStroke, TheDragDecidesTheAxisFromTheTouchDownPoint)
+{
+    BoardRig rig;
+    rig.open(tenArt(), false);
+    const Point a = rig.centre(2, 2);
+    // 150 px right and 40 px down: a horizontal segment in the start row.
+    rig.stage().pointerDown(a.x, a.y);
+    rig.stage().pointerMove(a.x + 150, a.y + 40);
+    EXPECT_EQ(part<TextBubble>(rig, "tipNum")->text(), "4");
+    rig.stage().pointerUp(a.x + 150, a.y + 40);
+    EXPECT_EQ(rig.rows()[2], "NNSSSSNNNN");
+    // 40 right and 40 down: a tie goes vertical.
+    const Point b = rig.centre(7, 5);
+    rig.stage().pointerDown(b.x, b.y);
+    rig.stage().pointerMove(b.x + 40, b.y + 40);
+    rig.stage().pointerUp(b.x + 40, b.y + 40);
+    EXPECT_EQ(rig.rows()[5][7], 'S');
+    EXPECT_EQ(rig.rows()[6][7], 'S');
+    EXPECT_EQ(rig.rows()[6][8], 'N');
+}
+
+TEST(MapPicrossStroke, TheRightButtonMarksWhateverModeIsSelected)
+{
+    BoardRig rig;
+    rig.open(tenArt(), true);
+    rig.stroke(0, 3, 0, 5, PointerButton::Right);
+    EXPECT_EQ(rig.rows()[3][0], 'C');
+    EXPECT_EQ(rig.rows()[5][0], 'C');
+    EXPECT_FALSE(rig.board->checkedMode());
+    EXPECT_EQ(rig.board->dumpJson()["inputMode"], "fill");
+    // The next left-button stroke fills again.
+    rig.tap(1, 0);
+    EXPECT_EQ(rig.rows()[0][1], 'S');
+}
+
+TEST(MapPicrossStroke, MarkButtonSelectsMarkMode)
+{
+    BoardRig rig;
+    rig.open(tenArt(), true);
+    rig.click("checkBlockBtn");
+    EXPECT_TRUE(rig.board->checkedMode());
+    EXPECT_EQ(part<BoardButton>(rig, "checkBlockBtn")->currentFrame(), 2);
+    EXPECT_EQ(part<BoardButton>(rig, "clickBtn")->currentFrame(), 1);
+    rig.tap(4, 4);
+    EXPECT_EQ(rig.rows()[4][4], 'C');
+    rig.click("clickBtn");
+    EXPECT_FALSE(rig.board->checkedMode());
+}
+
+TEST(MapPicrossStroke, AStrokeReleasedOverTheRowCluesChangesNothing)
+{
+    BoardRig rig;
+    rig.open(tenArt(), false);
+    rig.root.rt.frame(0.2); // the clue bars are in place
+    const Point a = rig.centre(0, 4);
+    rig.stage().pointerDown(a.x, a.y);
+    rig.stage().pointerMove(a.x, a.y);
+    // Lift over row 4's clue bar, left of the grid.
+    rig.stage().pointerUp(MapPicross::gridX - 40, a.y);
+    EXPECT_EQ(rig.rows()[4], "NNNNNNNNNN");
+    EXPECT_EQ(rig.count("howto"), 0);
+    EXPECT_TRUE(rig.root.sounds.empty());
+}
+
+TEST(MapPicrossLives, FiveWideWrongFillsCostHeartsAndTheSecondEndsTheGame)
+{
+    BoardRig rig;
+    rig.open(kFive, true);
+    EXPECT_EQ(visibleHearts(rig), 2);
+    rig.tap(1, 1); // background
+    EXPECT_EQ(rig.rows()[1][1], 'F');
+    EXPECT_EQ(rig.board->lifeHeart(), 1);
+    EXPECT_EQ(visibleHearts(rig), 1);
+    EXPECT_TRUE(rig.board->findByPath("lifeArray.Life0")->visible()); // the left heart went
+    EXPECT_FALSE(rig.board->findByPath("lifeArray.Life1")->visible());
+    // A stroke over several background cells stops at the first and costs one life.
+    rig.stroke(1, 3, 3, 3);
+    EXPECT_EQ(rig.rows()[3], "NFNNN");
+    EXPECT_EQ(rig.board->lifeHeart(), 0);
+    EXPECT_EQ(rig.count("gameIngEnd"), 1);
+    EXPECT_TRUE(rig.board->gameErrorMode());
+    int xs = 0;
+    for (const auto& s : rig.root.sounds) xs += s.name == "xSound";
+    EXPECT_EQ(xs, 2);
+    // Touches on the grid now do nothing.
+    rig.tap(0, 0);
+    EXPECT_EQ(rig.rows()[0][0], 'N');
+    EXPECT_EQ(rig.count("gameIngEnd"), 1);
+    EXPECT_EQ(rig.count("howto"), 2);
+}
+
+TEST(MapPicrossCompletion, CheckingOnSolvesWhenEveryAnswerCellIsFilled)
+{
+    BoardRig rig;
+    rig.open(kFive, true);
+    rig.stroke(0, 0, 4, 0);
+    rig.stroke(0, 4, 4, 4);
+    rig.stroke(0, 1, 0, 3);
+    rig.stroke(4, 1, 4, 3);
+    EXPECT_EQ(rig.count("NEMOEND"), 0);
+    EXPECT_GE(rig.count("check"), 4);
+    rig.tap(2, 2);
+    EXPECT_EQ(rig.count("NEMOEND"), 1);
+    EXPECT_EQ(rig.count("NEMOHOWEND"), 0);
+    rig.tap(1, 1); // no more painting after the solve
+    EXPECT_EQ(rig.rows()[1][1], 'N');
+    EXPECT_EQ(rig.count("NEMOEND"), 1);
+}
+
+TEST(MapPicrossCompletion, CheckingOffNeedsExactlyThePicture)
+{
+    BoardRig rig;
+    rig.open(kFive, false);
+    rig.stroke(0, 0, 4, 0);
+    rig.stroke(0, 4, 4, 4);
+    rig.stroke(0, 1, 0, 3);
+    rig.stroke(4, 1, 4, 3);
+    rig.tap(1, 1); // one cell too many
+    rig.tap(2, 2);
+    EXPECT_EQ(rig.count("NEMOEND"), 0);
+    rig.tap(1, 1); // erased again
+    EXPECT_EQ(rig.count("NEMOEND"), 1);
+}
+
+TEST(MapPicrossCompletion, TheLessonReportsItsOwnEvent)
+{
+    BoardRig rig;
+    const auto pic = bitmapOf({"#####", "#####", "#####", "#####", "#####"});
+    rig.board->getDataMap_howTo(pic, blankGrid(5, 5));
+    EXPECT_EQ(visibleHearts(rig), 0);
+    for (int r = 0; r < 5; ++r) rig.stroke(0, r, 4, r);
+    EXPECT_EQ(rig.count("NEMOHOWEND"), 1);
+    EXPECT_EQ(rig.count("NEMOEND"), 0);
+}
+
+TEST(MapPicrossAutoFill, ASatisfiedLineSendsItsFitEventAndMarksTheRest)
+{
+    BoardRig rig;
+    std::vector<std::string> seen;
+    rig.stage().on<MenuEvent>(MenuEvent::FIT_SEND, [&](MenuEvent& e) { seen.push_back(e.selectObj.selectStr); });
+    rig.open({"##...", "#####", "#####", "#####", "#####"}, true, true);
+    rig.stroke(0, 0, 1, 0);
+    EXPECT_EQ(rig.rows()[0], "SSCCC");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "H0");
+}
+
+TEST(MapPicrossHints, TwoHintsOnATenByTenThenRefused)
+{
+    BoardRig rig;
+    rig.open(tenArt(), true);
+    rig.click("hintBtn");
+    const auto filled = [&] {
+        int n = 0;
+        for (const auto& r : rig.rows()) n += static_cast<int>(std::count(r.begin(), r.end(), 'S'));
+        return n;
+    };
+    EXPECT_EQ(filled(), 2);
+    EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "1");
+    EXPECT_EQ(rig.root.toasts, (std::vector<testing::BoardRoot::Toast>{{13, 100}}));
+    EXPECT_EQ(rig.board->getChildByName("navLayer")->numChildren(), 2);
+    rig.click("hintBtn");
+    EXPECT_EQ(filled(), 4);
+    EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "0");
+    rig.click("hintBtn");
+    EXPECT_EQ(filled(), 4);
+    EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "0");
+    EXPECT_EQ(rig.root.toasts.back(), (testing::BoardRoot::Toast{14, 100}));
+    int hintSounds = 0;
+    for (const auto& s : rig.root.sounds) hintSounds += s.name == "hintSound";
+    EXPECT_EQ(hintSounds, 2);
+    // The markers drop in and are gone after their two seconds.
+    for (int i = 0; i < 60; ++i) rig.root.rt.frame(1.0 / 24);
+    EXPECT_EQ(rig.board->getChildByName("navLayer")->numChildren(), 0);
+}
+
+TEST(MapPicrossUndo, ButtonsStepThroughStrokesAndHints)
+{
+    BoardRig rig;
+    rig.open(tenArt(), false);
+    rig.click("backP"); // nothing to undo yet
+    EXPECT_EQ(rig.rows()[0], "NNNNNNNNNN");
+    rig.stroke(0, 0, 2, 0);
+    rig.click("hintBtn");
+    rig.stroke(0, 9, 9, 9, PointerButton::Right);
+    const auto afterAll = rig.rows();
+    rig.click("backP");
+    rig.click("backP");
+    EXPECT_EQ(rig.rows()[0].substr(0, 3), "SSS");
+    EXPECT_EQ(rig.rows()[9], "NNNNNNNNNN");
+    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "backP")->alpha(), 1.0);
+    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 1.0);
+    rig.click("nextP");
+    rig.click("nextP");
+    EXPECT_EQ(rig.rows(), afterAll);
+    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 0.1);
+    // After stepping back, a new stroke drops the later snapshots.
+    rig.click("backP");
+    rig.tap(5, 5);
+    EXPECT_EQ(rig.board->game().history().size(), 4);
+    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 0.1);
+}
+
+TEST(MapPicrossRepaint, AStrokeRepaintsOnlyTheCellsItTouched)
+{
+    BoardRig rig;
+    rig.open(tenArt(), true);
+    rig.root.rt.frame(0.2);
+    OffscreenScreen screen;
+    screen.render(rig.stage(), true);
+    const int before = rig.board->cellPaintCount();
+
+    rig.stroke(0, 0, 2, 0);
+    EXPECT_EQ(rig.board->cellPaintCount() - before, 3);
+    // The stage repaints that row and the guide bars of column 0 and row 0, so
+    // cells away from both are left alone.
+    cairo_t* cr = cairo_create(screen.surface());
+    const std::vector<Rect> areas = rig.stage().render(cr);
+    cairo_destroy(cr);
+    ASSERT_FALSE(areas.empty());
+    EXPECT_LE(areas.size(), 12u);
+    for (const Rect& a : areas)
+        for (auto [c, r] : std::vector<std::pair<int, int>>{{5, 5}, {9, 9}, {3, 7}})
+            EXPECT_FALSE(a.contains(rig.centre(c, r).x, rig.centre(c, r).y)) << "cell " << c << "," << r;
+
+    // Painting a cell the same way again writes nothing.
+    rig.tap(0, 0); // already filled: no change with checking on
+    EXPECT_EQ(rig.board->cellPaintCount() - before, 3);
+}
+
+TEST(MapPicrossRestore, ASavedBoardIsRepaintedWithItsLivesAndHints)
+{
+    BoardRig rig;
+    rig.root.game.sharedSetting.autoCheck = 1;
+    CodeRows saved = testing::codesOf({"SSNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNF"});
+    rig.board->getDataMap(bitmapOf(kFive), saved, {}, true, 1, true, 0);
+    EXPECT_EQ(rig.rows()[0], "SSNNN");
+    EXPECT_EQ(rig.rows()[4], "NNNNF");
+    EXPECT_EQ(rig.board->cellPaintCount(), 3);
+    EXPECT_EQ(visibleHearts(rig), 1);
+    EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "0");
+    EXPECT_EQ(rig.root.toasts, (std::vector<testing::BoardRoot::Toast>{{3, 400}}));
+}
+
+TEST(MapPicrossRestore, AGridThatDoesNotFitOpensFreshAndSaysSo)
+{
+    struct Case {
+        const char* what;
+        CodeRows grid;
+    };
+    const std::vector<Case> cases = {
+        {"too few rows", testing::codesOf({"NNNNN", "NNNNN"})},
+        {"a short row", testing::codesOf({"NNNNN", "NNNN", "NNNNN", "NNNNN", "NNNNN"})},
+        {"an unknown code", testing::codesOf({"NNNNN", "NNXNN", "NNNNN", "NNNNN", "NNNNN"})},
+    };
+    for (const Case& c : cases) {
+        BoardRig rig;
+        CodeRows handed = c.grid;
+        ::testing::internal::CaptureStderr();
+        rig.board->getDataMap(bitmapOf(kFive), handed, {}, true, 1, false, 0);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("opening the puzzle fresh"), std::string::npos) << c.what;
+        EXPECT_EQ(rig.rows(), std::vector<std::string>(5, "NNNNN")) << c.what;
+        EXPECT_EQ(rig.board->lifeHeart(), 2) << c.what; // the size's lives, not the saved ones
+        EXPECT_EQ(rig.board->hintLimit(), 1) << c.what;
+        EXPECT_TRUE(rig.root.toasts.empty()) << c.what;
+        EXPECT_EQ(handed, c.grid) << c.what; // the caller's copy is untouched
+        rig.tap(0, 0);
+        EXPECT_EQ(rig.rows()[0][0], 'S') << c.what;
+    }
+}
+
+TEST(MapPicrossDriver, CellCentresAndTheDump)
+{
+    BoardRig rig;
+    EXPECT_TRUE(rig.board->dumpJson().is_null());
+    EXPECT_FALSE(rig.board->cellCentre(0, 0));
+    rig.open(tenArt(), true);
+    const Point c = rig.centre(3, 2);
+    EXPECT_DOUBLE_EQ(c.x, MapPicross::gridX + 3.5 * 48);
+    EXPECT_DOUBLE_EQ(c.y, MapPicross::gridY + 2.5 * 48);
+    EXPECT_FALSE(rig.board->cellCentre(10, 0));
+    rig.tap(3, 2);
+    const nlohmann::json d = rig.board->dumpJson();
+    EXPECT_EQ(d["width"], 10);
+    EXPECT_EQ(d["height"], 10);
+    EXPECT_EQ(d["rows"][2], "NNNFNNNNNN");
+    EXPECT_EQ(d["lives"], 2);
+    EXPECT_EQ(d["hints"], 2);
+    EXPECT_EQ(d["autoCheck"], true);
+    EXPECT_EQ(d["inputMode"], "fill");
+}
+
+TEST(MapPicrossClear, LeavingReleasesThePictureAndARetryStartsAfresh)
+{
+    BoardRig rig;
+    rig.open(kFive, true);
+    rig.tap(1, 1);
+    auto picture = rig.board->orgBitmapData();
+    rig.board->refreshMapForreDraw();
+    EXPECT_EQ(rig.board->orgBitmapData(), picture);
+    EXPECT_EQ(rig.board->getChildByName("containerV")->numChildren(), 0);
+    rig.board->getDataMap(picture, blankGrid(5, 5));
+    EXPECT_EQ(rig.board->lifeHeart(), 2);
+    EXPECT_EQ(rig.rows()[1][1], 'N');
+    rig.board->refreshMap();
+    EXPECT_EQ(rig.board->orgBitmapData(), nullptr);
+    EXPECT_FALSE(rig.board->loaded());
+    rig.board->refreshMap(); // clearing an empty board does nothing
+}
+
+} // namespace
+} // namespace tg
