@@ -4,7 +4,10 @@
 // Operations keep the names the components call them by. Anything a fake need
 // not care about has an empty default, so adding an operation breaks no fake.
 #include <memory>
+#include <span>
 #include <string>
+
+#include "hamsters/conversation_lines.h"
 
 namespace tg {
 
@@ -47,6 +50,8 @@ public:
     virtual void viewCat(int /*n*/) {}
     virtual void eraseNewCat() {}
     // Helpers add operations below this line, each with an empty default.
+    // The hamsters' speech lines, rows 0..39 (tg::conversationArray() once built).
+    virtual std::span<const LangText> conversationArray() const { return {}; }
     // Selection screens, result, settings and dialogs:
     virtual std::shared_ptr<BitmapData> SImage() { return nullptr; } // the puzzle sheet
     virtual std::string Map_Title() const { return {}; }

@@ -129,7 +129,7 @@ struct Look {
 };
 
 // One row per hamster, 1..15 in unlock order.
-const Look kLooks[kHamsterCount] = {
+const Look kLooks[kHamsterKinds] = {
     {hex(0xEBA55A), hex(0xFFF4E2), hex(0x8A5530), Marking::None, {}, {}, Accessory::Scarf, hex(0xE0474C), hex(0xFFF1E0)},
     {hex(0xF4DDB0), hex(0xFFFBF2), hex(0x9A7A55), Marking::Freckles, hex(0xC9936A), {}, Accessory::Beret, hex(0xA8324A), hex(0x7E2237)},
     {hex(0xA8998B), hex(0xF6F1EA), hex(0x5E5048), Marking::CrownStripe, hex(0x5A4C44), {}, Accessory::Glasses, hex(0x7A5530), hex(0xD8EEF5)},
@@ -1241,7 +1241,7 @@ struct Rig {
 };
 
 void paintRig(cairo_t* cr, int id, const HamsterPose& pose, double scale, bool shadow) {
-    if (!cr || id < 1 || id > kHamsterCount) return;
+    if (!cr || id < 1 || id > kHamsterKinds) return;
     cairo_save(cr);
     cairo_scale(cr, scale, scale);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -1262,12 +1262,35 @@ HamsterPose poseAt(int frame) {
     return heartPose(frameSeconds(frame - T::heartFrame));
 }
 
+HamsterBox hamsterBounds(int id) {
+    // Measured over every frame of the timeline, one pixel added all round.
+    static constexpr HamsterBox kBoxes[kHamsterKinds] = {
+        {-51.0, -63.0, 102.0, 119.0},
+        {-51.0, -75.0, 102.0, 131.0},
+        {-51.0, -63.0, 102.0, 119.0},
+        {-51.0, -63.0, 102.0, 119.0},
+        {-51.0, -63.0, 102.0, 119.0},
+        {-51.0, -92.0, 102.0, 148.0},
+        {-51.0, -71.0, 102.0, 127.0},
+        {-51.0, -63.0, 102.0, 119.0},
+        {-51.0, -70.0, 114.0, 126.0},
+        {-51.0, -74.0, 102.0, 130.0},
+        {-51.0, -63.0, 110.0, 119.0},
+        {-51.0, -63.0, 102.0, 119.0},
+        {-51.0, -92.0, 114.0, 148.0},
+        {-51.0, -81.0, 102.0, 137.0},
+        {-51.0, -63.0, 102.0, 119.0},
+    };
+    if (id < 1 || id > kHamsterKinds) return kHamsterBounds;
+    return kBoxes[id - 1];
+}
+
 void paintHamster(cairo_t* cr, int id, const HamsterPose& pose, double scale) {
     paintRig(cr, id, pose, scale, true);
 }
 
 void paintHamsterSilhouette(cairo_t* cr, int id, double scale, HamsterTint tint) {
-    if (!cr || id < 1 || id > kHamsterCount) return;
+    if (!cr || id < 1 || id > kHamsterKinds) return;
     cairo_push_group(cr);
     paintRig(cr, id, HamsterPose{}, scale, false);
     cairo_pattern_t* shape = cairo_pop_group(cr);

@@ -17,7 +17,7 @@
 
 namespace tg {
 
-inline constexpr int kHamsterCount = 15;
+inline constexpr int kHamsterKinds = 15;
 
 // The character clip's timeline at 24 frames per second. Frame 1 is the
 // set-up frame; each animation starts on its label and ends where the clip's
@@ -49,6 +49,9 @@ struct HamsterBox {
 };
 // Everything but the hearts, in every pose, at scale 1, relative to the anchor.
 inline constexpr HamsterBox kHamsterBounds{-60.0, -92.0, 124.0, 148.0};
+// The same for one hamster (1..15; other ids give kHamsterBounds): most are
+// much slimmer than the shared box, which makes room for hats and umbrellas.
+HamsterBox hamsterBounds(int id);
 // Hearts rise no higher than this (scale 1, relative to the anchor).
 inline constexpr double kHamsterHeartTop = -118.0;
 

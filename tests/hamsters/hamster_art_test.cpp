@@ -151,7 +151,7 @@ TEST(HamsterTimelineTest, NeighbouringFramesChangeLittle) {
 
 TEST(HamsterArtTest, FifteenDifferentHamstersInsideTheirBounds) {
     std::set<std::string> looks;
-    for (int id = 1; id <= kHamsterCount; ++id) {
+    for (int id = 1; id <= kHamsterKinds; ++id) {
         SCOPED_TRACE(id);
         looks.insert(paint(id, 1, 1.0).bytes());
         // Hats, umbrellas and hops stay inside the box in every pose; only hearts leave it.
@@ -160,16 +160,20 @@ TEST(HamsterArtTest, FifteenDifferentHamstersInsideTheirBounds) {
             for (HeartPose& h : pose.hearts) h.alpha = 0;
             const Ink ink = inkOf(paintPose(id, pose, 1.0), 1.0);
             ASSERT_GT(ink.count, 4000) << frame;
-            EXPECT_GE(ink.left, kHamsterBounds.x) << frame;
-            EXPECT_LE(ink.right, kHamsterBounds.x + kHamsterBounds.width) << frame;
-            EXPECT_GE(ink.top, kHamsterBounds.y) << frame;
-            EXPECT_LE(ink.bottom, kHamsterBounds.y + kHamsterBounds.height) << frame;
+            for (const HamsterBox& box : {kHamsterBounds, hamsterBounds(id)}) {
+                EXPECT_GE(ink.left, box.x) << frame;
+                EXPECT_LE(ink.right, box.x + box.width) << frame;
+                EXPECT_GE(ink.top, box.y) << frame;
+                EXPECT_LE(ink.bottom, box.y + box.height) << frame;
+            }
         }
     }
     EXPECT_EQ(looks.size(), 15u);
 }
 
 TEST(HamsterArtTest, UnknownIdsPaintNothing) {
+    EXPECT_EQ(hamsterBounds(0).height, kHamsterBounds.height);
+    EXPECT_EQ(hamsterBounds(16).width, kHamsterBounds.width);
     for (int id : {0, -1, 16}) EXPECT_EQ(inkOf(paint(id, 1, 1.0), 1.0).count, 0) << id;
     for (int id : {0, 16}) EXPECT_EQ(inkOf(paint(id, 1, 1.0, true), 1.0).count, 0) << id;
 }

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         }
     }
     if (ids.empty())
-        for (int id = 1; id <= tg::kHamsterCount; ++id) ids.push_back(id);
+        for (int id = 1; id <= tg::kHamsterKinds; ++id) ids.push_back(id);
     if (scale <= 0.0 || columns.empty()) {
         std::fprintf(stderr, "bad scale or frames\n");
         return 2;

@@ -1,0 +1,182 @@
+#include "hamsters/ham.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/root_api.h"
+#include "hamsters/hamster_yard.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+#include "ui/theme.h"
+
+namespace tg {
+
+namespace {
+
+BubbleStyle speechStyle() {
+    BubbleStyle s;
+    s.text.family = theme::toastFamily; // NanumGothic, plain
+    s.text.size = 12;
+    s.text.color = 0x333333;
+    s.text.bold = false;
+    s.text.align = TextAlign::Center;
+    s.fill = 0xFFFFFF;
+    s.fillAlpha = 0.75;
+    s.borderWidth = 0;
+    s.radius = 6; // a corner ellipse 12 across
+    s.inset = 5;
+    s.maxWidth = 100;
+    s.arrow = BubbleStyle::Arrow::Down;
+    s.arrowSize = 6;
+    s.arrowAt = 0.5;
+    s.shadow = false;
+    return s;
+}
+
+template <int K> std::shared_ptr<Ham> makeK(RootApi& root) { return std::make_shared<HamK<K>>(root); }
+
+template <int... K> std::shared_ptr<Ham> makeOf(int number, RootApi& root, std::integer_sequence<int, K...>) {
+    std::shared_ptr<Ham> out;
+    ((number == K + 1 ? (out = makeK<K + 1>(root), 0) : 0), ...);
+    return out;
+}
+
+} // namespace
+
+Ham::Ham(int number, RootApi& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
+                                       number_(number), root_(root) {
+    using T = HamsterTimeline;
+    for (const HamsterLabel& l : kHamsterLabels) addLabel(std::string(l.name), l.frame);
+    setFrameScript(T::setupFrame, [](Clip& c) { c.stop(); });
+    setFrameScript(T::basicEnd, [](Clip& c) { c.stop(); });
+    setFrameScript(T::eatEnd, [](Clip& c) { c.gotoAndStop(T::basicFrame); });
+    setFrameScript(T::heartEnd, [](Clip& c) { c.stop(); });
+    gotoAndStop(T::setupFrame);
+
+    converSationTxt = std::make_shared<TextBubble>(speechStyle());
+    converSationTxt->name = "converSationTxt";
+    converSationTxt->setPosition(kBubbleAt.x, kBubbleAt.y);
+    addChild(converSationTxt);
+    converSationTxt->hide();
+
+    addEventListener("mouseDown", [this](Event&) { startDragFn(); });
+
+    // Each hamster wakes up on its own within three seconds, so they never move in step.
+    std::weak_ptr<int> alive = life_;
+    root_.runtime().clock().delayedCall(root_.runtime().random() * 3.0, [this, alive] {
+        if (alive.lock()) basic();
+    });
+}
+
+Ham::~Ham() {
+    if (releaseListener_ && releaseSource_ && onStage()) releaseSource_->removeEventListener(releaseListener_);
+}
+
+void Ham::setArtScale(double s) {
+    if (s == artScale_ || s <= 0) return;
+    artScale_ = s;
+    invalidate();
+}
+
+void Ham::basic() { gotoAndPlay("basic"); }
+void Ham::eat() { gotoAndPlay("eat"); }
+void Ham::heart() { gotoAndPlay("heart"); }
+
+void Ham::DIA() {
+    const auto lines = root_.conversationArray();
+    conversationCount = static_cast<int>(lines.size());
+    if (conversationCount == 0) return; // nothing to say yet
+    converSationTxt->show();
+    const int i = std::clamp(static_cast<int>(std::floor(root_.runtime().random() * conversationCount)), 0,
+                             conversationCount - 1);
+    conversation(std::string(lines[static_cast<size_t>(i)].forLanguage(root_.gLanguageMode())));
+}
+
+void Ham::conversation(const std::string& text) {
+    converSationTxt->show();
+    converSationTxt->setText(text);
+    // Every line gets its full three seconds: a newer line replaces the pending hide.
+    Clock& clock = root_.runtime().clock();
+    if (pendingHide_) clock.cancel(pendingHide_);
+    std::weak_ptr<int> alive = life_;
+    pendingHide_ = clock.delayedCall(kBubbleHide, [this, alive] {
+        if (!alive.lock()) return;
+        pendingHide_ = 0;
+        growHide2();
+    });
+}
+
+void Ham::growHide2() { converSationTxt->hide(); }
+
+void Ham::startDragFn() {
+    Stage* st = stage();
+    if (!st || dragging_) return;
+    if (raisesOnPress() && parent()) parent()->setChildIndex(shared_from_this(), parent()->numChildren() - 1);
+    dragging_ = true;
+    startDrag(false);
+    // The release may land on whatever lies above the hamster (Ham1 slides under
+    // the others), so it is heard on the stage rather than on the hamster alone.
+    std::weak_ptr<int> alive = life_;
+    releaseSource_ = st;
+    releaseListener_ = st->addEventListener("mouseUp", [this, alive](Event&) {
+        if (alive.lock()) stopDragFn();
+    });
+}
+
+void Ham::stopDragFn() {
+    if (!dragging_) return;
+    dragging_ = false;
+    stopDrag();
+    if (releaseListener_ && releaseSource_) releaseSource_->removeEventListener(releaseListener_);
+    releaseListener_ = 0;
+    releaseSource_ = nullptr;
+    react();
+}
+
+void Ham::react() {
+    auto* yard = dynamic_cast<HamsterYard*>(parent());
+    if (!yard) return;
+    const std::string& mode = yard->playMode;
+    if (mode == "eat") eat();
+    else if (mode == "dia") DIA();
+    else if (mode == "heart") heart();
+}
+
+void Ham::removedFromStageHandler() {
+    stop();
+    if (dragging_) {
+        dragging_ = false;
+        stopDrag();
+        if (releaseListener_ && releaseSource_) releaseSource_->removeEventListener(releaseListener_);
+        releaseListener_ = 0;
+        releaseSource_ = nullptr;
+    }
+}
+
+Rect Ham::artBox(bool withHearts) const {
+    const HamsterBox b = hamsterBounds(number_);
+    const double s = artScale_;
+    Rect r{b.x * s, b.y * s + kArtDrop, b.width * s, b.height * s};
+    if (withHearts) {
+        const double top = kHamsterHeartTop * s + kArtDrop;
+        r = r.united({-44 * s, top, 88 * s, r.y - top + 1});
+    }
+    return r;
+}
+
+Rect Ham::selfBounds() const { return artBox(currentFrame() >= HamsterTimeline::heartFrame); }
+
+void Ham::drawSelf(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, kArtDrop);
+    paintHamster(cr, number_, poseAt(currentFrame()), artScale_);
+    cairo_restore(cr);
+}
+
+bool Ham::hitTestLocal(Point p) const { return artBox(false).contains(p.x, p.y); }
+
+std::shared_ptr<Ham> makeHam(int number, RootApi& root) {
+    return makeOf(number, root, std::make_integer_sequence<int, kHamsterKinds>{});
+}
+
+} // namespace tg
