@@ -53,7 +53,7 @@ AppRoot::~AppRoot()
 {
     rt_.clock().cancelDelayedCalls(delayKey("any"));
     for (const char* op : {"startMoving", "processXML", "fadeCover", "growHide", "backImpossibleFn", "displayFn2",
-                           "displayhowFn2", "preloadInterstitialAd"})
+                           "displayhowFn2", "preloadInterstitialAd", "leaving", "displayBack"})
         rt_.clock().cancelDelayedCalls(delayKey(op));
     for (ListenerId id : stageListeners_) rt_.stage().removeEventListener(id);
     if (commentMcTip) commentMcTip->removeFromParent();
@@ -82,23 +82,29 @@ void AppRoot::buildScene()
     const Lang l = langFromMode(gLanguageMode_);
     mainScean = std::make_shared<MainScean>(l);
     select_SCEAN = std::make_shared<ModeScean>(l);
-    SMALL_LIST_SCEAN = makePlaceholder("SMALL_LIST_SCEAN", static_cast<int>(Backdrop::List));
-    Detail_LIST_SCEAN = makePlaceholder("Detail_LIST_SCEAN", static_cast<int>(Backdrop::List));
-    BIT_DETAIL_LIST_SCEAN = makePlaceholder("BIT_DETAIL_LIST_SCEAN", static_cast<int>(Backdrop::List));
-    mapPicross = makePlaceholder("mapPicross", static_cast<int>(Backdrop::Board));
-    ResultMc = makePlaceholder("ResultMc", static_cast<int>(Backdrop::Result));
-    SetMc = std::make_shared<Container>("SetMc");
-    {
+    // The other parts' components where they are built into this program;
+    // named stand-ins for the rest.
+    buildComponents();
+    const auto standIn = [this](DisplayPtr& field, const char* name, Backdrop b) {
+        if (!field) field = makePlaceholder(name, static_cast<int>(b));
+    };
+    standIn(SMALL_LIST_SCEAN, "SMALL_LIST_SCEAN", Backdrop::List);
+    standIn(Detail_LIST_SCEAN, "Detail_LIST_SCEAN", Backdrop::List);
+    standIn(BIT_DETAIL_LIST_SCEAN, "BIT_DETAIL_LIST_SCEAN", Backdrop::List);
+    standIn(mapPicross, "mapPicross", Backdrop::Board);
+    standIn(ResultMc, "ResultMc", Backdrop::Result);
+    if (!SetMc) {
+        SetMc = std::make_shared<Container>("SetMc");
         auto panel = std::make_shared<PaintedLayer>(
             "panel", Rect{0, 0, th::stageWidth, th::stageHeight},
-            [](cairo_t* cr, const Rect& r) {
+            [l](cairo_t* cr, const Rect& r) {
                 paintScrim(cr, r);
-                paintDialogPanel(cr, {48, 220, 480, 560}, words::settings(Lang::eng));
+                paintDialogPanel(cr, {48, 220, 480, 560}, words::settings(l));
             },
             true);
         SetMc->addChild(panel);
         const std::string closeLabel = words::close(l);
-        auto exitSetBtn = std::make_shared<PaintedButton>(
+        auto exitSetBtn = std::make_shared<AppButton>(
             "exitSetBtn", 240, th::buttonHeight, [closeLabel](cairo_t* cr, const Rect& r, ButtonState s) {
                 paintPillButton(cr, r, closeLabel, ButtonKind::Primary, s);
             });
@@ -106,12 +112,12 @@ void AppRoot::buildScene()
         SetMc->addChild(exitSetBtn);
     }
     headMC = std::make_shared<HeadMC>();
-    backBtn = std::make_shared<PaintedButton>("backBtn", th::iconButtonSize, th::iconButtonSize,
+    backBtn = std::make_shared<AppButton>("backBtn", th::iconButtonSize, th::iconButtonSize,
                                               [](cairo_t* cr, const Rect& r, ButtonState s) {
                                                   paintRoundIconButton(cr, r, IconId::Back, ButtonKind::Secondary, s);
                                               });
     const std::string toList = words::toList(l);
-    backMenuBtn = std::make_shared<PaintedButton>(
+    backMenuBtn = std::make_shared<AppButton>(
         "backMenuBtn", 300, th::buttonHeight, [toList](cairo_t* cr, const Rect& r, ButtonState s) {
             paintPillButton(cr, r, toList, ButtonKind::Primary, s, IconId::List);
         });
@@ -177,8 +183,7 @@ void AppRoot::start()
     // 8. Settings panel hidden and parked.
     SetMc->setVisible(false);
     SetMc->setX(kParkX);
-    if (auto exitSetBtn = std::dynamic_pointer_cast<PaintedButton>(SetMc->getChildByName("exitSetBtn")))
-        exitSetBtn->onClick = [this] { exiTsettingfn(); };
+    wireSettingsClose();
     // 9. Mode screen and back button.
     select_SCEAN->normalBtn->onClick = [this] { normalFn(); };
     select_SCEAN->BigBtn->onClick = [this] { BigFn(); };

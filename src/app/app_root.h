@@ -30,13 +30,19 @@ class MainScean;
 class ModeScean;
 class HeadMC;
 class LoadingCover;
-class PaintedButton;
+class AppButton;
 struct TitleRow;
+class SLIST;
+class SLISTcopy;
+class RESULT;
+class SETTINGMain;
+class MapPicross;
+class FireEffects;
 
 // A rectangle of a sprite sheet (whole pixels).
-struct SheetCell {
+struct EffectCell {
     int x, y, width, height;
-    bool operator==(const SheetCell&) const = default;
+    bool operator==(const EffectCell&) const = default;
 };
 
 class AppRoot : public DisplayObject, public RootApi {
@@ -170,8 +176,8 @@ public:
     DisplayPtr ResultMc;
     DisplayPtr SetMc;
     std::shared_ptr<HeadMC> headMC;
-    std::shared_ptr<PaintedButton> backBtn;
-    std::shared_ptr<PaintedButton> backMenuBtn;
+    std::shared_ptr<AppButton> backBtn;
+    std::shared_ptr<AppButton> backMenuBtn;
     std::shared_ptr<LoadingCover> swfLoadMc;
     DisplayPtr swfbg;
 
@@ -226,8 +232,8 @@ public:
     double toastY = 0;
 
     // --- effects -------------------------------------------------------------------------------
-    std::vector<SheetCell> containFire;
-    std::vector<SheetCell> containFireClear;
+    std::vector<EffectCell> containFire;
+    std::vector<EffectCell> containFireClear;
     std::unique_ptr<Timer> timerBootmClear;
 
     // Names of the eight effect sounds for playSound.
@@ -294,6 +300,19 @@ private:
     std::set<std::string> loadedEffects_;
     std::vector<std::pair<std::string, std::shared_ptr<BitmapData>>> bigImages_;
     std::vector<ListenerId> stageListeners_;
+    // The components behind the screen fields, where they are in the scene.
+    std::shared_ptr<SLIST> slist_;
+    std::shared_ptr<SLISTcopy> pages_;
+    std::shared_ptr<RESULT> result_;
+    std::shared_ptr<SETTINGMain> settings_;
+    std::shared_ptr<MapPicross> board_;
+    std::shared_ptr<FireEffects> fx_;
+    // Overlays taken off stay alive until the next turn: their own button
+    // handler may still be running when it asks the root to remove them.
+    std::vector<DisplayPtr> leaving_;
+    void buildComponents();
+    void wireSettingsClose();
+    void overlayLeavingHook(const DisplayPtr& overlay);
     int bigPieceCount_ = 0;
 };
 

@@ -22,7 +22,6 @@ constexpr double kSlideSeconds = 0.5;
 constexpr double kParkX = 1000;
 constexpr double kBelowStage = 1200;
 constexpr double kOffTop = -400;
-constexpr double kBackMenuOnResultY = 880;
 } // namespace
 
 // ------------------------------------------------------------------ slides
@@ -61,7 +60,11 @@ void AppRoot::addOnTop(const DisplayPtr& o)
 void AppRoot::removeOverlay(DisplayPtr& field)
 {
     if (!field) return;
+    overlayLeavingHook(field);
     field->removeFromParent();
+    if (leaving_.empty())
+        rt_.clock().delayedCall(0, [this] { leaving_.clear(); }, delayKey("leaving"));
+    leaving_.push_back(std::move(field));
     field.reset();
 }
 
@@ -303,12 +306,6 @@ void AppRoot::ReslutMcToMapList()
         if (data_.isSelectPackBooelan) FireClearStart();
     }
     backBtn->setPosition(BTNXPOSX, BTNXPOSY);
-}
-
-void AppRoot::placeBackMenuOnResult()
-{
-    backMenuBtn->setPosition((th::stageWidth - backMenuBtn->width()) / 2, kBackMenuOnResultY);
-    backMenuBtn->setVisible(true);
 }
 
 void AppRoot::hideBackBtnForResult() { backBtn->setY(kOffTop); }

@@ -1,6 +1,6 @@
 // Where the root meets the components of the other parts of the game: the
 // board, the selection screens, the result, the hamsters, the dialogs and the
-// lesson. A component not in the scene yet is stood in for by a named
+// lesson. A component not built into this program is stood in for by a named
 // placeholder, so the flow around it works and can be tested.
 #include "app/app_root.h"
 
@@ -9,34 +9,110 @@
 #include "app/stand_in_dialog.h"
 #include "app/widgets.h"
 #include "platform/runtime.h"
-#include "platform/url_opener.h"
 #include "platform/stage.h"
+#include "platform/url_opener.h"
 #include "ui/words.h"
+
+#if TG_HAVE_SCREENS
+#include "screens/category_list.h"
+#include "screens/fire_effects.h"
+#include "screens/pop_dialog.h"
+#include "screens/puzzle_pages.h"
+#include "screens/result_screen.h"
+#include "screens/settings_panel.h"
+#endif
+#if TG_HAVE_BOARD
+#include "board/map_picross.h"
+#endif
 
 namespace tg {
 
 namespace th = theme;
 
+// ------------------------------------------------------------------ components
+
+void AppRoot::buildComponents()
+{
+#if TG_HAVE_SCREENS
+    slist_ = std::make_shared<SLIST>(*this);
+    SMALL_LIST_SCEAN = slist_;
+    pages_ = std::make_shared<SLISTcopy>(*this);
+    Detail_LIST_SCEAN = pages_;
+    result_ = std::make_shared<RESULT>(*this);
+    ResultMc = result_;
+    settings_ = std::make_shared<SETTINGMain>(*this);
+    SetMc = settings_;
+    fx_ = std::make_shared<FireEffects>(*this, *this);
+#endif
+#if TG_HAVE_BOARD
+    board_ = std::make_shared<MapPicross>(*this);
+    mapPicross = board_;
+#endif
+}
+
+void AppRoot::wireSettingsClose()
+{
+#if TG_HAVE_SCREENS
+    if (settings_) {
+        settings_->exitSetBtn->onTap([this] { exiTsettingfn(); });
+        return;
+    }
+#endif
+    if (auto exitSetBtn = std::dynamic_pointer_cast<AppButton>(SetMc->getChildByName("exitSetBtn")))
+        exitSetBtn->onClick = [this] { exiTsettingfn(); };
+}
+
+void AppRoot::overlayLeavingHook(const DisplayPtr& overlay)
+{
+#if TG_HAVE_SCREENS
+    if (auto* pop = dynamic_cast<Pop*>(overlay.get())) pop->detachHandlers();
+#else
+    (void)overlay;
+#endif
+}
+
 // ------------------------------------------------------------------ overlays
 
 DisplayPtr AppRoot::makePop(int frame)
 {
+#if TG_HAVE_SCREENS
+    auto pop = std::make_shared<Pop>(*this);
+    pop->show(frame);
+    return pop;
+#else
     const Lang l = langFromMode(gLanguageMode_);
     const char* title = frame == 1 ? words::paused(l) : frame == 2 ? words::gameOver(l) : words::exitTitle(l);
     auto d = std::make_shared<StandInDialog>("popMc", frame, title);
     if (frame == 1) {
-        d->addButton("closeBtn", words::resume(l), [this] { erasePop(); });
-        d->addButton("reloadBtn", words::restart(l), [this] { reloadPop(); });
+        d->addButton("eraseBtn", words::resume(l), [this] { erasePop(); });
+        d->addButton("reGameBtn", words::restart(l), [this] { reloadPop(); });
         d->addButton("saveBtn", words::save(l), [this] { savePop(); });
         d->addButton("listBtn", words::list(l), [this] { goListPop(); });
     } else if (frame == 2) {
-        d->addButton("reloadBtn", words::restart(l), [this] { reloadPop(); });
+        d->addButton("reGameBtn", words::restart(l), [this] { reloadPop(); });
         d->addButton("listBtn", words::list(l), [this] { goListPop(); });
     } else {
         d->addButton("exitBtn", words::exit(l), [this] { quitFn(); });
-        d->addButton("closeBtn", words::close(l), [this] { erasePop(); });
+        d->addButton("eraseBtn", words::close(l), [this] { erasePop(); });
     }
     return d;
+#endif
+}
+
+DisplayPtr AppRoot::makeReplay()
+{
+#if TG_HAVE_SCREENS
+    return makeReplayPrompt(*this);
+#else
+    const Lang l = langFromMode(gLanguageMode_);
+    auto d = std::make_shared<StandInDialog>("replayMc", 1, words::reviewAsk(l));
+    d->addButton("yesBtn", words::review(l), [this] {
+        rt_.urlOpener().open("market://details?id=" + storeIdentifier());
+        replayErase(1);
+    });
+    d->addButton("noBtn", words::later(l), [this] { replayErase(0); });
+    return d;
+#endif
 }
 
 DisplayPtr AppRoot::makeCollectCat(int /*nowCatNum*/)
@@ -66,16 +142,14 @@ DisplayPtr AppRoot::makeTipPages()
 
 DisplayPtr AppRoot::makeHowTo()
 {
-    const Lang l = langFromMode(gLanguageMode_);
     auto d = std::make_shared<Container>("howMc");
-    auto close = std::make_shared<PaintedButton>("closeBtn", th::iconButtonSize, th::iconButtonSize,
-                                                 [](cairo_t* cr, const Rect& r, ButtonState s) {
-                                                     paintRoundIconButton(cr, r, IconId::Cross, ButtonKind::Secondary, s);
-                                                 });
+    auto close = std::make_shared<AppButton>("closeBtn", th::iconButtonSize, th::iconButtonSize,
+                                             [](cairo_t* cr, const Rect& r, ButtonState s) {
+                                                 paintRoundIconButton(cr, r, IconId::Cross, ButtonKind::Secondary, s);
+                                             });
     close->setPosition(th::stageWidth - th::iconButtonSize - th::spaceM, th::spaceM);
     close->onClick = [this] { erasehowMcPop(); };
     d->addChild(close);
-    (void)l;
     return d;
 }
 
@@ -89,18 +163,6 @@ DisplayPtr AppRoot::makeCatNew(int k)
     return d;
 }
 
-DisplayPtr AppRoot::makeReplay()
-{
-    const Lang l = langFromMode(gLanguageMode_);
-    auto d = std::make_shared<StandInDialog>("replayMc", 1, words::reviewAsk(l));
-    d->addButton("yesBtn", words::review(l), [this] {
-        rt_.urlOpener().open("market://details?id=" + storeIdentifier());
-        replayErase(1);
-    });
-    d->addButton("noBtn", words::later(l), [this] { replayErase(0); });
-    return d;
-}
-
 DisplayPtr AppRoot::makeEndCard()
 {
     const Lang l = langFromMode(gLanguageMode_);
@@ -111,34 +173,109 @@ DisplayPtr AppRoot::makeEndCard()
 
 // ------------------------------------------------------------------ effects
 
-void AppRoot::FireBoom(double /*x*/, double /*y*/) { playSound("airSound"); }
+void AppRoot::FireBoom(double x, double y)
+{
+#if TG_HAVE_SCREENS
+    if (fx_) {
+        fx_->FireBoom(x, y);
+        return;
+    }
+#endif
+    (void)x;
+    (void)y;
+    playSound("airSound");
+}
 
 void AppRoot::FireClearStart()
 {
+#if TG_HAVE_SCREENS
+    if (fx_) {
+        fx_->FireClearStart();
+        return;
+    }
+#endif
     timerBootmClear->reset();
     timerBootmClear->start();
     playSound("firesound");
 }
 
-void AppRoot::FireBoomClear2() {}
+void AppRoot::FireBoomClear2()
+{
+#if TG_HAVE_SCREENS
+    if (fx_) fx_->FireBoomClear2();
+#endif
+}
 
 // ------------------------------------------------------------------ screens
 
 void AppRoot::displayCatPlayHook(int /*n*/) {}
 void AppRoot::refreshUpdateHook(int /*n*/) {}
-void AppRoot::applyPercentHook() {}
-void AppRoot::setDataMapHook(int /*index*/) {}
-void AppRoot::thumbnailFireHook() {}
-void AppRoot::thumbnailPenselHook(bool /*on*/) {}
-void AppRoot::thumbnailCompleteHook() {}
-void AppRoot::pieceButtonHook(bool /*pencil*/, bool /*complete*/) {}
-void AppRoot::resultHideNextHook() {}
 
-void AppRoot::showResult(const std::shared_ptr<BitmapData>& /*picture*/, const std::string& /*title*/)
+void AppRoot::applyPercentHook()
+{
+#if TG_HAVE_SCREENS
+    if (slist_)
+        slist_->applyPercent(std::vector<std::string>(data_.percentMcArray.begin(), data_.percentMcArray.end()));
+#endif
+}
+
+void AppRoot::setDataMapHook(int index)
+{
+#if TG_HAVE_SCREENS
+    if (pages_) pages_->setDataMap(data_.containerDataPackMenu[static_cast<std::size_t>(index)], index);
+#else
+    (void)index;
+#endif
+}
+
+#if TG_HAVE_SCREENS
+namespace {
+ListItem* slotOf(const std::shared_ptr<SLISTcopy>& pages, int index)
+{
+    if (!pages || index < 0 || index >= SLISTcopy::A_page) return nullptr;
+    return pages->slots[static_cast<std::size_t>(index)].get();
+}
+} // namespace
+#endif
+
+void AppRoot::thumbnailFireHook()
+{
+#if TG_HAVE_SCREENS
+    if (ListItem* item = slotOf(pages_, SelectedITEM)) item->fire();
+#endif
+}
+
+void AppRoot::thumbnailPenselHook(bool on)
+{
+#if TG_HAVE_SCREENS
+    if (ListItem* item = slotOf(pages_, SelectedITEM)) item->setPensel(on);
+#else
+    (void)on;
+#endif
+}
+
+void AppRoot::thumbnailCompleteHook()
+{
+#if TG_HAVE_SCREENS
+    if (ListItem* item = slotOf(pages_, SelectedITEM)) item->isComplete(true);
+#endif
+}
+
+void AppRoot::pieceButtonHook(bool /*pencil*/, bool /*complete*/) {}
+
+void AppRoot::resultHideNextHook()
+{
+#if TG_HAVE_SCREENS
+    if (result_) result_->nextBtn->setVisible(false);
+#endif
+}
+
+void AppRoot::showResult(const std::shared_ptr<BitmapData>& picture, const std::string& /*title*/)
 {
     rt_.clock().killTweensOf(ResultMc.get());
     ResultMc->setPosition(0, 0);
     ResultMc->setAlpha(0);
+    ResultMc->setVisible(true);
     TweenSpec spec;
     spec.target = ResultMc.get();
     spec.duration = 0.7;
@@ -147,26 +284,101 @@ void AppRoot::showResult(const std::shared_ptr<BitmapData>& /*picture*/, const s
     DisplayObject* r = ResultMc.get();
     spec.set = [r](double v) { r->setAlpha(v); };
     rt_.clock().tween(std::move(spec));
-    // The result screen reports back once it has drawn the picture.
+#if TG_HAVE_SCREENS
+    if (result_) {
+        // The result screen reports back itself once the picture is drawn.
+        if (picture) result_->makeViewPuzzle(picture, data_.sharedSetting.autoCheck != 0, rh);
+        return;
+    }
+#endif
+    (void)picture;
     rt_.clock().delayedCall(0.7, [this] { displayBack(); }, delayKey("displayBack"));
+}
+
+void AppRoot::placeBackMenuOnResult()
+{
+    double x = (th::stageWidth - backMenuBtn->width()) / 2, y = 880;
+#if TG_HAVE_SCREENS
+    if (result_) {
+        const Point p = RESULT::backMenuBtnPosition();
+        x = p.x;
+        y = p.y;
+    }
+#endif
+    backMenuBtn->setPosition(x, y);
+    backMenuBtn->setVisible(true);
 }
 
 // ------------------------------------------------------------------ board
 
-void AppRoot::boardRefreshMapHook() {}
-void AppRoot::boardHowToHook() {}
-void AppRoot::boardGetDataMapHook(bool /*resumed*/) {}
-void AppRoot::boardRedrawHook() {}
-
-bool AppRoot::boardLiveState(PlayerGrid& /*grid*/, int& lives, int& hints)
+void AppRoot::boardRefreshMapHook()
 {
+#if TG_HAVE_BOARD
+    if (board_) board_->refreshMap();
+#endif
+}
+
+void AppRoot::boardHowToHook()
+{
+#if TG_HAVE_BOARD
+    if (board_ && howBmd) board_->getDataMap_howTo(howBmd, picrossMapDataArray, MapOptions{0});
+#endif
+}
+
+void AppRoot::boardGetDataMapHook(bool resumed)
+{
+#if TG_HAVE_BOARD
+    if (board_ && mapBmd)
+        board_->getDataMap(mapBmd, picrossMapDataArray, MapOptions{0}, resumed, data_.heartCount,
+                           data_.isCheckSave != 0, data_.hintCount);
+#else
+    (void)resumed;
+#endif
+}
+
+void AppRoot::boardRedrawHook()
+{
+#if TG_HAVE_BOARD
+    if (board_ && mapBmd) {
+        board_->refreshMapForreDraw();
+        board_->getDataMap(mapBmd, picrossMapDataArray, MapOptions{0});
+    }
+#endif
+}
+
+bool AppRoot::boardLiveState(PlayerGrid& grid, int& lives, int& hints)
+{
+#if TG_HAVE_BOARD
+    if (board_ && board_->loaded()) {
+        grid = board_->mapDataForViewArray();
+        lives = board_->lifeHeart();
+        hints = board_->hintLimit();
+        return true;
+    }
+#endif
+    (void)grid;
     lives = data_.heartCount;
     hints = data_.hintCount;
     return false;
 }
 
-nlohmann::json AppRoot::boardDump() { return nullptr; }
+nlohmann::json AppRoot::boardDump()
+{
+#if TG_HAVE_BOARD
+    if (board_ && board_->loaded() && mapPicross->x() == 0) return board_->dumpJson();
+#endif
+    return nullptr;
+}
 
-std::optional<Point> AppRoot::boardCellCentre(int /*col*/, int /*row*/) { return std::nullopt; }
+std::optional<Point> AppRoot::boardCellCentre(int col, int row)
+{
+#if TG_HAVE_BOARD
+    if (board_ && board_->loaded() && mapPicross->x() == 0) return board_->cellCentre(col, row);
+#else
+    (void)col;
+    (void)row;
+#endif
+    return std::nullopt;
+}
 
 } // namespace tg

@@ -23,10 +23,10 @@ StandInDialog::StandInDialog(std::string n, int frame, std::string title)
         true));
 }
 
-std::shared_ptr<PaintedButton> StandInDialog::addButton(const std::string& n, const std::string& label,
+std::shared_ptr<AppButton> StandInDialog::addButton(const std::string& n, const std::string& label,
                                                         std::function<void()> onClick)
 {
-    auto b = std::make_shared<PaintedButton>(n, kButtonW, th::buttonHeight,
+    auto b = std::make_shared<AppButton>(n, kButtonW, th::buttonHeight,
                                              [label](cairo_t* cr, const Rect& r, ButtonState s) {
                                                  paintPillButton(cr, r, label, ButtonKind::Secondary, s);
                                              });

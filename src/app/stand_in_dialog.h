@@ -15,7 +15,7 @@ class StandInDialog : public Clip {
 public:
     StandInDialog(std::string name, int frame, std::string title);
     // Adds a button below the previous one.
-    std::shared_ptr<PaintedButton> addButton(const std::string& name, const std::string& label,
+    std::shared_ptr<AppButton> addButton(const std::string& name, const std::string& label,
                                              std::function<void()> onClick);
 
 private:

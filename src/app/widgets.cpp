@@ -2,7 +2,7 @@
 
 namespace tg {
 
-PaintedButton::PaintedButton(std::string n, double w, double h, Painter paint)
+AppButton::AppButton(std::string n, double w, double h, Painter paint)
     : DisplayObject(std::move(n)), w_(w), h_(h), paint_(std::move(paint))
 {
     setMouseChildren(false);
@@ -14,20 +14,20 @@ PaintedButton::PaintedButton(std::string n, double w, double h, Painter paint)
     });
 }
 
-void PaintedButton::setPainter(Painter p)
+void AppButton::setPainter(Painter p)
 {
     paint_ = std::move(p);
     invalidate();
 }
 
-void PaintedButton::setState(ButtonState s)
+void AppButton::setState(ButtonState s)
 {
     if (s == state_) return;
     state_ = s;
     invalidate();
 }
 
-void PaintedButton::drawSelf(cairo_t* cr)
+void AppButton::drawSelf(cairo_t* cr)
 {
     if (paint_) paint_(cr, {0, 0, w_, h_}, state_);
 }

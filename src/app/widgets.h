@@ -14,10 +14,10 @@ namespace tg {
 
 // A tappable piece painted by `paint` in its own box (0, 0, w, h); shows the
 // pressed look while the pointer is held on it, and runs onClick on a click.
-class PaintedButton : public DisplayObject {
+class AppButton : public DisplayObject {
 public:
     using Painter = std::function<void(cairo_t*, const Rect&, ButtonState)>;
-    PaintedButton(std::string name, double w, double h, Painter paint);
+    AppButton(std::string name, double w, double h, Painter paint);
 
     std::function<void()> onClick;
     double width() const { return w_; }

@@ -50,8 +50,8 @@ TEST(Boot, ScreensAreChildrenFromTheStartAndOverlaysNull)
         EXPECT_EQ(*o, nullptr);
     EXPECT_EQ(root.containFire.size(), 20u);
     EXPECT_EQ(root.containFireClear.size(), 35u);
-    EXPECT_EQ(root.containFire[5], (SheetCell{128, 128, 128, 128}));
-    EXPECT_EQ(root.containFireClear[34], (SheetCell{800, 1200, 200, 200}));
+    EXPECT_EQ(root.containFire[5], (EffectCell{128, 128, 128, 128}));
+    EXPECT_EQ(root.containFireClear[34], (EffectCell{800, 1200, 200, 200}));
     EXPECT_EQ(root.data().containerBigDataPack.size(), 20u);
     EXPECT_EQ(root.TitleMapData->size(), 20u);
     EXPECT_EQ(root.isMapMODE(), "");
