@@ -42,7 +42,7 @@ int categoryIndexOfName(const std::string& name) {
 }
 
 List0::List0(RootApi& root, int categoryIndex, Rect box)
-    : StateClip(2, "list" + std::to_string(categoryIndex)), root_(root), index_(categoryIndex), box_(box) {
+    : StateClip(2, joined({"list", std::to_string(categoryIndex)})), root_(root), index_(categoryIndex), box_(box) {
     setMouseChildren(false);
     txt = makeTextField("txt", th::fontBody, th::cocoaSoft, TextAlign::Left, 0);
     txt->setText("0/0");
@@ -92,8 +92,7 @@ Rect SLIST::buttonBox(int index) {
 }
 
 SLIST::SLIST(RootApi& root) : Sprite(kName), root_(root) {
-    bg_ = make<Sprite>("bg");
-    bg_->graphics.paint({0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
+    bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         const Rect all{0, 0, th::stageWidth, th::stageHeight};
         paintBackdrop(cr, Backdrop::List, all);
         const Lang lang = langFromMode(root_.gLanguageMode());
@@ -133,7 +132,7 @@ void SLIST::applyPercent(const std::vector<std::string>& counts) {
 }
 
 void SLIST::refreshLanguage() {
-    bg_->invalidate();
+    bg_->repaint();
     for (auto& b : tempArray) b->gotoAndStop(b->currentFrame());
 }
 

@@ -51,7 +51,7 @@ private:
     void init();
     void listFn(Event& e);
     RootApi& root_;
-    std::shared_ptr<Sprite> bg_;
+    std::shared_ptr<CachedPainting> bg_;
 };
 
 // The category index an instance name "list<i>" carries, or -1.

@@ -39,7 +39,7 @@ void fitTitle(TextField& t, double maxSize) {
 
 // ------------------------------------------------------------------ ListItem
 
-ListItem::ListItem(RootApi& root, int slot) : Sprite("m" + std::to_string(slot)), root_(root), slot_(slot) {
+ListItem::ListItem(RootApi& root, int slot) : Sprite(joined({"m", std::to_string(slot)})), root_(root), slot_(slot) {
     // The whole footprint takes the tap, not only the painted parts.
     graphics.beginFill(th::paper.rgb(), 0.0);
     graphics.drawRect(kItemBox.x, kItemBox.y, kItemBox.width, kItemBox.height);
@@ -78,7 +78,7 @@ void ListItem::obj(std::shared_ptr<MapEntry> entry) {
     whiteBtn->setVisible(true);
     txt->setVisible(true);
     gridTxt->setVisible(true);
-    gridTxt->setText(_obj->grid + "x" + _obj->grid);
+    gridTxt->setText(joined({_obj->grid, "x", _obj->grid}));
     _titleLabel = _obj->titleLabel;
 
     setPensel(root_.data().conformPensel(_obj->uniqueMapName));
@@ -165,8 +165,7 @@ Point SLISTcopy::slotPosition(int k) {
 }
 
 SLISTcopy::SLISTcopy(RootApi& root) : StateClip(10, kName), root_(root) {
-    bg_ = make<Sprite>("bg");
-    bg_->graphics.paint({0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
+    bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         const Rect all{0, 0, th::stageWidth, th::stageHeight};
         paintBackdrop(cr, Backdrop::List, all);
         // The category's emblem and name head the page.
@@ -182,7 +181,7 @@ SLISTcopy::SLISTcopy(RootApi& root) : StateClip(10, kName), root_(root) {
         paintCard(cr, {96, kControlsY - 8, th::stageWidth - 192, 88}, {th::honeyPale, th::outline, 44, true});
     });
     addChild(bg_);
-    onFrame = [this](Clip&, int) { bg_->invalidate(); };
+    onFrame = [this](Clip&, int) { bg_->repaint(); };
 
     for (int k = 0; k < A_page; ++k) {
         auto item = make<ListItem>(root_, k);
@@ -260,7 +259,7 @@ void SLISTcopy::requesPage(int p) {
         item->setVisible(true);
         item->obj(MapData[j]);
     }
-    pageTxt->setText(std::to_string(p) + "/" + std::to_string(pagesu));
+    pageTxt->setText(joined({std::to_string(p), "/", std::to_string(pagesu)}));
     placeInBox(*pageTxt, {(th::stageWidth - 200) / 2, kControlsY, 200, th::iconButtonSize - th::shadowBottom});
     if (!pageArray) pageArray = &root_.data().sharedSetting.pageArr;
     (*pageArray)[groupIndex] = p;
@@ -292,7 +291,7 @@ void SLISTcopy::onSwipe(int offsetX) {
 }
 
 void SLISTcopy::refreshLanguage() {
-    bg_->invalidate();
+    bg_->repaint();
 }
 
 } // namespace tg

@@ -95,7 +95,7 @@ public:
 private:
     bool showing() const;
     RootApi& root_;
-    std::shared_ptr<Sprite> bg_;
+    std::shared_ptr<CachedPainting> bg_;
     ListenerId swipeId_ = 0;
     std::weak_ptr<Stage> stage_;
 };

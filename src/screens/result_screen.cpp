@@ -55,8 +55,7 @@ Point RESULT::backMenuBtnPosition() {
 
 RESULT::RESULT(RootApi& root)
     : Sprite(kName), timer(root.runtime().clock(), kTickInterval, 0), root_(root) {
-    bg_ = make<Sprite>("bg");
-    bg_->graphics.paint({0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
+    bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         paintBackdrop(cr, Backdrop::Result, {0, 0, th::stageWidth, th::stageHeight});
         const Lang lang = langFromMode(root_.gLanguageMode());
         drawLabel(cr, words::wellDone(lang), th::fontTitle, {th::spaceL, 140, th::stageWidth - 2 * th::spaceL, 64},
@@ -135,10 +134,10 @@ void RESULT::setTitle(const std::string& title) {
     const double plateFace = kPlateHeight - th::buttonLip - th::shadowBottom;
     Titletxt->setWidth(f.width);
     Titletxt->setPosition(f.x, f.y + th::shadowTop + (plateFace - Titletxt->textHeight()) / 2);
-    bg_->invalidate();
+    bg_->repaint();
 }
 
-void RESULT::refreshLanguage() { bg_->invalidate(); }
+void RESULT::refreshLanguage() { bg_->repaint(); }
 
 void RESULT::reportLater() {
     std::weak_ptr<DisplayObject> self = weak_from_this();

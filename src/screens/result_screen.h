@@ -55,7 +55,7 @@ private:
     void setTitle(const std::string& title);
     void reportLater();
     RootApi& root_;
-    std::shared_ptr<Sprite> bg_;
+    std::shared_ptr<CachedPainting> bg_;
     double plateWidth_ = 0;
 };
 

@@ -41,8 +41,7 @@ void SettingSwitch::repaint() {
 }
 
 SETTINGMain::SETTINGMain(RootApi& root) : Sprite(kName), root_(root) {
-    bg_ = make<Sprite>("bg");
-    bg_->graphics.paint({0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
+    bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         paintScrim(cr, {0, 0, th::stageWidth, th::stageHeight});
         paintDialogPanel(cr, panelRect(), words::settings(langFromMode(root_.gLanguageMode())));
     });
@@ -124,7 +123,7 @@ void SETTINGMain::effectSoundFn() {
 }
 
 void SETTINGMain::refreshLanguage() {
-    bg_->invalidate();
+    bg_->repaint();
     for (auto* s : {&autoCheckBtn, &autoFillBtn, &bgmBtn, &effectSoundBtn}) (*s)->show((*s)->on());
     exitSetBtn->repaint();
 }

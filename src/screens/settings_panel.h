@@ -50,7 +50,7 @@ public:
 
 private:
     RootApi& root_;
-    std::shared_ptr<Sprite> bg_;
+    std::shared_ptr<CachedPainting> bg_;
     ListenerId initId_ = 0;
     std::weak_ptr<DisplayObject> stage_;
 };

@@ -1,5 +1,7 @@
 #include "screens/widgets.h"
 
+#include <cmath>
+
 namespace tg {
 
 PaintedButton::PaintedButton(std::string name, Rect box, ButtonPainter painter)
@@ -31,6 +33,38 @@ void PaintedButton::repaint() {
     graphics.clear();
     if (!painter_) return;
     graphics.paint(box_, [p = painter_, b = box_, s = state_](cairo_t* cr) { p(cr, b, s); });
+}
+
+CachedPainting::CachedPainting(std::string name, Rect box, std::function<void(cairo_t*)> painter)
+    : box_(box), painter_(std::move(painter)) {
+    this->name = std::move(name);
+    setPosition(box_.x, box_.y);
+    setBitmapData(std::make_shared<BitmapData>(static_cast<int>(std::ceil(box_.width)),
+                                               static_cast<int>(std::ceil(box_.height)), 0));
+}
+
+void CachedPainting::repaint() {
+    stale_ = true;
+    invalidate();
+}
+
+void CachedPainting::drawSelf(cairo_t* cr) {
+    if (stale_) paintNow();
+    Bitmap::drawSelf(cr);
+}
+
+void CachedPainting::paintNow() {
+    stale_ = false;
+    const auto& bmp = bitmapData();
+    if (!bmp) return;
+    cairo_t* cr = cairo_create(bmp->surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, -box_.x, -box_.y);
+    if (painter_) painter_(cr);
+    cairo_destroy(cr);
+    bmp->markDirty();
 }
 
 StateClip::StateClip(int frames, std::string name) : Clip(frames, std::move(name)) {

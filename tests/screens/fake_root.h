@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
+#include "screens/widgets.h"
 #include "ui/theme.h"
 
 namespace tg::testing {
@@ -50,9 +51,9 @@ public:
     void SMapSelect(MapEntry& entry, int slot) override { selected.push_back({entry.uniqueMapName, slot}); }
     void displayBack() override { ++displayBacks; displayBackTimes.push_back(rt.clock().now()); }
     void erasePop() override { calls.push_back("erasePop"); }
-    void replayErase(int flag) override { calls.push_back("replayErase(" + std::to_string(flag) + ")"); }
-    void settingAutoCheck(int v) override { calls.push_back("settingAutoCheck(" + std::to_string(v) + ")"); game.settingAutoCheck(v); }
-    void settingAutoFill(int v) override { calls.push_back("settingAutoFill(" + std::to_string(v) + ")"); game.settingAutoFill(v); }
+    void replayErase(int flag) override { calls.push_back(joined({"replayErase(", std::to_string(flag), ")"})); }
+    void settingAutoCheck(int v) override { calls.push_back(joined({"settingAutoCheck(", std::to_string(v), ")"})); game.settingAutoCheck(v); }
+    void settingAutoFill(int v) override { calls.push_back(joined({"settingAutoFill(", std::to_string(v), ")"})); game.settingAutoFill(v); }
     std::shared_ptr<BitmapData> SImage() override { return sheet; }
     std::string Map_Title() const override { return mapTitle; }
     std::string isMapMODE() const override { return mapMode; }
@@ -95,8 +96,8 @@ inline Fixture makeCategory(int n, int side = 5, int sheetColumns = 16) {
     f.sheet = std::make_shared<BitmapData>(side * sheetColumns, side * std::max(rows, 1), 0);
     for (int i = 0; i < n; ++i) {
         auto e = std::make_shared<MapEntry>();
-        e->uniqueMapName = "p" + std::to_string(i);
-        e->titleLabel = "Puzzle " + std::to_string(i);
+        e->uniqueMapName = joined({"p", std::to_string(i)});
+        e->titleLabel = joined({"Puzzle ", std::to_string(i)});
         e->grid = std::to_string(side);
         e->dataRectangle = {side * (i % sheetColumns), side * (i / sheetColumns), side, side};
         for (int y = 0; y < side; ++y)
