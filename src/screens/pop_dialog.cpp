@@ -225,7 +225,7 @@ ReplayPrompt::ReplayPrompt(RootApi& root, Lang lang) : StateClip(3, kName), root
         art_->graphics.paint(p, [p, ask, l = lang_](cairo_t* cr) {
             paintDialogPanel(cr, p, {});
             const Rect body{p.x + th::spaceL, p.y + 26 + th::spaceL, p.width - 2 * th::spaceL, 40};
-            paintIcon(cr, IconId::Star, {p.centre().x - 20, body.y, 40, 40}, th::honey);
+            paintIcon(cr, IconId::Hamster, {p.centre().x - 26, body.y - 8, 52, 52}, th::honeyDeep);
             const Rect text{p.x + th::spaceL, body.bottom() + th::spaceS, p.width - 2 * th::spaceL,
                             kPromptTextHeight - 40 - th::spaceS};
             drawLabel(cr, ask(l), th::fontHeading, text, th::cocoa);
