@@ -2,6 +2,10 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
+#include <map>
+#include <memory>
+
 #include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/sprite.h"
@@ -14,42 +18,118 @@ constexpr std::uint32_t kOneDigit = 0xFFFFFF;
 constexpr std::uint32_t kTwoDigits = 0xFFFF00;
 } // namespace
 
-HintText::HintText(int num, double fontSize) : num_(num)
+namespace {
+
+// One rendered number: its text extent and, per device scale, its pixels.
+struct RenderedNumber {
+    double w = 0, h = 0;
+    double inkX = 0, inkW = 0;
+    std::map<int, cairo_surface_t*> pixels; // keyed by device scale x 1000
+    ~RenderedNumber()
+    {
+        for (auto& [k, surf] : pixels) cairo_surface_destroy(surf);
+    }
+};
+
+constexpr double kRim = 1.8; // width of the dark rim around the digits
+constexpr double kPad = 2;   // room for the rim around the text box
+
+PangoLayout* numberLayout(int num, double fontSize)
 {
-    name = "Hint";
-    const std::string text = std::to_string(num);
-    colour_ = text.size() >= 2 ? kTwoDigits : kOneDigit;
-    layout_ = pango_layout_new(Fonts::context());
+    PangoLayout* layout = pango_layout_new(Fonts::context());
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, Fonts::familyList(kClueFace).c_str());
     pango_font_description_set_absolute_size(fd, fontSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout_, fd);
+    pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);
-    pango_layout_set_text(layout_, text.c_str(), -1);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout_, nullptr, &logical);
-    w_ = logical.width;
-    h_ = logical.height;
+    const std::string text = std::to_string(num);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    return layout;
 }
 
-HintText::~HintText()
+RenderedNumber& numberOf(int num, double fontSize)
 {
-    if (layout_) g_object_unref(layout_);
+    static std::map<std::pair<int, int>, std::unique_ptr<RenderedNumber>> cache;
+    auto& slot = cache[{num, static_cast<int>(std::lround(fontSize * 100))}];
+    if (!slot) {
+        slot = std::make_unique<RenderedNumber>();
+        PangoLayout* layout = numberLayout(num, fontSize);
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        slot->w = logical.width;
+        slot->h = logical.height;
+        slot->inkX = ink.x - logical.x;
+        slot->inkW = ink.width;
+        g_object_unref(layout);
+    }
+    return *slot;
+}
+
+cairo_surface_t* pixelsOf(RenderedNumber& n, int num, double fontSize, double scale, std::uint32_t colour)
+{
+    const int key = static_cast<int>(std::lround(scale * 1000));
+    if (auto it = n.pixels.find(key); it != n.pixels.end()) return it->second;
+    const int pw = static_cast<int>(std::ceil((n.w + 2 * kPad) * scale));
+    const int ph = static_cast<int>(std::ceil((n.h + 2 * kPad) * scale));
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, pw), std::max(1, ph));
+    cairo_t* cr = cairo_create(surf);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, kPad, kPad);
+    PangoLayout* layout = numberLayout(num, fontSize);
+    pango_cairo_update_layout(cr, layout);
+    // A soft dark rim keeps white and yellow numbers readable on the light
+    // backdrop once their bar is gone.
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_layout_path(cr, layout);
+    setSourceRgb(cr, 0x3B2414, 0.45);
+    cairo_set_line_width(cr, kRim);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    setSourceRgb(cr, colour);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    n.pixels[key] = surf;
+    return surf;
+}
+
+} // namespace
+
+HintText::HintText(int num, double fontSize) : num_(num), fontSize_(fontSize)
+{
+    name = "Hint";
+    colour_ = std::to_string(num).size() >= 2 ? kTwoDigits : kOneDigit;
+    const RenderedNumber& n = numberOf(num, fontSize);
+    w_ = n.w;
+    h_ = n.h;
+}
+
+Size HintText::measure(int num, double fontSize)
+{
+    const RenderedNumber& n = numberOf(num, fontSize);
+    return {n.w, n.h};
+}
+
+std::pair<double, double> HintText::inkSpan(int num, double fontSize)
+{
+    const RenderedNumber& n = numberOf(num, fontSize);
+    return {n.inkX, n.inkW};
 }
 
 void HintText::drawSelf(cairo_t* cr)
 {
-    // A soft dark rim keeps white and yellow numbers readable on the light
-    // backdrop once their bar is gone.
-    cairo_move_to(cr, 0, 0);
-    pango_cairo_layout_path(cr, layout_);
-    setSourceRgb(cr, 0x3B2414, 0.45);
-    cairo_set_line_width(cr, 1.8);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    setSourceRgb(cr, colour_);
-    cairo_move_to(cr, 0, 0);
-    pango_cairo_show_layout(cr, layout_);
+    // Render at the device's scale so the digits stay sharp in a scaled window.
+    double sx = 1, sy = 0;
+    cairo_user_to_device_distance(cr, &sx, &sy);
+    const double scale = std::max(0.05, std::hypot(sx, sy));
+    cairo_surface_t* surf = pixelsOf(numberOf(num_, fontSize_), num_, fontSize_, scale, colour_);
+    cairo_save(cr);
+    cairo_translate(cr, -kPad, -kPad);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_set_source_surface(cr, surf, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 ClueStripView::ClueStripView(LineRef line, double size) : line_(line), size_(size)

@@ -2,13 +2,13 @@
 // The clue strips on screen: one strip per column ("V" + index, above the grid)
 // and per row ("H" + index, left of it), each a translucent bar behind its
 // number labels ("Hint"). The judging lives in BoardGame; these only show it.
-#include <pango/pango.h>
-
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/clues.h"
+#include "ui/paint.h"
 #include "platform/display_object.h"
 
 namespace tg {
@@ -16,10 +16,11 @@ namespace tg {
 class Sprite;
 
 // One clue number in the rounded display face: white, or yellow from two digits on.
+// A board shows a few hundred of them but only a handful of distinct numbers,
+// so each number is laid out and rendered once per size and shared.
 class HintText : public DisplayObject {
 public:
     HintText(int num, double fontSize);
-    ~HintText() override;
 
     int num() const { return num_; }
     std::uint32_t colour() const { return colour_; }
@@ -32,10 +33,15 @@ public:
     Rect selfBounds() const override { return {0, 0, w_, h_}; }
     void drawSelf(cairo_t* cr) override;
 
+    // Extent of a number's text at a size, without making a label.
+    static Size measure(int num, double fontSize);
+    // Left edge and width of the number's ink within its text box.
+    static std::pair<double, double> inkSpan(int num, double fontSize);
+
 private:
     int num_;
+    double fontSize_;
     std::uint32_t colour_;
-    PangoLayout* layout_ = nullptr;
     double w_ = 0, h_ = 0;
 };
 

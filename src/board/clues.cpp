@@ -6,7 +6,9 @@ namespace tg {
 
 std::string LineRef::name() const
 {
-    return (axis == Axis::Column ? "V" : "H") + std::to_string(index);
+    std::string out(1, axis == Axis::Column ? 'V' : 'H');
+    out += std::to_string(index);
+    return out;
 }
 
 bool LineRef::fromName(const std::string& name, LineRef& out)

@@ -390,19 +390,9 @@ void MapPicross::buildClueViews()
     // a wide board would run off the stage: it is packed tighter, then set
     // smaller, so every number stays whole and apart from its neighbours.
     const double room = gridX - 2;
-    // Where the widest row allows, numbers stand further apart than the
-    // tightest packing, so "1 4" never reads as 14.
+    // Where a row has room, its numbers stand further apart than the tightest
+    // packing, so "1 4" never reads as 14.
     constexpr int kAiryGap = 8;
-    int boardGap = m.rowLabelGap;
-    {
-        double widest = 0;
-        for (const ClueStrip& s : game_.rowStrips()) {
-            double w = 0;
-            for (const auto& l : s.labels) w += HintText(l.num, fs).TW() + kAiryGap;
-            widest = std::max(widest, w);
-        }
-        if (widest <= room) boardGap = std::max(boardGap, kAiryGap);
-    }
     auto& clock = root_.runtime().clock();
     for (const ClueStrip& s : game_.columnStrips()) {
         auto view = std::make_shared<ClueStripView>(s.line, m.size);
@@ -424,23 +414,30 @@ void MapPicross::buildClueViews()
         view->setPosition(-1, s.line.index * m.size + m.size / 2);
         std::vector<std::shared_ptr<HintText>> labels;
         double rowFont = fs;
-        int gap = boardGap;
+        int gap = std::max(m.rowLabelGap, kAiryGap);
+        bool byInk = false; // pack by the digits' ink rather than their text boxes
+        const auto width = [&](const HintText& l) {
+            return byInk ? HintText::inkSpan(l.num(), rowFont).second : l.TW();
+        };
         const auto build = [&] {
             labels.clear();
             double extent = 0;
             for (const auto& l : s.labels) {
                 labels.push_back(std::make_shared<HintText>(l.num, rowFont));
-                extent += labels.back()->TW() + gap;
+                extent += width(*labels.back()) + gap;
             }
             return extent;
         };
         double extent = build();
-        if (extent > room && gap > m.rowLabelGap) {
+        if (extent > room) {
             gap = m.rowLabelGap;
             extent = build();
         }
         if (extent > room) {
-            gap = std::min(gap, 2);
+            // Narrow digits ("1") carry wide side bearings: packed by ink they
+            // still stand a few pixels apart.
+            byInk = true;
+            gap = 4;
             extent = build();
         }
         while (extent > room && rowFont > 10) {
@@ -449,8 +446,9 @@ void MapPicross::buildClueViews()
         }
         double position = 5;
         for (int k = static_cast<int>(labels.size()) - 1; k >= 0; --k) {
-            position -= labels[k]->TW() + gap;
-            labels[k]->setPosition(position - 5, -labels[k]->textHeight() / 2);
+            position -= width(*labels[k]) + gap;
+            const double inkX = byInk ? HintText::inkSpan(labels[k]->num(), rowFont).first : 0;
+            labels[k]->setPosition(position - 5 - inkX, -labels[k]->textHeight() / 2);
         }
         for (auto& l : labels) view->addLabel(l);
         containerH_->addChild(view);

@@ -1,0 +1,98 @@
+// The board's costs on a 20x20 puzzle: one pointer move during a stroke (rules,
+// overlay and the redraw of what changed), a whole stroke with its release,
+// clue computation, and loading a puzzle up to its first paint.
+#include <benchmark/benchmark.h>
+
+#include "board/clues.h"
+#include "board_fake_root.h"
+#include "platform/backends/headless.h"
+
+using namespace tg;
+using namespace tg::testing;
+
+namespace {
+
+std::vector<std::string> art20()
+{
+    // A picture with runs of every length, so each line has several clues.
+    std::vector<std::string> art(20, std::string(20, '.'));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x * 7 + y * 3) % 5 < 3 || (x + y) % 9 == 0) art[y][x] = (x + y) % 2 ? '#' : 'r';
+    return art;
+}
+
+struct Scene {
+    BoardRig rig;
+    OffscreenScreen screen;
+    explicit Scene(bool autoCheck)
+    {
+        rig.open(art20(), autoCheck, true);
+        rig.root.rt.frame(0.2);
+        screen.render(rig.stage(), true);
+    }
+};
+
+void BM_StrokeMove20x20(benchmark::State& state)
+{
+    Scene s(true);
+    const Point a = s.rig.centre(0, 10);
+    s.rig.stage().pointerDown(a.x, a.y);
+    s.screen.render(s.rig.stage());
+    int col = 1, step = 1;
+    for (auto _ : state) {
+        const Point p = s.rig.centre(col, 10);
+        s.rig.stage().pointerMove(p.x, p.y);
+        s.screen.render(s.rig.stage());
+        col += step;
+        if (col == 19 || col == 1) step = -step;
+    }
+    s.rig.stage().pointerUp(a.x, a.y);
+}
+BENCHMARK(BM_StrokeMove20x20)->Unit(benchmark::kMicrosecond);
+
+// A stroke across a whole row with error checking off: 19 moves, the release
+// (rules, clue re-checks, snapshot) and every redraw. Undone afterwards so each
+// iteration paints the same way.
+void BM_WholeStrokeAndRelease20x20(benchmark::State& state)
+{
+    Scene s(false);
+    for (auto _ : state) {
+        s.rig.stroke(0, 7, 19, 7);
+        s.screen.render(s.rig.stage());
+        state.PauseTiming();
+        s.rig.stroke(0, 7, 19, 7); // fills the rest, or erases an all-filled row
+        s.rig.stroke(0, 7, 19, 7);
+        s.screen.render(s.rig.stage());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WholeStrokeAndRelease20x20)->Unit(benchmark::kMicrosecond);
+
+void BM_Clues20x20(benchmark::State& state)
+{
+    auto bmp = bitmapOf(art20());
+    Picture p;
+    p.width = p.height = 20;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) p.pixels.push_back(bmp->getPixel32(x, y));
+    const Answer answer(p, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(computeClues(answer));
+}
+BENCHMARK(BM_Clues20x20)->Unit(benchmark::kMicrosecond);
+
+void BM_Load20x20(benchmark::State& state)
+{
+    BoardRig rig;
+    OffscreenScreen screen;
+    auto bmp = bitmapOf(art20());
+    rig.root.game.sharedSetting.autoCheck = 1;
+    screen.render(rig.stage(), true);
+    for (auto _ : state) {
+        rig.board->getDataMap(bmp, blankGrid(20, 20));
+        screen.render(rig.stage());
+    }
+}
+BENCHMARK(BM_Load20x20)->Unit(benchmark::kMillisecond);
+
+} // namespace
