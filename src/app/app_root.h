@@ -130,6 +130,7 @@ public:
     void handleActivate();
     void handleDeactivate();
     void quitFn();  // the exit dialog's exit button
+    void openPop(int frame);  // the pop-up: 1 pause, 2 game over, 3 exit
 
     // --- launch and finish --------------------------------------------------------
     void redrawMap();
@@ -257,7 +258,6 @@ private:
     std::string titleOfBig(const BigMapEntry& entry) const;
     int bigIndexOf(const BigMapEntry& entry) const;
     std::string delayKey(const char* op) const;
-    void openPop(int frame);
     void placeBackMenuOnResult();
     void hideBackBtnForResult();
     void fadeBoardThenComplete();

@@ -335,7 +335,13 @@ void AppRoot::erasehowMcPop()
     removeOverlay(howMc);
     refreshMap();
     mainScean->setPosition(0, 0);
+    rt_.clock().killTweensOf(ResultMc.get());
     ResultMc->setX(kParkX);
+    // Leaving from the lesson's result by the back key: the result's button
+    // must not stay over the main screen, and the back button comes home.
+    backMenuBtn->setY(kBelowStage);
+    backBtn->setVisible(true);
+    backBtn->setPosition(BTNXPOSX, BTNXPOSY);
     gameMode = "mainScean";
 }
 
