@@ -51,6 +51,8 @@ bench)
         echo "== $(basename "$b")"
         "$b" --benchmark_min_time=0.2 "${@:2}"
     done
+    echo "== idle window"
+    bench/idle_cpu.sh build/release/tumblegrid
     ;;
 *)
     echo "usage: ./tumblegrid.sh play|test|bench" >&2

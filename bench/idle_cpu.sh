@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Idle cost of the desktop window: starts the game in a real window under
+# Xvfb, waits for it to settle on a screen where nothing animates, then counts
+# the CPU ticks (user + system, from /proc) it uses in 10 seconds.
+#   bench/idle_cpu.sh BINARY
+set -euo pipefail
+bin="$(readlink -f "$1")"
+work="$(mktemp -d)"
+trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+# No audio device: the music is off, as the measurement asks.
+DISPLAY="$display" SDL_AUDIODRIVER=none XDG_DATA_HOME="$work" "$bin" --lang en --seed 1 2>"$work/err" &
+game=$!
+sleep 4
+# Leave the main screen (its hamsters animate) for the mode screen, which is still.
+if command -v xdotool >/dev/null; then
+    win="$(DISPLAY="$display" xdotool search --sync --name Tumblegrid | head -1)"
+    eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
+    # startBtn sits at about (288, 760) of the 576 x 1024 stage.
+    DISPLAY="$display" xdotool mousemove --window "$win" $((WIDTH * 288 / 576)) $((HEIGHT * 760 / 1024)) click 1
+    sleep 2
+fi
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+t0="$(ticks)"
+sleep 10
+t1="$(ticks)"
+echo "idle window, 10 s: $((t1 - t0)) CPU ticks (of $(getconf CLK_TCK) per second)"

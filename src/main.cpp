@@ -1,0 +1,129 @@
+// Tumblegrid: command line, backend choice and the headless driver.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/tumblegrid_game.h"
+#include "platform/backends/headless.h"
+#include "platform/backends/sdl_window.h"
+#include "platform/fonts.h"
+#include "platform/runtime.h"
+#include "platform/sound.h"
+#include "platform/url_opener.h"
+
+#ifndef TG_DEFAULT_ASSETS_DIR
+#define TG_DEFAULT_ASSETS_DIR "assets"
+#endif
+#ifndef TG_VERSION
+#define TG_VERSION "0"
+#endif
+
+namespace {
+
+const char* kUsage =
+    "usage: tumblegrid [--headless --script FILE|-] [--lang CODE] [--store DIR] [--seed N] [--assets DIR]\n"
+    "\n"
+    "  --headless       run without a window; the clock moves only by the script's `wait`\n"
+    "  --script FILE    driver script to run (- reads standard input); needs --headless\n"
+    "  --lang CODE      the device language the game sees (e.g. ko, ja, en, ko-KR)\n"
+    "  --store DIR      where the store file lives (default: $XDG_DATA_HOME/tumblegrid)\n"
+    "  --seed N         seed for every random choice, for reproducible runs\n"
+    "  --assets DIR     the game's assets (default: the build's assets folder)\n"
+    "  --version        print the version and exit\n"
+    "  --help           print this help and exit\n";
+
+std::filesystem::path defaultStoreDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "tumblegrid";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/tumblegrid";
+    return std::filesystem::current_path() / ".tumblegrid";
+}
+
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "tumblegrid: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    tg::RuntimeOptions opts;
+    opts.assetsDir = TG_DEFAULT_ASSETS_DIR;
+    opts.storeDir = defaultStoreDir();
+    opts.headless = false;
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("tumblegrid %s\n", TG_VERSION);
+            return 0;
+        } else if (a == "--headless") {
+            opts.headless = true;
+        } else if (a == "--script") {
+            if (!value(script)) return usageError("--script needs a file (or -)");
+        } else if (a == "--lang") {
+            if (!value(v)) return usageError("--lang needs a language code");
+            opts.lang = v;
+        } else if (a == "--store") {
+            if (!value(v) || v.empty()) return usageError("--store needs a directory");
+            opts.storeDir = v;
+        } else if (a == "--assets") {
+            if (!value(v) || v.empty()) return usageError("--assets needs a directory");
+            opts.assetsDir = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return usageError("--seed needs a number");
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end || v[0] == '-') return usageError("--seed needs a whole number, not '" + v + "'");
+            opts.seed = n;
+        } else {
+            return usageError("unknown option '" + a + "'");
+        }
+    }
+    if (!script.empty() && !opts.headless) return usageError("--script runs only with --headless");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(opts.assetsDir, ec)) {
+        std::fprintf(stderr, "tumblegrid: the assets folder %s is missing (give it with --assets)\n",
+                     opts.assetsDir.c_str());
+        return 1;
+    }
+
+    tg::Fonts::init(opts.assetsDir / "fonts");
+    int status = 0;
+    {
+        tg::Runtime rt(opts);
+        auto game = tg::makeTumblegridGame();
+        if (opts.headless) {
+            game->start(rt);
+            if (script.empty()) return 0;
+            if (script == "-") {
+                status = tg::runDriverScript(rt, *game, std::cin);
+            } else {
+                std::ifstream in(script);
+                if (!in) {
+                    std::fprintf(stderr, "tumblegrid: cannot read the script %s\n", script.c_str());
+                    return 2;
+                }
+                status = tg::runDriverScript(rt, *game, in);
+            }
+        } else {
+            rt.setSound(tg::makeSdlSound(opts.assetsDir));
+            rt.setUrlOpener(tg::makeDesktopUrlOpener());
+            status = tg::runSdlWindow(rt, *game);
+        }
+    }
+    if (!opts.headless) SDL_Quit();
+    return status;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Runs the game binary headless with a driver script and collects what it said.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// A fresh folder for one test's store, screenshots and dumps; removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "tg-e2e-XXXXXX").string();
+        path_ = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const std::string& rel) const { return path_ / rel; }
+
+private:
+    fs::path path_;
+};
+
+inline std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs `tumblegrid args...` with the script on standard input (when given).
+inline GameRun runGame(const std::vector<std::string>& args, const std::string& script = {}) {
+    TempDir io;
+    const fs::path in = io / "script.txt", out = io / "out.txt", err = io / "err.txt";
+    std::ofstream(in) << script;
+    std::vector<std::string> argv{TG_GAME_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen(in.c_str(), "r", stdin);
+        std::freopen(out.c_str(), "w", stdout);
+        std::freopen(err.c_str(), "w", stderr);
+        std::vector<char*> cargv;
+        for (auto& a : argv) cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        ::execv(cargv[0], cargv.data());
+        std::_Exit(127);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    GameRun r;
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    r.out = readFile(out);
+    r.err = readFile(err);
+    return r;
+}
+
+// Runs a script headless with its own store folder; `dump -` lines land in out.
+inline GameRun play(const fs::path& store, const std::string& script, const std::string& lang = "en",
+                const std::string& seed = "7") {
+    return runGame({"--headless", "--script", "-", "--store", store.string(), "--lang", lang, "--seed", seed}, script);
+}
+
+// The JSON of the last `dump -` in a run's output.
+inline nlohmann::json lastDump(const GameRun& r) {
+    const auto at = r.out.rfind("\n{");
+    const std::string text = r.out.rfind('{', 0) == 0 && at == std::string::npos ? r.out : r.out.substr(at + 1);
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+} // namespace e2e
