@@ -402,14 +402,16 @@ void snowyEvening(Canvas& c) {
     pineTree(c, 8, 68, 40, leafDark);
     pineTree(c, 92, 70, 34, leafDark);
     house(c, 24, 70, 40, 40, 0xD99A6C, roofBlue);
-    c.rect(30, 46, 8, 8, lamp);
-    c.rect(48, 46, 8, 8, lamp);
-    c.rect(33.4, 46, 1.2, 8, woodDark);
-    c.rect(51.4, 46, 1.2, 8, woodDark);
-    c.poly({{21, 32}, {44, 20}, {67, 32}, {64, 34}, {44, 24}, {24, 34}}, snow);  // snow on the roof
+    c.rect(29.6, 51.3, 8, 8, lamp);  // a warm window
+    c.rect(33, 51.3, 1.2, 8, woodDark);
+    c.rect(29.6, 54.7, 8, 1.2, woodDark);
+    c.poly({{29, 38.6}, {44, 29.4}, {59, 38.6}, {55, 39.4}, {44, 33.5}, {33, 39.4}}, snow);  // snow on the roof
     c.rect(0, 66, 100, 34, snow);
     for (int i = 0; i < 10; ++i) c.ellipse(i * 11 + 4, 78 + (i % 3) * 6, 4, 1, kHole);  // drifts
-    // Snowman with a scarf.
+    for (int i = 0; i < 7; ++i) c.ellipse(8 + i * 7, 99 - i * 3.2 + (i % 2) * 1.5, 1.2, 0.8, kHole);  // footprints
+    // Snowman with a scarf, set off from the snow by a shadow line.
+    c.circle(76, 84, 11.2, kHole);
+    c.circle(76, 68, 8.2, kHole);
     c.circle(76, 84, 10, white);
     c.circle(76, 68, 7, white);
     c.circle(73.5, 66.5, 1, eye);
