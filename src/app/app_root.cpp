@@ -53,7 +53,7 @@ AppRoot::~AppRoot()
 {
     rt_.clock().cancelDelayedCalls(delayKey("any"));
     for (const char* op : {"startMoving", "processXML", "fadeCover", "growHide", "backImpossibleFn", "displayFn2",
-                           "displayhowFn2", "preloadInterstitialAd", "leaving", "displayBack"})
+                           "displayhowFn2", "preloadInterstitialAd", "leaving", "displayBack", "introMovieEnded"})
         rt_.clock().cancelDelayedCalls(delayKey(op));
     for (ListenerId id : stageListeners_) rt_.stage().removeEventListener(id);
     if (commentMcTip) commentMcTip->removeFromParent();
@@ -314,11 +314,9 @@ void AppRoot::startMoving()
     if (data_.sharedSetting.visited == 1) {
         swfbg->setVisible(true);
         // The intro movie is not shipped with this build; its place in the
-        // start-up is kept, and the start goes on as after it has played.
-        swfbg->setVisible(false);
-        swfLoadMc->setVisible(false);
-        bgSoundOn();
-        adShow();
+        // start-up is kept, and on the next turn (after the advert service
+        // has started) the start goes on as when the movie has faded.
+        rt_.clock().delayedCall(0, [this] { introMovieEnded(); }, delayKey("introMovieEnded"));
     } else {
         swfbg->setVisible(false);
         rt_.clock().delayedCall(1.5, [this] { fadeCover(); }, delayKey("fadeCover"));
@@ -330,6 +328,15 @@ void AppRoot::startMoving()
     displayCatCount();
     APP();
     setAD();
+}
+
+void AppRoot::introMovieEnded()
+{
+    swfbg->setVisible(false);
+    swfLoadMc->setVisible(false);
+    bgSoundOn();
+    rt_.native().setFrameRate(24);
+    adShow();
 }
 
 void AppRoot::fadeCover()

@@ -252,6 +252,7 @@ private:
     void slideTo(const DisplayPtr& screen, double to);
     void showHintLine();
     void fadeCover();
+    void introMovieEnded();
     void failCatalogue(const std::string& file, const std::string& reason);
     void openBoard(bool resumed);
     std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry);

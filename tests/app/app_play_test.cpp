@@ -1,0 +1,330 @@
+// Opening, saving, restarting and finishing puzzles; level, unlocks, adverts
+// and the review prompt after a result; big-picture pieces.
+#include <gtest/gtest.h>
+
+#include "app/header_strip.h"
+#include "app/widgets.h"
+#include "app_harness.h"
+#include "platform/ads.h"
+
+namespace tg {
+namespace {
+
+using testing::AppHarness;
+
+struct PlayFixture : ::testing::Test {
+    AppHarness h;
+    AppRoot* root = nullptr;
+    void SetUp() override { root = &h.bootToMain(); }
+    std::shared_ptr<MapEntry> entry(const std::string& name)
+    {
+        for (const auto& e : root->data().containerDataPack)
+            if (e->uniqueMapName == name) return e;
+        return nullptr;
+    }
+    void toPages()
+    {
+        root->startFn();
+        root->normalFn();
+        root->packListToMapSelectFn(0);
+        h.wait(0.6);
+    }
+    void open(const std::string& name)
+    {
+        auto e = entry(name);
+        ASSERT_NE(e, nullptr) << name;
+        root->SMapSelect(*e, 0);
+    }
+    // The board reports the puzzle solved; the result runs to its end.
+    void solve()
+    {
+        h.rt->stage().dispatch("NEMOEND");
+        h.wait(1.0 + 0.35 + 0.8 + 1.0);
+    }
+    void setLevel(int level)
+    {
+        root->data().sharedSetting.levelCount = level;
+        root->data().saveSharedSetting();
+    }
+    int interstitials() { return h.rt->ads().interstitialsShown(); }
+};
+
+TEST_F(PlayFixture, OpeningAPuzzleCopiesItsRegionAndStartsTheBoard)
+{
+    toPages();
+    h.effects();
+    open("v1S10_1");
+    EXPECT_EQ(h.effects(), std::vector<std::string>{"clickSound"});
+    EXPECT_EQ(root->gameMode, "sPlayScean");
+    EXPECT_EQ(root->preMode, "sPlayScean");
+    EXPECT_EQ(root->isMapMODE(), "S");
+    EXPECT_EQ(root->Map_Title(), "Heart");
+    EXPECT_FALSE(root->headMC->visible());
+    ASSERT_NE(root->mapBmd, nullptr);
+    EXPECT_EQ(root->rw, 10);
+    EXPECT_EQ(root->rh, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(root->mapBmd->getPixel32(x, y), root->SImage()->getPixel32(20 + x, y)) << x << "," << y;
+    EXPECT_EQ(root->picrossMapDataArray, INITDataPixel(10, 10));
+    EXPECT_DOUBLE_EQ(root->Detail_LIST_SCEAN->x(), -2000);
+    EXPECT_DOUBLE_EQ(root->mapPicross->x(), 0);
+    const auto board = root->dump()["board"];
+    ASSERT_FALSE(board.is_null());
+    EXPECT_EQ(board["width"], 10);
+    EXPECT_EQ(board["height"], 10);
+}
+
+TEST_F(PlayFixture, SolvingRaisesTheLevelStoresTheSolveAndShowsTheResult)
+{
+    toPages();
+    open("v1S5_2");
+    h.effects();
+    h.rt->stage().dispatch("NEMOEND");
+    EXPECT_EQ(root->data().sharedSetting.levelCount, 1);
+    EXPECT_EQ(root->headMC->levelTxt->text(), "1");
+    EXPECT_TRUE(entry("v1S5_2")->complete);
+    auto store = root->dump()["store"];
+    EXPECT_EQ(store["sharedSetting"]["levelCount"], 1);
+    EXPECT_EQ(store["containerDataPack"][1]["uniqueMapName"], "v1S5_2");
+    EXPECT_EQ(store["containerDataPack"][1]["complete"], true);
+    EXPECT_EQ(root->data().percentMcArray[0], "1/3");
+    h.wait(0.95);
+    EXPECT_TRUE(h.effects().empty()) << "the board stays a second before the result";
+    h.wait(0.1);
+    EXPECT_EQ(h.effects(), std::vector<std::string>{"success"});
+    EXPECT_DOUBLE_EQ(root->ResultMc->x(), 0);
+    h.wait(0.35);
+    EXPECT_EQ(root->gameMode, "end");
+    EXPECT_DOUBLE_EQ(root->mapPicross->x(), 1000);
+    EXPECT_DOUBLE_EQ(root->mapPicross->alpha(), 1);
+    EXPECT_TRUE(root->headMC->visible());
+    h.wait(2.5);  // the result draws, then reports back
+    EXPECT_LT(root->backMenuBtn->y(), 1024);
+    EXPECT_EQ(interstitials(), 1);
+
+    root->ReslutMcToMapList();
+    EXPECT_EQ(root->gameMode, "nlistScean");
+    EXPECT_DOUBLE_EQ(root->Detail_LIST_SCEAN->x(), 0);
+    EXPECT_DOUBLE_EQ(root->ResultMc->x(), 1000);
+    EXPECT_DOUBLE_EQ(root->backBtn->x(), 50);
+    EXPECT_DOUBLE_EQ(root->backBtn->y(), 33);
+
+    AppRoot& again = h.bootToMain();
+    EXPECT_EQ(again.data().sharedSetting.levelCount, 1);
+    EXPECT_EQ(again.headMC->levelTxt->text(), "1");
+}
+
+TEST_F(PlayFixture, ResultsOfferAnInterstitialAtMostEveryFiveMinutes)
+{
+    toPages();
+    open("v1S5_1");
+    solve();
+    root->ReslutMcToMapList();
+    open("v1S5_2");
+    solve();
+    EXPECT_EQ(interstitials(), 1);
+    root->ReslutMcToMapList();
+    h.wait(300);
+    open("v1S5_3");
+    solve();
+    EXPECT_EQ(interstitials(), 2);
+}
+
+TEST_F(PlayFixture, LevelHundredBringsTheNextHamsterAndNoAdvert)
+{
+    setLevel(99);
+    toPages();
+    open("v1S5_1");
+    solve();
+    EXPECT_EQ(root->data().sharedSetting.levelCount, 100);
+    EXPECT_NE(root->viewcat, nullptr);
+    EXPECT_TRUE(root->vewCatFlag);
+    EXPECT_FALSE(root->okAD);
+    EXPECT_EQ(root->data().nowCatNum, 2);
+    EXPECT_EQ(root->headMC->catCountTxt->text(), "2/15");
+    EXPECT_EQ(interstitials(), 0);
+    root->eraseNewCat();
+    EXPECT_EQ(root->viewcat, nullptr);
+}
+
+TEST_F(PlayFixture, LevelOneFiftyAsksForAReviewOnce)
+{
+    setLevel(149);
+    toPages();
+    open("v1S5_1");
+    solve();
+    ASSERT_NE(root->replayMc, nullptr);
+    EXPECT_FALSE(root->backMenuBtn->visible());
+    EXPECT_EQ(interstitials(), 0);
+    root->replayErase(1);
+    EXPECT_EQ(root->replayMc, nullptr);
+    EXPECT_TRUE(root->backMenuBtn->visible());
+    EXPECT_EQ(root->dump()["store"]["sharedSetting"]["reviewVisited"], 1);
+
+    // Accepted before: the same level offers an interstitial instead.
+    root->ReslutMcToMapList();
+    setLevel(149);
+    open("v1S5_2");
+    solve();
+    EXPECT_EQ(root->replayMc, nullptr);
+    EXPECT_EQ(interstitials(), 1);
+}
+
+TEST_F(PlayFixture, PassingLevelOneThousandHidesTheBannerForGood)
+{
+    EXPECT_TRUE(h.rt->ads().bannerShowing());
+    setLevel(999);
+    toPages();
+    open("v1S5_1");
+    solve();
+    EXPECT_EQ(root->data().sharedSetting.levelCount, 1000);
+    EXPECT_TRUE(h.rt->ads().bannerShowing());
+    EXPECT_FALSE(root->isADFREE);
+    root->ReslutMcToMapList();
+    open("v1S5_2");
+    solve();
+    EXPECT_TRUE(root->isADFREE);
+    EXPECT_FALSE(h.rt->ads().bannerShowing());
+}
+
+TEST_F(PlayFixture, SavedBoardResumesWithItsLivesAndHintsAndRestartRemovesIt)
+{
+    toPages();
+    open("v1S5_3");
+    const int fullLives = root->dump()["board"]["lives"];
+    root->savePop();
+    EXPECT_EQ(root->toastIndex, 5);
+    EXPECT_EQ(root->gameMode, "nlistScean");
+    EXPECT_TRUE(root->headMC->visible());
+    auto slots = root->dump()["store"]["SLOT_ARRAY"];
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0]["uniqueMapName"], "v1S5_3");
+    EXPECT_EQ(slots[0]["heartCount"], fullLives);
+
+    // A stored record with fewer lives, as after a few mistakes.
+    root->data().SLOT_ARRAY[0].heartCount = 1;
+    root->data().SLOT_ARRAY[0].hintCount = 0;
+    root->data().SLOT_ARRAY[0].dataArray[0][0] = "C";
+    root->data().sharedFlushSaveFnData();
+    AppRoot& again = h.bootToMain();
+    root = &again;
+    toPages();
+    open("v1S5_3");
+    auto board = root->dump()["board"];
+    EXPECT_EQ(board["lives"], 1);
+    EXPECT_EQ(board["hints"], 0);
+    EXPECT_EQ(board["rows"][0].get<std::string>()[0], 'C');
+
+    root->openPop(1);
+    root->reloadPop();
+    EXPECT_EQ(root->popMc, nullptr);
+    EXPECT_TRUE(root->dump()["store"]["SLOT_ARRAY"].empty());
+    board = root->dump()["board"];
+    EXPECT_EQ(board["lives"], fullLives);
+    EXPECT_EQ(board["rows"][0], "NNNNN");
+}
+
+TEST_F(PlayFixture, SolvingAResumedPuzzleRemovesItsSavedBoard)
+{
+    toPages();
+    open("v1S5_1");
+    root->saveD();
+    root->goListPop();
+    open("v1S5_1");
+    solve();
+    EXPECT_TRUE(root->data().SLOT_ARRAY.empty());
+    EXPECT_TRUE(root->dump()["store"]["SLOT_ARRAY"].empty());
+}
+
+TEST_F(PlayFixture, GameOverOffersRestartWithFullLives)
+{
+    toPages();
+    open("v1S5_1");
+    const int fullLives = root->dump()["board"]["lives"];
+    h.rt->stage().dispatch("gameIngEnd");
+    ASSERT_NE(root->popMc, nullptr);
+    EXPECT_EQ(root->dump()["overlays"]["popMc"], 2);
+    root->reloadPop();
+    EXPECT_EQ(root->dump()["board"]["lives"], fullLives);
+    EXPECT_EQ(root->gameMode, "sPlayScean");
+}
+
+TEST_F(PlayFixture, BackOnTheBoardPausesAndBackAgainResumes)
+{
+    toPages();
+    open("v1S5_1");
+    ASSERT_NE(root->tipMc, nullptr) << "a first puzzle opens the tip pages";
+    h.rt->stage().keyDown("back");
+    EXPECT_EQ(root->tipMc, nullptr);
+    EXPECT_EQ(root->popMc, nullptr);
+    h.wait(0.6);
+    const auto before = root->dump()["board"];
+    h.rt->stage().keyDown("back");
+    EXPECT_EQ(root->dump()["overlays"]["popMc"], 1);
+    h.wait(0.6);
+    h.rt->stage().keyDown("back");
+    EXPECT_EQ(root->popMc, nullptr);
+    EXPECT_EQ(root->dump()["board"], before);
+    EXPECT_EQ(root->gameMode, "sPlayScean");
+    // Back on the result does nothing.
+    solve();
+    ASSERT_EQ(root->gameMode, "end");
+    h.rt->stage().keyDown("back");
+    h.wait(0.6);
+    EXPECT_EQ(root->gameMode, "end");
+    EXPECT_EQ(root->popMc, nullptr);
+}
+
+TEST(CheckPossiblePuzzle, UnderAQuarterColouredIsSolvedAtOnce)
+{
+    for (int coloured : {0, 24, 25, 100}) {
+        BitmapData piece(10, 10, 0);
+        for (int i = 0; i < coloured; ++i) piece.setPixel32(i % 10, i / 10, 0xFF000000u);
+        AppHarness h;
+        AppRoot& root = h.boot();
+        EXPECT_EQ(root.checkPossiblePuzzle(piece), coloured < 25) << coloured;
+    }
+}
+
+TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
+{
+    // Picture 1 as two 10x10 pieces: the left one nearly empty, the right one full.
+    BitmapData big(20, 10, 0);
+    for (int i = 0; i < 10; ++i) big.setPixel32(i, 0, 0xFF5A3A28u);
+    big.fillRect(10, 0, 10, 10, 0xFF5A3A28u);
+    ASSERT_TRUE(big.savePng(h.assets / "img/80_01.png"));
+    root->startFn();
+    root->BigFn();
+    h.wait(0.6);
+    BigMapEntry& pic = *root->data().containerBigDataPack[0];
+    h.effects();
+    root->BMapSelect(pic, 0);
+    EXPECT_EQ(root->gameMode, "blistScean");
+    EXPECT_EQ(pic.mapCompleteAlreadyNum, std::vector<int>{0});
+    EXPECT_FALSE(pic.complete);
+    EXPECT_EQ(root->data().sharedSetting.levelCount, 0);
+    EXPECT_TRUE(root->headMC->visible());
+    EXPECT_EQ(root->dump()["store"]["containerBigDataPack"][0]["mapCompleteAlreadyNum"], nlohmann::json({0}));
+
+    root->BMapSelect(pic, 1);
+    EXPECT_EQ(root->gameMode, "bPlayScean");
+    EXPECT_EQ(root->SelectedBtnName, "n_b_1_1_0");
+    EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), -1000);
+    root->forBigsaveD();
+    EXPECT_EQ(root->data().SLOT_BIG_ARRAY.size(), 1u);
+    h.rt->stage().dispatch("NEMOEND");
+    EXPECT_EQ(root->data().sharedSetting.levelCount, 1);
+    EXPECT_TRUE(pic.complete);
+    EXPECT_TRUE(root->data().isSelectPackBooelan);
+    EXPECT_TRUE(root->data().SLOT_BIG_ARRAY.empty());
+    h.wait(3);
+    h.effects();
+    root->ReslutMcToMapList();
+    EXPECT_EQ(root->gameMode, "blistScean");
+    EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), 0);
+    EXPECT_EQ(h.effects(), std::vector<std::string>{"firesound"});
+}
+
+} // namespace
+} // namespace tg
