@@ -3,8 +3,11 @@
 // have: the play-mode glyphs, the hanging side-bar sign and its tabs.
 #include <cairo.h>
 
+#include <string_view>
+
 #include "platform/geometry.h"
 #include "ui/paint.h"
+#include "ui/theme.h"
 
 namespace tg {
 
@@ -19,5 +22,10 @@ void paintModeButton(cairo_t* cr, const Rect& r, ModeGlyph glyph, ButtonState st
 void paintHangingSign(cairo_t* cr, const Rect& board, double ropeTop);
 // A small tab with a chevron pointing down (open) or up (close).
 void paintChevronTab(cairo_t* cr, const Rect& r, bool pointsDown, ButtonState state);
+
+// Text that belongs to the artwork (the drawn Korean wording, names on
+// cards): wrapped at the box width, centred both ways in `box`.
+void paintParagraph(cairo_t* cr, std::string_view text, const theme::FontSpec& font, const Rect& box, Colour colour,
+                    double lineSpacing = 4);
 
 } // namespace tg

@@ -1,0 +1,149 @@
+#include "hamsters/cat_new.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "app/root_api.h"
+#include "hamsters/hamster_art.h"
+#include "hamsters/yard_paint.h"
+#include "ui/icons.h"
+#include "ui/paint.h"
+#include "ui/theme.h"
+
+namespace tg {
+
+namespace th = theme;
+
+namespace {
+
+constexpr Rect kStage{0, 0, th::stageWidth, th::stageHeight};
+constexpr Point kPictureAt{288, 420};
+constexpr Tri kTitle{"새 친구!", "新しいなかま!", "A new friend!"};
+// The Korean wording is drawn into the notice; the other languages fill its fields.
+constexpr const char* kCongratsKo = "레벨 업 축하해요, 주인님!\n이제 저도 돌봐 주실 수 있어요.\n앞으로도 열심히 해 주세요!\n(새 친구가 이사 왔어요!)";
+constexpr const char* kAnnounceKo = "새로운 햄스터가 출현합니다";
+
+std::shared_ptr<PaintedPiece> backdrop(const char* name, const Rect& box) {
+    return std::make_shared<PaintedPiece>(name, box, [](cairo_t* cr, const Rect& r) {
+        roundRectPath(cr, r, th::radiusSmall * 1.6);
+        setSource(cr, th::paper);
+        cairo_fill_preserve(cr);
+        setSource(cr, th::outline);
+        cairo_set_line_width(cr, th::outlineWidth);
+        cairo_stroke(cr);
+    }, true);
+}
+
+std::shared_ptr<TextField> field(const char* name, double size, Colour colour, double width) {
+    TextFormat f;
+    f.family = th::displayFamily;
+    f.size = size;
+    f.color = colour.rgb();
+    f.align = TextAlign::Center;
+    f.lineSpacing = 4;
+    auto t = std::make_shared<TextField>(f);
+    t->name = name;
+    t->setWidth(width);
+    t->setWordWrap(true);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+void centreIn(TextField& t, const Rect& box) {
+    t.setPosition(box.x + th::spaceS, box.y + std::max(0.0, (box.height - t.textHeight()) / 2));
+}
+
+} // namespace
+
+CatPicture::CatPicture() : Clip(kHamsterKinds, "catMc") {
+    gotoAndStop(1);
+}
+
+void CatPicture::frameTick() {
+    Clip::frameTick();
+    ++phase_;
+    invalidate();
+}
+
+constexpr double kRays = 150, kRaysY = -20;
+
+Rect CatPicture::selfBounds() const {
+    const double top = std::min(kHamsterHeartTop * kScale, kRaysY - kRays) - 4;
+    const double bottom = std::max((kHamsterBounds.y + kHamsterBounds.height) * kScale, kRaysY + kRays) + 4;
+    return {-kRays - 4, top, 2 * kRays + 8, bottom - top};
+}
+
+void CatPicture::drawSelf(cairo_t* cr) {
+    // A few rays behind the hamster; the loop of the heart animation in front.
+    cairo_save(cr);
+    cairo_push_group(cr);
+    setSource(cr, th::honeyLight);
+    for (int i = 0; i < 18; i += 2) {
+        const double a0 = 2 * std::numbers::pi * i / 18, a1 = 2 * std::numbers::pi * (i + 1) / 18;
+        cairo_move_to(cr, 0, kRaysY);
+        cairo_arc(cr, 0, kRaysY, kRays, a0, a1);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    // The rays fade out towards their ends.
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, kRaysY, 20, 0, kRaysY, kRays);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.8);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+    using T = HamsterTimeline;
+    const int span = T::heartEnd - T::heartFrame + 12; // a short rest between loops
+    const int f = T::heartFrame + phase_ % span;
+    paintHamster(cr, currentFrame(), poseAt(std::min(f, T::heartEnd)), kScale);
+}
+
+CatNew::CatNew(RootApi& root)
+    : Container("newCat"),
+      jp("レベルアップおめでとう、ご主人さま!\nこれからはわたしのお世話もしてね。\nこれからもがんばってね!\n(新しいなかまが引っこしてきたよ!)"),
+      eng("Hooray, you levelled up, dear keeper!\nNow you get to look after me too.\nKeep up the good work!\n(A newcomer has moved in!)"),
+      jp2("新しいハムスターがあらわれた!"), eng2("A new hamster has appeared!"), root_(root) {
+    const std::string title = kTitle(langFromMode(root_.gLanguageMode()));
+    addChild(std::make_shared<PaintedPiece>("panel", kStage, [title](cairo_t* cr, const Rect& r) {
+        paintScrim(cr, r);
+        paintDialogPanel(cr, kPanel, title);
+        paintParagraph(cr, kAnnounceKo, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep);
+        paintParagraph(cr, kCongratsKo, th::fontBody, kCongratsBox, th::cocoa, 6);
+    }, true));
+    catMc = std::make_shared<CatPicture>();
+    catMc->setPosition(kPictureAt.x, kPictureAt.y);
+    addChild(catMc);
+    bgBtn2 = backdrop("bgBtn2", kAnnounceBox);
+    bgBtn = backdrop("bgBtn", kCongratsBox);
+    txt2 = field("txt2", 26, th::honeyDeep, kAnnounceBox.width - 2 * th::spaceS);
+    txt = field("txt", th::fontBody.size, th::cocoa, kCongratsBox.width - 2 * th::spaceS);
+    for (const DisplayPtr& d : {DisplayPtr(bgBtn2), DisplayPtr(bgBtn), DisplayPtr(txt2), DisplayPtr(txt)}) addChild(d);
+    okBtn = std::make_shared<TapButton>("okBtn", 220, th::buttonHeight, [](cairo_t* cr, const Rect& r, ButtonState s) {
+        paintPillButton(cr, r, "OK", ButtonKind::Primary, s, IconId::Check);
+    });
+    okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);
+    addChild(okBtn);
+
+    okBtn->onClick = [this] { removeFn(); };
+    switch (root_.gLanguageMode()) {
+    case 1:
+        for (const DisplayPtr& d : {DisplayPtr(bgBtn), DisplayPtr(bgBtn2), DisplayPtr(txt), DisplayPtr(txt2)}) d->setVisible(false);
+        break;
+    case 2:
+        txt->setText(jp);
+        txt2->setText(jp2);
+        break;
+    default:
+        txt->setText(eng);
+        txt2->setText(eng2);
+        break;
+    }
+    centreIn(*txt, kCongratsBox);
+    centreIn(*txt2, kAnnounceBox);
+    root_.playSound("newCatSound");
+}
+
+void CatNew::removeFn() { root_.eraseNewCat(); }
+
+} // namespace tg

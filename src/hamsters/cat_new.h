@@ -1,0 +1,57 @@
+#pragma once
+// The new-hamster notice: the newly unlocked hamster with a congratulation
+// and a one-line announcement, and a jingle. The root makes it, adds it on
+// top of the scene, shows frame k of catMc for hamster k, and drops it when
+// the notice's OK button calls eraseNewCat.
+#include <memory>
+#include <string>
+
+#include "hamsters/collect_cat.h"
+#include "hamsters/tap_button.h"
+#include "platform/clip.h"
+#include "platform/text_field.h"
+
+namespace tg {
+
+class RootApi;
+
+// The picture of the notice: frame k shows hamster k, hopping for joy.
+class CatPicture : public Clip {
+public:
+    static constexpr double kScale = 1.7;
+    CatPicture();
+    Rect selfBounds() const override;
+    void drawSelf(cairo_t* cr) override;
+    // The picture hops and shows hearts over and over while the notice is up.
+    void frameTick() override;
+    bool wantsFrames() const override { return true; }
+
+private:
+    int phase_ = 0;
+};
+
+class CatNew : public Container {
+public:
+    static constexpr Rect kPanel{36, 140, 504, 760};
+    static constexpr Rect kAnnounceBox{76, 520, 424, 56};
+    static constexpr Rect kCongratsBox{76, 590, 424, 170};
+
+    explicit CatNew(RootApi& root);
+
+    std::shared_ptr<CatPicture> catMc;
+    std::shared_ptr<TextField> txt, txt2;
+    std::shared_ptr<PaintedPiece> bgBtn, bgBtn2;
+    std::shared_ptr<TapButton> okBtn;
+
+    // The congratulation (four lines) and the announcement, per language.
+    const std::string jp, eng, jp2, eng2;
+
+    void removeFn();
+    // Shows hamster k (1..15) in the picture.
+    void showCat(int k) { catMc->gotoAndStop(k); }
+
+private:
+    RootApi& root_;
+};
+
+} // namespace tg
