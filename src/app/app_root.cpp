@@ -341,6 +341,9 @@ void AppRoot::introMovieEnded()
 
 void AppRoot::fadeCover()
 {
+    // The game below is ready: a fading cover no longer holds taps back.
+    swfLoadMc->setMouseChildren(false);
+    swfLoadMc->setMouseEnabled(false);
     TweenSpec spec;
     spec.target = swfLoadMc.get();
     spec.duration = 1.0;

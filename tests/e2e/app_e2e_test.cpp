@@ -1,0 +1,213 @@
+// The road of one play through the real binary: start-up and the store on
+// disk, a puzzle solved from its answer, a saved board resumed after a
+// restart, game over and retry, and the back key from the driver.
+#include <gtest/gtest.h>
+
+#include "data/catalogue.h"
+#include "e2e.h"
+#include "platform/bitmap.h"
+
+using namespace e2e;
+
+namespace {
+
+// The first puzzle of category m1 in the shipped catalogue, with its answer.
+struct FirstPuzzle {
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<std::pair<int, int>> filled, empty;  // (col, row)
+};
+
+const FirstPuzzle& firstPuzzle()
+{
+    static const FirstPuzzle p = [] {
+        FirstPuzzle out;
+        const fs::path assets = fs::path(TG_SOURCE_DIR) / "assets";
+        auto sheet = tg::BitmapData::loadPng(assets / "img/thema.png");
+        if (!sheet) return out;
+        const auto cat = tg::parseCatalogue(readFile(assets / "xml/picross.xml"), 0, sheet->width(), sheet->height());
+        for (const auto& e : cat.entries) {
+            if (e->pixelCategory != "m1") continue;
+            out.name = e->uniqueMapName;
+            out.width = e->dataRectangle.width;
+            out.height = e->dataRectangle.height;
+            for (int r = 0; r < out.height; ++r)
+                for (int c = 0; c < out.width; ++c)
+                    (sheet->getPixel32(e->dataRectangle.x + c, e->dataRectangle.y + r) != 0 ? out.filled : out.empty)
+                        .emplace_back(c, r);
+            break;
+        }
+        return out;
+    }();
+    return p;
+}
+
+std::string cells(const std::vector<std::pair<int, int>>& list, size_t count = SIZE_MAX)
+{
+    std::string s;
+    for (size_t i = 0; i < list.size() && i < count; ++i)
+        s += "cell " + std::to_string(list[i].first) + " " + std::to_string(list[i].second) + "\n";
+    return s;
+}
+
+// From a started game to the first puzzle of the first category, tips closed.
+const char* kToFirstPuzzle = R"(wait 3
+tap mainScean.startBtn
+wait 0.6
+tap select_SCEAN.normalBtn
+wait 0.6
+tap SMALL_LIST_SCEAN.list0
+wait 0.6
+tap Detail_LIST_SCEAN.m0
+wait 0.3
+)";
+
+// Below level 1 the board opens the tip pages with every puzzle.
+std::string toFirstPuzzle(bool firstPuzzleEver)
+{
+    return std::string(kToFirstPuzzle) + (firstPuzzleEver ? "tap tipMc.closeBtn\nwait 0.1\n" : "");
+}
+
+int storedComplete(const nlohmann::json& dump, const std::string& name)
+{
+    for (const auto& e : dump["store"]["containerDataPack"])
+        if (e["uniqueMapName"] == name) return e["complete"].get<bool>() ? 1 : 0;
+    return -1;
+}
+
+} // namespace
+
+TEST(Road, FirstRunAndSecondRunOfTheStore)
+{
+    TempDir dir;
+    const GameRun first = play(dir / "store", "wait 3\ndump -\n", "ko");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto d1 = lastDump(first);
+    EXPECT_EQ(d1["gameMode"], "mainScean");
+    EXPECT_EQ(d1["language"], 1);
+    EXPECT_EQ(d1["store"]["sharedSetting"]["visited"], 1);
+    for (const char* key : {"sharedSetting", "containerDataPack", "containerBigDataPack", "SLOT_ARRAY",
+                            "SLOT_BIG_ARRAY"})
+        EXPECT_FALSE(d1["store"][key].is_null()) << key;
+    EXPECT_GE(d1["store"]["containerDataPack"].size(), 400u);
+    EXPECT_TRUE(fs::exists(dir / "store/Tumblegrid0718.sqlite"));
+
+    const GameRun second = play(dir / "store", "wait 3\ndump -\n", "ko");
+    ASSERT_EQ(second.status, 0) << second.err;
+    const auto d2 = lastDump(second);
+    EXPECT_EQ(d2["store"]["sharedSetting"]["visited"], 2);
+    EXPECT_EQ(d2["sharedSetting"]["visited"], 2);
+}
+
+TEST(Road, SolveTheFirstPuzzleFromItsAnswer)
+{
+    const FirstPuzzle& p = firstPuzzle();
+    ASSERT_FALSE(p.name.empty());
+    TempDir dir;
+    const std::string script = toFirstPuzzle(true) + "dump -\n" + cells(p.filled) +
+                               "wait 3\ndump -\ntap backMenuBtn\nwait 1\ndump -\n";
+    const GameRun r = play(dir / "store", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Three dumps: on the board, on the result, back on the pages.
+    std::vector<nlohmann::json> dumps;
+    for (size_t at = r.out.find('{'); at != std::string::npos;) {
+        size_t next = r.out.find("\n{", at + 1);
+        dumps.push_back(nlohmann::json::parse(r.out.substr(at, next == std::string::npos ? std::string::npos : next - at)));
+        at = next == std::string::npos ? next : next + 1;
+    }
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    EXPECT_EQ(dumps[0]["gameMode"], "sPlayScean");
+    EXPECT_EQ(dumps[0]["board"]["width"], p.width);
+    EXPECT_EQ(dumps[1]["gameMode"], "end");
+    EXPECT_EQ(dumps[1]["levelCount"], 1);
+    EXPECT_EQ(dumps[1]["store"]["sharedSetting"]["levelCount"], 1);
+    EXPECT_EQ(storedComplete(dumps[1], p.name), 1);
+    EXPECT_EQ(dumps[2]["gameMode"], "nlistScean");
+    EXPECT_EQ(dumps[2]["screens"]["Detail_LIST_SCEAN"]["x"], 0);
+    EXPECT_EQ(dumps[2]["screens"]["backBtn"]["x"], 50);
+
+    const GameRun again = play(dir / "store", "wait 3\ndump -\n");
+    const auto d = lastDump(again);
+    EXPECT_EQ(d["levelCount"], 1);
+    EXPECT_EQ(storedComplete(d, p.name), 1);
+}
+
+TEST(Road, SavedBoardResumesAfterARestart)
+{
+    const FirstPuzzle& p = firstPuzzle();
+    ASSERT_GE(p.filled.size(), 2u);
+    ASSERT_GE(p.empty.size(), 1u);
+    TempDir dir;
+    // Two right cells and one wrong one (it costs a life), then save from the pause dialog.
+    const std::string script = toFirstPuzzle(true) + cells(p.filled, 2) + cells(p.empty, 1) +
+                               "dump -\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.5\ndump -\n";
+    const GameRun r = play(dir / "store", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto saved = nlohmann::json::parse(r.out.substr(0, r.out.find("\n{")));
+    const auto after = lastDump(r);
+    EXPECT_EQ(after["gameMode"], "nlistScean");
+    ASSERT_EQ(after["store"]["SLOT_ARRAY"].size(), 1u);
+    EXPECT_EQ(after["store"]["SLOT_ARRAY"][0]["uniqueMapName"], p.name);
+
+    const GameRun resumed = play(dir / "store", toFirstPuzzle(false) + "dump -\n");
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    const auto board = lastDump(resumed)["board"];
+    EXPECT_EQ(board["rows"], saved["board"]["rows"]);
+    EXPECT_EQ(board["lives"], saved["board"]["lives"]);
+    EXPECT_EQ(board["hints"], saved["board"]["hints"]);
+    // The saved check flag is the one fetched last in that run: none yet, so 0 and toast 4.
+    EXPECT_EQ(lastDump(resumed)["toast"]["index"], 4);
+}
+
+TEST(Road, GameOverThenRetryGivesTheLivesBack)
+{
+    const FirstPuzzle& p = firstPuzzle();
+    ASSERT_GE(p.empty.size(), 5u);
+    TempDir dir;
+    const GameRun start = play(dir / "store", toFirstPuzzle(true) + "dump -\n");
+    const int lives = lastDump(start)["board"]["lives"];
+    ASSERT_GT(lives, 0);
+    // Still level 0, so the tip pages open again with the puzzle.
+    const std::string script = toFirstPuzzle(true) + cells(p.empty, static_cast<size_t>(lives)) +
+                               "wait 0.2\ndump -\ntap popMc.reGameBtn\nwait 0.2\ndump -\n";
+    const GameRun r = play(dir / "store", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto over = nlohmann::json::parse(r.out.substr(0, r.out.find("\n{")));
+    EXPECT_EQ(over["overlays"]["popMc"], 2);
+    const auto retry = lastDump(r);
+    EXPECT_TRUE(retry["overlays"]["popMc"].is_null());
+    EXPECT_EQ(retry["board"]["lives"], lives);
+    EXPECT_EQ(retry["gameMode"], "sPlayScean");
+}
+
+TEST(Road, BackKeyFromTheDriver)
+{
+    const struct {
+        const char* script;
+        const char* gameMode;
+        nlohmann::json popFrame;
+    } cases[] = {
+        {"wait 3\nkey back\n", "mainScean", 3},
+        {"wait 3\nkey back\nwait 0.6\nkey escape\n", "mainScean", nullptr},
+        {"wait 3\nkey back\nkey back\n", "mainScean", 3},  // the second press is inside the debounce
+        {"wait 3\ntap mainScean.startBtn\nwait 0.6\nkey back\nwait 0.6\n", "mainScean", nullptr},
+        {"wait 3\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.normalBtn\nwait 0.6\nkey back\nwait 0.6\n",
+         "modeScean", nullptr},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const GameRun r = play(dir / "store", std::string(c.script) + "dump -\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto d = lastDump(r);
+        EXPECT_EQ(d["gameMode"], c.gameMode) << c.script;
+        EXPECT_EQ(d["overlays"]["popMc"], c.popFrame) << c.script;
+    }
+}
+
+TEST(Road, TheExitDialogEndsTheRun)
+{
+    TempDir dir;
+    const GameRun r = play(dir / "store", "wait 3\nkey back\nwait 0.3\ntap popMc.exitBtn\ndump -\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "") << "nothing after the exit runs";
+}
