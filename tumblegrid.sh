@@ -24,16 +24,20 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() { # build DIR [cmake args...]
+configure() { # configure DIR [cmake args...]
     local dir="$1"; shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+}
+build() { # build DIR [cmake args...]: everything, tests and benchmarks included
+    configure "$@"
+    cmake --build "$1" -j "$jobs"
 }
 
 case "${1:-}" in
 play)
     install_packages
-    build build/release -DCMAKE_BUILD_TYPE=Release -DTG_BENCH=OFF
+    configure build/release
+    cmake --build build/release -j "$jobs" --target tumblegrid
     shift
     exec ./build/release/tumblegrid "$@"
     ;;
@@ -41,12 +45,13 @@ test)
     install_packages
     build build/release
     (cd build/release && ctest --output-on-failure -j "$jobs")
-    build build/asan -DTG_SANITIZE=ON -DTG_BENCH=OFF
+    # -O1 with line tables: readable reports, quick to build and run.
+    build build/asan -DTG_SANITIZE=ON -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
     (cd build/asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     ;;
 bench)
     install_packages
-    build build/release -DCMAKE_BUILD_TYPE=Release
+    build build/release
     find build/release/bench -mindepth 2 -maxdepth 2 -type f -executable | sort | while read -r b; do
         echo "== $(basename "$b")"
         "$b" --benchmark_min_time=0.2 "${@:2}"
