@@ -38,6 +38,7 @@ class RESULT;
 class SETTINGMain;
 class MapPicross;
 class FireEffects;
+class HamsterYard;
 
 // A rectangle of a sprite sheet (whole pixels).
 struct EffectCell {
@@ -308,6 +309,7 @@ private:
     std::shared_ptr<SETTINGMain> settings_;
     std::shared_ptr<MapPicross> board_;
     std::shared_ptr<FireEffects> fx_;
+    std::shared_ptr<HamsterYard> yard_;
     // Overlays taken off stay alive until the next turn: their own button
     // handler may still be running when it asks the root to remove them.
     std::vector<DisplayPtr> leaving_;

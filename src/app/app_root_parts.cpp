@@ -24,6 +24,11 @@
 #if TG_HAVE_BOARD
 #include "board/map_picross.h"
 #endif
+#if TG_HAVE_HAMSTERS
+#include "hamsters/cat_new.h"
+#include "hamsters/collect_cat.h"
+#include "hamsters/hamster_yard.h"
+#endif
 
 namespace tg {
 
@@ -47,6 +52,10 @@ void AppRoot::buildComponents()
 #if TG_HAVE_BOARD
     board_ = std::make_shared<MapPicross>(*this);
     mapPicross = board_;
+#endif
+#if TG_HAVE_HAMSTERS
+    yard_ = std::make_shared<HamsterYard>(*this);
+    mainScean->setYard(yard_);
 #endif
 }
 
@@ -115,8 +124,14 @@ DisplayPtr AppRoot::makeReplay()
 #endif
 }
 
-DisplayPtr AppRoot::makeCollectCat(int /*nowCatNum*/)
+DisplayPtr AppRoot::makeCollectCat(int nowCatNum)
 {
+#if TG_HAVE_HAMSTERS
+    auto book = std::make_shared<CollectCat>(*this, nowCatNum);
+    book->name = "collectCat";
+    return book;
+#endif
+    (void)nowCatNum;
     const Lang l = langFromMode(gLanguageMode_);
     auto d = std::make_shared<StandInDialog>("collectCat", 1, words::collection(l));
     d->addButton("closeBtn", words::close(l), [this] { eraseCollectFn(); });
@@ -156,11 +171,19 @@ DisplayPtr AppRoot::makeHowTo()
 DisplayPtr AppRoot::makeCatNew(int k)
 {
     const Lang l = langFromMode(gLanguageMode_);
+#if TG_HAVE_HAMSTERS
+    (void)l;
+    auto notice = std::make_shared<CatNew>(*this);
+    notice->name = "viewcat";
+    notice->showCat(k);
+    return notice;
+#else
     auto d = std::make_shared<StandInDialog>("viewcat", 1, words::collection(l));
     d->addButton("okBtn", words::close(l), [this] { eraseNewCat(); });
     playSound("newCatSound");
     (void)k;
     return d;
+#endif
 }
 
 DisplayPtr AppRoot::makeEndCard()
@@ -208,8 +231,23 @@ void AppRoot::FireBoomClear2()
 
 // ------------------------------------------------------------------ screens
 
-void AppRoot::displayCatPlayHook(int /*n*/) {}
-void AppRoot::refreshUpdateHook(int /*n*/) {}
+void AppRoot::displayCatPlayHook(int n)
+{
+#if TG_HAVE_HAMSTERS
+    if (yard_) yard_->displayCatPlay(n);
+#else
+    (void)n;
+#endif
+}
+
+void AppRoot::refreshUpdateHook(int n)
+{
+#if TG_HAVE_HAMSTERS
+    if (yard_) yard_->refreshUpdate(n);
+#else
+    (void)n;
+#endif
+}
 
 void AppRoot::applyPercentHook()
 {

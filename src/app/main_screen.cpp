@@ -95,6 +95,7 @@ Rect MainScean::yardArea() { return mainYardArea({0, 0, th::stageWidth, th::stag
 
 void MainScean::setYard(DisplayPtr yard)
 {
+    // The yard places itself; it stands where the lawn's stand-in stood in the drawing order.
     const int at = childIndex(yard_.get());
     removeChild(yard_);
     yard_ = std::move(yard);
