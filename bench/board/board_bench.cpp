@@ -51,6 +51,24 @@ void BM_StrokeMove20x20(benchmark::State& state)
 }
 BENCHMARK(BM_StrokeMove20x20)->Unit(benchmark::kMicrosecond);
 
+// The same move without the redraw: what each motion event costs between two
+// frames (the window draws at most once a frame).
+void BM_StrokeMoveUpdateOnly20x20(benchmark::State& state)
+{
+    Scene s(true);
+    const Point a = s.rig.centre(0, 10);
+    s.rig.stage().pointerDown(a.x, a.y);
+    int col = 1, step = 1;
+    for (auto _ : state) {
+        const Point p = s.rig.centre(col, 10);
+        s.rig.stage().pointerMove(p.x, p.y);
+        col += step;
+        if (col == 19 || col == 1) step = -step;
+    }
+    s.rig.stage().pointerUp(a.x, a.y);
+}
+BENCHMARK(BM_StrokeMoveUpdateOnly20x20)->Unit(benchmark::kMicrosecond);
+
 // A stroke across a whole row with error checking off: 19 moves, the release
 // (rules, clue re-checks, snapshot) and every redraw. Undone afterwards so each
 // iteration paints the same way.

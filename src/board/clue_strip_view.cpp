@@ -8,7 +8,6 @@
 
 #include "platform/color.h"
 #include "platform/fonts.h"
-#include "platform/sprite.h"
 
 namespace tg {
 
@@ -139,30 +138,65 @@ ClueStripView::ClueStripView(LineRef line, double size) : line_(line), size_(siz
 
 void ClueStripView::addLabel(std::shared_ptr<HintText> label)
 {
-    labels_.push_back(label);
-    addChild(std::move(label));
+    labelBounds_ = labelBounds_.united({label->x(), label->y(), label->TW(), label->textHeight()});
+    labels_.push_back(std::move(label));
+    invalidate();
+}
+
+void ClueStripView::setLabelDimmed(std::size_t k, bool dim)
+{
+    if (k >= labels_.size() || labels_[k]->bgText() == dim) return;
+    labels_[k]->setBgText(dim);
+    invalidate();
 }
 
 void ClueStripView::addBar()
 {
-    if (bar_) return;
-    bar_ = std::make_shared<Sprite>("bar");
-    const double thick = size_ - 2;
-    bar_->graphics.beginFill(0x000000, 0.4);
-    if (line_.axis == Axis::Column) {
-        bar_->graphics.drawRect(-thick / 2, -kColumnBar, thick, kColumnBar);
-    } else {
-        bar_->graphics.drawRect(-kRowBar, -thick / 2, kRowBar, thick);
-    }
-    bar_->graphics.endFill();
-    bar_->setVisible(barShown_);
-    addChildAt(bar_, 0); // behind the labels
+    if (barAdded_) return;
+    barAdded_ = true;
+    if (barShown_) invalidate();
 }
 
 void ClueStripView::setBarShown(bool shown)
 {
+    if (barShown_ == shown) return;
     barShown_ = shown;
-    if (bar_) bar_->setVisible(shown);
+    if (barAdded_) invalidate();
+}
+
+Rect ClueStripView::barRect() const
+{
+    if (!barAdded_ || !barShown_) return {};
+    const double thick = size_ - 2;
+    return line_.axis == Axis::Column ? Rect{-thick / 2, -kColumnBar, thick, kColumnBar}
+                                      : Rect{-kRowBar, -thick / 2, kRowBar, thick};
+}
+
+Rect ClueStripView::selfBounds() const
+{
+    return barRect().united(labelBounds_);
+}
+
+void ClueStripView::drawSelf(cairo_t* cr)
+{
+    const Rect bar = barRect();
+    if (!bar.empty()) {
+        setSourceRgb(cr, 0x000000, 0.4);
+        cairo_rectangle(cr, bar.x, bar.y, bar.width, bar.height);
+        cairo_fill(cr);
+    }
+    for (const auto& l : labels_) {
+        cairo_save(cr);
+        cairo_translate(cr, l->x(), l->y());
+        const bool dim = l->alpha() < 1.0;
+        if (dim) cairo_push_group(cr);
+        l->drawSelf(cr);
+        if (dim) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, l->alpha());
+        }
+        cairo_restore(cr);
+    }
 }
 
 } // namespace tg

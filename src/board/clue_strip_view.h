@@ -13,7 +13,6 @@
 
 namespace tg {
 
-class Sprite;
 
 // One clue number in the rounded display face: white, or yellow from two digits on.
 // A board shows a few hundred of them but only a handful of distinct numbers,
@@ -45,6 +44,8 @@ private:
     double w_ = 0, h_ = 0;
 };
 
+// A strip draws its bar and its labels itself: a board has a few hundred
+// labels, and as children they would make every hit test walk them all.
 class ClueStripView : public DisplayObject {
 public:
     // Bar lengths: columns reach 200 px up, rows 95 px to the left.
@@ -54,22 +55,30 @@ public:
     ClueStripView(LineRef line, double size);
 
     const LineRef& line() const { return line_; }
-    // Labels in clue order (the last is nearest the grid).
+    // Labels in clue order (the last is nearest the grid), placed in strip coordinates.
     const std::vector<std::shared_ptr<HintText>>& hintAttay() const { return labels_; }
     void addLabel(std::shared_ptr<HintText> label);
+    // Dims or restores one label; repaints the strip only when that changes it.
+    void setLabelDimmed(std::size_t k, bool dim);
 
     // The bar arrives a moment after the strip; until then it is only remembered.
     void addBar();
-    bool hasBar() const { return bar_ != nullptr; }
+    bool hasBar() const { return barAdded_; }
     void setBarShown(bool shown);
     bool barShown() const { return barShown_; }
+    // The bar as drawn, in strip coordinates (empty until it arrives or while hidden).
+    Rect barRect() const;
+
+    Rect selfBounds() const override;
+    void drawSelf(cairo_t* cr) override;
 
 private:
     LineRef line_;
     double size_;
     std::vector<std::shared_ptr<HintText>> labels_;
-    std::shared_ptr<Sprite> bar_;
+    bool barAdded_ = false;
     bool barShown_ = true;
+    Rect labelBounds_; // every label's box, kept for the frequent hit tests
 };
 
 } // namespace tg

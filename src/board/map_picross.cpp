@@ -114,7 +114,8 @@ void MapPicross::buildChrome()
     const IconId modeIcons[3] = {IconId::FillSquare, IconId::Pencil, IconId::List};
     for (int i = 0; i < 3; ++i) {
         modeBtn_[i] = std::make_shared<BoardButton>(modeNames[i], modeIcons[i], 56);
-        modeBtn_[i]->setPosition(440 + 0.0 * i, 100); // shown once the pointer and keypad modes exist
+        modeBtn_[i]->setPosition(382 + 62.0 * i, 8);
+        // Hidden until the pointer and keypad modes are playable.
         modeBtn_[i]->setVisible(false);
         addChild(modeBtn_[i]);
     }
@@ -474,9 +475,7 @@ void MapPicross::syncClueViews()
             const ClueStrip& s = strips[i];
             ClueStripView& v = *views[i];
             v.setBarShown(s.barVisible);
-            const auto& labels = v.hintAttay();
-            for (std::size_t k = 0; k < s.labels.size() && k < labels.size(); ++k)
-                labels[k]->setBgText(s.labels[k].dimmed);
+            for (std::size_t k = 0; k < s.labels.size(); ++k) v.setLabelDimmed(k, s.labels[k].dimmed);
         }
     };
     sync(game_.columnStrips(), stripViewsV_);
