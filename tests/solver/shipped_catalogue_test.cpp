@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,7 +58,6 @@ TEST(ShippedCatalogue, NamesSizesAndTitles) {
     ASSERT_EQ(s.error, "");
     std::map<int, int> running;
     std::set<std::string> names;
-    const std::regex title("[^,]+,[^,]+,[^,]+");
     for (const auto& r : s.rows) {
         SCOPED_TRACE(r.uniqueMapName);
         const int size = r.rect.w;
@@ -67,7 +65,8 @@ TEST(ShippedCatalogue, NamesSizesAndTitles) {
         EXPECT_EQ(r.rect.h, size) << "regions are squares";
         EXPECT_EQ(r.uniqueMapName, "v1S" + std::to_string(size) + "_" + std::to_string(++running[size]));
         EXPECT_TRUE(names.insert(r.uniqueMapName).second) << "duplicate name";
-        EXPECT_TRUE(std::regex_match(r.titleLabel, title)) << r.titleLabel;
+        EXPECT_EQ(std::count(r.titleLabel.begin(), r.titleLabel.end(), ','), 2) << r.titleLabel;
+        EXPECT_EQ(r.titles.size(), 3u) << r.titleLabel;
         for (const auto& t : r.titles) {
             EXPECT_FALSE(t.empty());
             EXPECT_NE(t.front(), ' ');

@@ -7,6 +7,7 @@
 #include "puzzle_io.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <map>
@@ -145,8 +146,16 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!big.empty() && piece > 0) return bigPicture(big, piece, out);
-    if (!xml.empty() && !sheet.empty()) return catalogue(xml, sheet, out);
+    int rc = -1;
+    if (!big.empty() && piece > 0) rc = bigPicture(big, piece, out);
+    else if (!xml.empty() && !sheet.empty()) rc = catalogue(xml, sheet, out);
+    if (rc >= 0) {
+        // Labels go through cairo's font cache; release it so leak checkers
+        // see a clean exit.
+        cairo_debug_reset_static_data();
+        FcFini();
+        return rc;
+    }
     std::fprintf(stderr,
                  "usage: tumblegrid-contact-sheet --xml picross.xml --sheet thema.png --out DIR\n"
                  "       tumblegrid-contact-sheet --big FILE.png --piece N --out DIR\n");
