@@ -43,6 +43,20 @@ template <int... K> std::shared_ptr<Ham> makeOf(int number, RootApi& root, std::
 
 } // namespace
 
+struct Ham::ArtCache {
+    ~ArtCache() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+    cairo_surface_t* surface = nullptr;
+    int width = 0, height = 0;
+    // What the pixels show: frame, art scale, device transform (linear part and
+    // the sub-pixel phase of the origin) and the box they cover.
+    int frame = -1;
+    double scale = 0, xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0;
+    bool hearts = false;
+    int left = 0, top = 0;
+};
+
 Ham::Ham(int number, RootApi& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
                                        number_(number), root_(root) {
     using T = HamsterTimeline;
@@ -166,10 +180,69 @@ Rect Ham::artBox(bool withHearts) const {
 
 Rect Ham::selfBounds() const { return artBox(currentFrame() >= HamsterTimeline::heartFrame); }
 
+int Ham::drawnFrame() const {
+    using T = HamsterTimeline;
+    const int f = currentFrame();
+    if (f <= T::basicFrame || f >= T::basicEnd) return f;
+    const int offset = f - T::basicFrame;
+    return f - ((offset + number_) & 1);
+}
+
+
 void Ham::drawSelf(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const int frame = drawnFrame();
+    const bool hearts = currentFrame() >= HamsterTimeline::heartFrame;
+    const double fx = m.x0 - std::floor(m.x0), fy = m.y0 - std::floor(m.y0);
+    if (!cache_) cache_ = std::make_unique<ArtCache>();
+    ArtCache& c = *cache_;
+    const bool fresh = c.surface && c.frame == frame && c.scale == artScale_ && c.hearts == hearts && c.xx == m.xx &&
+                       c.yx == m.yx && c.xy == m.xy && c.yy == m.yy && c.fx == fx && c.fy == fy;
+    if (!fresh) {
+        // The device-space box of the art, relative to the whole-pixel origin.
+        cairo_matrix_t lin = m;
+        lin.x0 = fx;
+        lin.y0 = fy;
+        const Rect box = artBox(true);
+        double xs[4] = {box.x, box.right(), box.x, box.right()}, ys[4] = {box.y, box.y, box.bottom(), box.bottom()};
+        double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+        for (int i = 0; i < 4; ++i) {
+            cairo_matrix_transform_point(&lin, &xs[i], &ys[i]);
+            l = std::min(l, xs[i]), t = std::min(t, ys[i]), r = std::max(r, xs[i]), b = std::max(b, ys[i]);
+        }
+        const int left = static_cast<int>(std::floor(l)) - 1, top = static_cast<int>(std::floor(t)) - 1;
+        const int w = static_cast<int>(std::ceil(r)) + 1 - left, h = static_cast<int>(std::ceil(b)) + 1 - top;
+        if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
+        if (!c.surface || c.width != w || c.height != h) {
+            if (c.surface) cairo_surface_destroy(c.surface);
+            c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            c.width = w;
+            c.height = h;
+        }
+        cairo_t* pc = cairo_create(c.surface);
+        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(pc);
+        cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
+        cairo_translate(pc, -left, -top);
+        cairo_transform(pc, &lin);
+        cairo_translate(pc, 0, kArtDrop);
+        // Curves flattened to a third of a pixel look the same and rasterise faster.
+        cairo_set_tolerance(pc, 0.3);
+        paintHamster(pc, number_, poseAt(frame), artScale_);
+        cairo_destroy(pc);
+        c.frame = frame;
+        c.scale = artScale_;
+        c.hearts = hearts;
+        c.xx = m.xx, c.yx = m.yx, c.xy = m.xy, c.yy = m.yy, c.fx = fx, c.fy = fy;
+        c.left = left;
+        c.top = top;
+    }
+    // Whole-pixel placement: the cached pixels land exactly where they were drawn.
     cairo_save(cr);
-    cairo_translate(cr, 0, kArtDrop);
-    paintHamster(cr, number_, poseAt(currentFrame()), artScale_);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, c.surface, std::floor(m.x0) + c.left, std::floor(m.y0) + c.top);
+    cairo_paint(cr);
     cairo_restore(cr);
 }
 

@@ -54,7 +54,13 @@ public:
     // Only the body and its accessory take presses, not the air around it.
     bool hitTestLocal(Point p) const override;
 
+    // The timeline frame whose pose is drawn now. The slow idle is drawn at
+    // half rate, odd and even hamsters on alternate frames, so a full yard
+    // repaints only half of its idling hamsters each frame.
+    int drawnFrame() const;
+
 private:
+    struct ArtCache;
     Rect artBox(bool withHearts) const;
     void react();
 
@@ -67,6 +73,8 @@ private:
     DisplayObject* releaseSource_ = nullptr;
     // Delayed calls hold a weak handle to this, so a hamster that is gone ignores them.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    // The last drawn pose as pixels, reused while neither pose nor transform change.
+    std::unique_ptr<ArtCache> cache_;
 };
 
 template <int K> class HamK final : public Ham {
