@@ -24,6 +24,9 @@ public:
     int num() const { return num_; }
     std::uint32_t colour() const { return colour_; }
     double TW() const { return w_; }
+    double fontSize() const { return fontSize_; }
+    // Left edge and width of the digits' ink within the text box.
+    std::pair<double, double> ink() const { return inkSpan(num_, fontSize_); }
     double textHeight() const { return h_; }
     // Dims the label (a satisfied clue) or restores it.
     void setBgText(bool dim) { setAlpha(dim ? 0.3 : 1.0); }

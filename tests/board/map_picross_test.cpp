@@ -327,6 +327,41 @@ TEST(MapPicrossRepaint, AStrokeRepaintsOnlyTheCellsItTouched)
     EXPECT_EQ(rig.board->cellPaintCount() - before, 3);
 }
 
+// The longest clues a line can have (every other cell filled) stay on the
+// stage, inside their strip's bar, with every number's digits apart from the next.
+TEST(MapPicrossClues, TheLongestCluesFitAtEverySize)
+{
+    for (int n : {5, 10, 15, 20}) {
+        std::vector<std::string> art(n, std::string(n, '.'));
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if ((x + y) % 2 == 0) art[y][x] = '#';
+        BoardRig rig;
+        rig.open(art, true);
+        for (const char* strips : {"containerH", "containerV"}) {
+            for (const auto& child : rig.board->getChildByName(strips)->children()) {
+                auto* strip = dynamic_cast<ClueStripView*>(child.get());
+                ASSERT_NE(strip, nullptr);
+                const auto& labels = strip->hintAttay();
+                ASSERT_GE(labels.size(), static_cast<std::size_t>(n / 2)) << strip->name;
+                double previousInkLeft = MapPicross::gridX; // the nearest number ends before the grid
+                for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+                    const HintText& l = **it;
+                    const Point topLeft = strip->localToGlobal({l.x(), l.y()});
+                    EXPECT_GE(topLeft.y, MapPicross::gridY - ClueStripView::kColumnBar) << n << " " << strip->name;
+                    if (strip->line().axis != Axis::Row) continue;
+                    const double inkLeft = topLeft.x + l.ink().first;
+                    const double inkRight = inkLeft + l.ink().second;
+                    EXPECT_GE(inkLeft, 0) << n << " " << strip->name;
+                    EXPECT_LE(inkRight, previousInkLeft - 2) << n << " " << strip->name;
+                    EXPECT_GE(l.fontSize(), 10) << n << " " << strip->name;
+                    previousInkLeft = inkLeft;
+                }
+            }
+        }
+    }
+}
+
 TEST(MapPicrossRestore, ASavedBoardIsRepaintedWithItsLivesAndHints)
 {
     BoardRig rig;
