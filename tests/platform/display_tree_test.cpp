@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "box.h"
 #include "platform/sprite.h"
 #include "platform/stage.h"
 
 using namespace tg;
-
-namespace {
-std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h) {
-    auto s = make<Sprite>(name);
-    s->graphics.beginFill(0xFF0000);
-    s->graphics.drawRect(0, 0, w, h);
-    s->setPosition(x, y);
-    return s;
-}
-} // namespace
+using tg::testing_shapes::box;
 
 TEST(DisplayTree, AddRemoveReorderAndFindByName) {
     auto root = make<Container>("root");

@@ -7,19 +7,14 @@
 #include "platform/backends/headless.h"
 #include "platform/bitmap.h"
 #include "platform/native_app.h"
+#include "box.h"
 #include "platform/sprite.h"
 
 using namespace tg;
+using tg::testing_shapes::box;
 
 namespace {
 
-std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h, std::uint32_t rgb) {
-    auto s = make<Sprite>(name);
-    s->graphics.beginFill(rgb);
-    s->graphics.drawRect(0, 0, w, h);
-    s->setPosition(x, y);
-    return s;
-}
 
 // A tiny scene: a screen with a button, a covered button, a hidden one, a 3x3 "board".
 class ToyGame : public Game {

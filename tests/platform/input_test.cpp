@@ -3,19 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "box.h"
 #include "platform/sprite.h"
 #include "platform/stage.h"
 
 using namespace tg;
+using tg::testing_shapes::box;
 
 namespace {
-std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h) {
-    auto s = make<Sprite>(name);
-    s->graphics.beginFill(0x00FF00);
-    s->graphics.drawRect(0, 0, w, h);
-    s->setPosition(x, y);
-    return s;
-}
 
 struct Fixture : ::testing::Test {
     std::shared_ptr<Stage> stage = make<Stage>();
