@@ -20,7 +20,7 @@ public:
     static constexpr Point kBubbleAt{-55, -85};
     // The art's anchor (middle of the body) below the origin at art scale 1,
     // so that the bubble above stands over the head rather than the face.
-    static constexpr double kArtDrop = 30;
+    static constexpr double kArtDrop = 4;
     static constexpr double kBubbleHide = 3.0; // seconds a line stays
 
     Ham(int number, RootApi& root);

@@ -3,7 +3,8 @@
 // a page with a profile open, the new-hamster notice.
 //
 //   tg-hamster-shot OUT.png [--yard N] [--seed S] [--lang 0|1|2] [--wait SEC]
-//                   [--talk K] [--closed] [--book COUNT] [--page 1|2] [--profile K] [--notice K]
+//                   [--talk K] [--eat K] [--heart K] [--react SEC] [--closed]
+//                   [--book COUNT] [--page 1|2] [--profile K] [--notice K]
 #include <cairo.h>
 
 #include <cstdio>
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    int yardCount = 5, lang = 0, talk = 0, book = 0, page = 1, profile = 0, notice = 0;
+    int yardCount = 5, lang = 0, talk = 0, book = 0, page = 1, profile = 0, notice = 0, eat = 0, heart = 0;
+    double react = 1.0;
     bool closed = false;
     std::uint64_t seed = 1;
     double wait = 4.0;
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
         else if (key == "--wait") wait = std::atof(next().c_str());
         else if (key == "--talk") talk = std::atoi(next().c_str());
         else if (key == "--closed") closed = true;
+        else if (key == "--eat") eat = std::atoi(next().c_str());
+        else if (key == "--heart") heart = std::atoi(next().c_str());
+        else if (key == "--react") react = std::atof(next().c_str());
         else if (key == "--book") book = std::atoi(next().c_str());
         else if (key == "--page") page = std::atoi(next().c_str());
         else if (key == "--profile") profile = std::atoi(next().c_str());
@@ -95,6 +100,10 @@ int main(int argc, char** argv) {
     if (closed) yard->menuHideFn();
     for (int f = 0; f < int(wait * 24); ++f) root.rt.frame(1.0 / 24);
     if (talk >= 1 && talk <= yardCount) yard->catLive[size_t(talk - 1)]->DIA();
+    if (eat >= 1 && eat <= yardCount) yard->catLive[size_t(eat - 1)]->eat();
+    if (heart >= 1 && heart <= yardCount) yard->catLive[size_t(heart - 1)]->heart();
+    if (eat || heart)
+        for (int f = 0; f < int(react * 24); ++f) root.rt.frame(1.0 / 24);
 
     if (book > 0) {
         auto b = std::make_shared<tg::CollectCat>(root, book);
