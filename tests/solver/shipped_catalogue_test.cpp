@@ -49,7 +49,8 @@ TEST(ShippedCatalogue, ParsesWithEnoughPuzzlesPerCategory) {
     std::map<std::string, int> perCategory;
     for (const auto& r : s.rows) ++perCategory[r.pixelCategory];
     ASSERT_EQ(perCategory.size(), 10u) << "only m1..m10 are used";
-    for (int m = 1; m <= 10; ++m) EXPECT_GE(perCategory["m" + std::to_string(m)], 40) << "m" << m;
+    const char* const categories[] = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10"};
+    for (const char* m : categories) EXPECT_GE(perCategory[m], 40) << m;
     EXPECT_GE(s.rows.size(), 400u);
 }
 
@@ -147,11 +148,11 @@ TEST(ShippedCatalogue, EveryPuzzleIsUniqueAndLineSolvable) {
 TEST(ShippedCatalogue, NoTwoPuzzlesShareAnAnswer) {
     const Shipped& s = shipped();
     ASSERT_EQ(s.error, "");
-    std::map<std::vector<uint8_t>, std::string> seen;
+    std::map<std::string, std::string> seen;
     for (const auto& r : s.rows) {
         solver::Grid g = content::gridOf(s.sheet, r.rect);
-        std::vector<uint8_t> key = g.cells;
-        key.push_back(uint8_t(g.width));
+        std::string key(g.cells.begin(), g.cells.end());
+        key += std::to_string(g.width);
         auto [it, fresh] = seen.emplace(key, r.uniqueMapName);
         EXPECT_TRUE(fresh) << r.uniqueMapName << " repeats " << it->second;
     }

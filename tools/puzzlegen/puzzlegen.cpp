@@ -821,7 +821,7 @@ int run(const Options& o) {
 
     // Catalogue order: by category, then 5, 10, 15, 20, each in file order.
     std::vector<Puzzle> all;
-    std::set<std::vector<uint8_t>> answers;
+    std::set<std::string> answers;  // cells as text: one answer per puzzle
     int dropped = 0;
     for (int m = 1; m <= 10; ++m) {
         std::string cat = "m" + std::to_string(m);
@@ -846,7 +846,7 @@ int run(const Options& o) {
                 // Two picks can reduce to the same cells (a rain cloud and a
                 // snow cloud once their drops are left empty); keep the first.
                 solver::Grid g = gridOfColours(size, c.puzzle.colours);
-                if (!answers.insert(g.cells).second) {
+                if (!answers.insert(std::string(g.cells.begin(), g.cells.end())).second) {
                     ++dropped;
                     if (rep) std::fprintf(rep, "DROP %s %d %s line %d: same answer as an earlier puzzle\n", cat.c_str(), size, c.pick.emoji.c_str(), c.pick.line);
                     continue;
