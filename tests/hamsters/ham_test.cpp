@@ -243,3 +243,86 @@ TEST(HamTest, BubbleFollowsItsHamsterWhileDragged) {
 
 } // namespace
 } // namespace tg
+
+namespace tg {
+namespace {
+
+struct Surface {
+    explicit Surface(double scale)
+        : w(static_cast<int>(576 * scale)), h(static_cast<int>(1024 * scale)),
+          s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(s)) {
+        cairo_scale(cr, scale, scale);
+    }
+    ~Surface() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    int w, h;
+    cairo_surface_t* s;
+    cairo_t* cr;
+};
+
+// The pixels a hamster keeps between frames are the pose it shows, wherever
+// it stands (fractional places too) and at any screen scale.
+TEST(HamTest, DrawnArtMatchesItsPoseAtAnyPlaceAndScale) {
+    struct Case { double x, y, scale; int frame; };
+    const Case cases[] = {{100.3, 200.7, 1.0, 1}, {250.5, 300.25, 2.0, 301}, {120, 400, 1.5, 500}};
+    FakeRoot root;
+    auto h = makeHam(9, root);
+    h->setArtScale(0.66);
+    root.rt.stage().addChild(h);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        h->setPosition(c.x, c.y);
+        h->gotoAndStop(c.frame);
+        Surface viaStage(c.scale), direct(c.scale);
+        for (int twice = 0; twice < 2; ++twice) root.rt.stage().render(viaStage.cr, true);
+        const std::uint32_t bg = root.rt.stage().backgroundColor;
+        cairo_set_source_rgb(direct.cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+        cairo_paint(direct.cr);
+        cairo_translate(direct.cr, c.x, c.y + Ham::kArtDrop);
+        paintHamster(direct.cr, 9, poseAt(h->drawnFrame()), 0.66);
+        cairo_surface_flush(viaStage.s);
+        cairo_surface_flush(direct.s);
+        const unsigned char* a = cairo_image_surface_get_data(viaStage.s);
+        const unsigned char* b = cairo_image_surface_get_data(direct.s);
+        // Compared over the hamster's own box, where a misplaced pixel shows.
+        const Rect box = h->getBounds();
+        const int stride = cairo_image_surface_get_stride(direct.s);
+        long total = 0, n = 0;
+        int worst = 0;
+        for (int y = int(box.y * c.scale); y < int(box.bottom() * c.scale); ++y)
+            for (int x = int(box.x * c.scale) * 4; x < int(box.right() * c.scale) * 4; ++x, ++n) {
+                const int d = std::abs(int(a[y * stride + x]) - int(b[y * stride + x]));
+                total += d;
+                worst = std::max(worst, d);
+            }
+        ASSERT_GT(n, 1000);
+        EXPECT_LT(double(total) / double(n), 2.0); // a pixel off gives 5 and more
+        EXPECT_LE(worst, 96); // curve flattening may shade an edge pixel a little differently
+    }
+}
+
+TEST(HamTest, IdleIsDrawnAtHalfRateWithNeighboursOutOfStep) {
+    FakeRoot root;
+    auto one = makeHam(1, root), two = makeHam(2, root);
+    int together = 0;
+    for (int f = T::basicFrame; f <= T::basicEnd; ++f) {
+        one->gotoAndStop(f);
+        two->gotoAndStop(f);
+        const int a = one->drawnFrame(), b = two->drawnFrame();
+        EXPECT_LE(f - a, 1);
+        EXPECT_LE(f - b, 1);
+        EXPECT_GE(a, T::basicFrame);
+        if (a == f && b == f && f != T::basicFrame && f != T::basicEnd) ++together;
+    }
+    EXPECT_EQ(together, 0);
+    // Eating and hearts are drawn on every frame.
+    for (int f : {T::eatFrame + 3, T::heartFrame + 8}) {
+        one->gotoAndStop(f);
+        EXPECT_EQ(one->drawnFrame(), f);
+    }
+}
+
+} // namespace
+} // namespace tg
