@@ -158,3 +158,16 @@ TEST(ShippedCatalogue, NoTwoPuzzlesShareAnAnswer) {
     }
 }
 
+
+TEST(ShippedCatalogue, EasierPuzzlesComeFirstWithinASize) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::map<std::pair<std::string, int>, double> last;
+    for (const auto& r : s.rows) {
+        const double d = solver::analyse(content::gridOf(s.sheet, r.rect)).difficulty;
+        auto [it, fresh] = last.emplace(std::make_pair(r.pixelCategory, r.rect.w), d);
+        // The hand-drawn 5x5 openers keep their written order.
+        if (!fresh && r.rect.w > 5) EXPECT_GE(d, it->second) << r.uniqueMapName << " is harder than the one after it";
+        it->second = d;
+    }
+}

@@ -689,6 +689,7 @@ void buildCandidate(Candidate& c, const Annotations& ann) {
     std::snprintf(note, sizeof note, "drop %zu class(es), %d edit(s), %.0f%% filled", scored[size_t(bestIdx)].drop.size(),
                   bestEdits, 100.0 * bestGrid.filledCount() / n);
     out.note = note;
+    out.difficulty = solver::analyse(bestGrid).difficulty;
     out.colours.assign(size_t(n), 0);
     // Colour each filled cell with its palette class; a cell filled by the
     // repair that had no colour takes the most common colour around it.
@@ -835,7 +836,8 @@ int run(const Options& o) {
             }
             all.push_back(p);
         }
-        for (int size : {10, 15, 20})
+        for (int size : {10, 15, 20}) {
+            std::vector<Puzzle> group;
             for (Candidate& c : cands) {
                 if (c.pick.category != cat || c.pick.size != size) continue;
                 if (!c.ok) {
@@ -851,8 +853,14 @@ int run(const Options& o) {
                     if (rep) std::fprintf(rep, "DROP %s %d %s line %d: same answer as an earlier puzzle\n", cat.c_str(), size, c.pick.emoji.c_str(), c.pick.line);
                     continue;
                 }
-                all.push_back(c.puzzle);
+                group.push_back(c.puzzle);
             }
+            // Within a size the easier puzzles come first, so a category
+            // warms up gently; equal ones keep the order of the picks.
+            std::stable_sort(group.begin(), group.end(),
+                             [](const Puzzle& a, const Puzzle& b) { return a.difficulty < b.difficulty; });
+            all.insert(all.end(), group.begin(), group.end());
+        }
     }
 
     int height = 0;
