@@ -167,7 +167,9 @@ TEST(ShippedCatalogue, EasierPuzzlesComeFirstWithinASize) {
         const double d = solver::analyse(content::gridOf(s.sheet, r.rect)).difficulty;
         auto [it, fresh] = last.emplace(std::make_pair(r.pixelCategory, r.rect.w), d);
         // The hand-drawn 5x5 openers keep their written order.
-        if (!fresh && r.rect.w > 5) EXPECT_GE(d, it->second) << r.uniqueMapName << " is harder than the one after it";
+        if (!fresh && r.rect.w > 5) {
+            EXPECT_GE(d, it->second) << r.uniqueMapName << " is easier than the one before it";
+        }
         it->second = d;
     }
 }
