@@ -683,8 +683,9 @@ void vegetablePatch(Canvas& c) {
 
 // Cafe afternoon: tea and cake at a window table.
 void cafe(Canvas& c) {
-    c.rect(0, 0, 100, 100, 0xF2DDB8);  // wall
-    for (int i = 0; i < 8; ++i) c.rect(0, i * 8 + 2, 100, 0.8, kHole);
+    // The wall is left open but for its striped paper, so the room's
+    // furniture is what the puzzles draw.
+    for (int i = 0; i < 8; ++i) c.rect(0, i * 8 + 2, 100, 0.9, 0xE2C08E);
     // Big arched window with a view of the street.
     c.roundRect(12, 6, 50, 44, 10, woodDark);
     c.roundRect(14, 8, 46, 40, 9, sky);
@@ -703,14 +704,14 @@ void cafe(Canvas& c) {
     c.ellipse(44, 64, 30, 6, white);
     c.rect(42, 64, 4, 24, woodDark);
     c.ellipse(44, 88, 10, 2.5, woodDark);
-    c.roundRect(32, 54, 9, 8, 2, white);  // teapot
-    c.circle(36.5, 53.5, 1.4, white);
-    c.line(41, 57, 44, 55, 1.2, white);
-    c.arcBand(32, 58, 1.5, 2.6, 90, 270, white);
+    c.roundRect(32, 54, 9, 8, 2, blue);  // teapot
+    c.circle(36.5, 53.5, 1.4, blue);
+    c.line(41, 57, 44, 55, 1.2, blue);
+    c.arcBand(32, 58, 1.5, 2.6, 90, 270, blue);
     c.rect(48, 57, 6, 5, pink);  // cake
     c.rect(48, 57, 6, 1.6, white);
     c.circle(51, 56, 1.1, red);
-    c.roundRect(56, 58, 5, 4, 1, blue);  // cup
+    c.roundRect(56, 58, 5, 4, 1, red);  // cup
     for (int i = 0; i < 3; ++i) c.circle(34 + i * 2, 48 - i * 3, 0.9, stone);  // steam
     hamster(c, 20, 92, 22, {fur, belly, 0}, Pose::Sit, 1);
     hamster(c, 72, 92, 22, {whiteFur, belly, pink}, Pose::Wave, -1);
