@@ -613,7 +613,15 @@ void kiteHill(Canvas& c) {
     cloud(c, 80, 4, 16, kHole);
     cloud(c, 30, 42, 18, kHole);
     cloud(c, 2, 36, 12, kHole);
-    for (int i = 0; i < 7; ++i) c.line(4 + i * 14, 20 + (i % 3) * 9, 12 + i * 14, 20 + (i % 3) * 9, 1.0, kHole);  // wind
+    for (int r = 0; r < 6; ++r)  // wind streaks across the whole sky
+        for (int i = 0; i < 6; ++i) {
+            const double x = 2 + i * 17 + (r % 2) * 8, y = 4 + r * 8.5;
+            c.line(x, y, x + 6, y, 0.9, kHole);
+        }
+    for (int i = 0; i < 4; ++i) {  // birds
+        const double x = 60 + i * 8, y = 8 + (i % 2) * 4;
+        c.polyline({{x - 2.5, y - 1}, {x, y + 1}, {x + 2.5, y - 1}}, 0.9, kHole);
+    }
     auto kite = [&](double x, double y, double s, Rgb a, Rgb b) {
         c.poly({{x, y - s}, {x + s * 0.7, y}, {x, y + s * 1.2}, {x - s * 0.7, y}}, a);
         c.poly({{x, y - s}, {x + s * 0.7, y}, {x, y}}, b);
@@ -633,6 +641,11 @@ void kiteHill(Canvas& c) {
     c.ellipse(50, 96, 70, 22, grassDark);
     for (int i = 0; i < 12; ++i) c.line(6 + i * 8, 66 + (i % 3) * 4, 8 + i * 8, 63 + (i % 3) * 4, 0.9, kHole);
     roundTree(c, 92, 70, 24, leaf, leafDark);
+    for (int r = 0; r < 3; ++r)  // tufts in the near grass
+        for (int i = 0; i < 9; ++i) {
+            const double x = 3 + i * 11 + (r % 2) * 5, y = 84 + r * 4.5;
+            c.line(x, y, x + 1.2, y - 2.2, 0.9, kHole);
+        }
     hamster(c, 36, 80, 16, {fur, belly, red}, Pose::Wave, 1);
     hamster(c, 60, 76, 15, {greyFur, belly, blue}, Pose::Stand, -1);
     hamster(c, 74, 84, 15, {whiteFur, belly, purple}, Pose::Wave, -1);
