@@ -57,6 +57,9 @@ AppRoot::~AppRoot()
         rt_.clock().cancelDelayedCalls(delayKey(op));
     for (ListenerId id : stageListeners_) rt_.stage().removeEventListener(id);
     if (commentMcTip) commentMcTip->removeFromParent();
+    // Children reach the root while they go (the yard stops its tweens on the
+    // root's clock), so they must go while the root is still whole.
+    removeChildren();
 }
 
 std::string AppRoot::delayKey(const char* op) const

@@ -309,6 +309,7 @@ private:
     std::shared_ptr<SETTINGMain> settings_;
     std::shared_ptr<MapPicross> board_;
     std::shared_ptr<FireEffects> fx_;
+    FireEffects* effects();
     std::shared_ptr<HamsterYard> yard_;
     // Overlays taken off stay alive until the next turn: their own button
     // handler may still be running when it asks the root to remove them.

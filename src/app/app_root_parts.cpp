@@ -47,7 +47,6 @@ void AppRoot::buildComponents()
     ResultMc = result_;
     settings_ = std::make_shared<SETTINGMain>(*this);
     SetMc = settings_;
-    fx_ = std::make_shared<FireEffects>(*this, *this);
 #endif
 #if TG_HAVE_BOARD
     board_ = std::make_shared<MapPicross>(*this);
@@ -196,11 +195,21 @@ DisplayPtr AppRoot::makeEndCard()
 
 // ------------------------------------------------------------------ effects
 
+// The effect sheets are large pictures: they are read on the first
+// celebration, not at start, so the main screen comes up sooner.
+FireEffects* AppRoot::effects()
+{
+#if TG_HAVE_SCREENS
+    if (!fx_) fx_ = std::make_shared<FireEffects>(*this, *this);
+#endif
+    return fx_.get();
+}
+
 void AppRoot::FireBoom(double x, double y)
 {
 #if TG_HAVE_SCREENS
-    if (fx_) {
-        fx_->FireBoom(x, y);
+    if (FireEffects* fx = effects()) {
+        fx->FireBoom(x, y);
         return;
     }
 #endif
@@ -212,8 +221,8 @@ void AppRoot::FireBoom(double x, double y)
 void AppRoot::FireClearStart()
 {
 #if TG_HAVE_SCREENS
-    if (fx_) {
-        fx_->FireClearStart();
+    if (FireEffects* fx = effects()) {
+        fx->FireClearStart();
         return;
     }
 #endif
@@ -225,7 +234,7 @@ void AppRoot::FireClearStart()
 void AppRoot::FireBoomClear2()
 {
 #if TG_HAVE_SCREENS
-    if (fx_) fx_->FireBoomClear2();
+    if (FireEffects* fx = effects()) fx->FireBoomClear2();
 #endif
 }
 
