@@ -393,7 +393,7 @@ void MapPicross::buildClueViews()
     const double room = gridX - 2;
     // Where a row has room, its numbers stand further apart than the tightest
     // packing, so "1 4" never reads as 14.
-    constexpr int kAiryGap = 8;
+    const int kAiryGap = std::max(8, static_cast<int>(fs * 0.45));
     auto& clock = root_.runtime().clock();
     for (const ClueStrip& s : game_.columnStrips()) {
         auto view = std::make_shared<ClueStripView>(s.line, m.size);
