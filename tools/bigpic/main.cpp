@@ -6,6 +6,7 @@
 #include "pieces.h"
 #include "pixelate.h"
 #include "scenes.h"
+#include "texture.h"
 
 #include <cairo.h>
 
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         Canvas canvas(sc.width, sc.height, 8);
         sc.draw(canvas);
         Picture pic = pixelate(canvas);
+        textureFlatAreas(pic, sc.modeGrid);
         const auto reps = checkAndRepair(pic, sc.modeGrid, threads);
         printLine(sc.fileName, reps, fillPercent(pic), t);
         if (!writePng(pic, out + "/" + sc.fileName)) {
