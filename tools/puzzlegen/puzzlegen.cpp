@@ -726,7 +726,10 @@ void buildCandidate(Candidate& c, const Annotations& ann) {
     if (!p.titleOverride.empty()) {
         std::stringstream ss(p.titleOverride);
         std::string t;
-        for (int i = 0; i < 3 && std::getline(ss, t, '|'); ++i) out.titles[i] = t;
+        for (int i = 0; i < 3 && std::getline(ss, t, '|'); ++i) {
+            std::replace(t.begin(), t.end(), '_', ' ');  // picks are split at spaces
+            out.titles[i] = t;
+        }
     } else {
         for (int li = 0; li < 3; ++li) out.titles[li] = ann.name(li, p.emoji);
         out.titles[2] = capitalise(out.titles[2]);
