@@ -65,7 +65,7 @@ void CellLayer::buildLooks(std::uint32_t baseColor)
     });
     mark_ = drawCellImage(px, [&](cairo_t* cr, double s) {
         setSource(cr, ink);
-        cross(cr, s, 0.36, 0.68, std::max(1.5, s * 0.045));
+        cross(cr, s, 0.37, 0.67, std::max(1.5, s * 0.04));
     });
     wrong_ = drawCellImage(px, [&](cairo_t* cr, double s) {
         setSource(cr, theme::rose.withAlpha(0.55));

@@ -26,7 +26,6 @@ namespace tg {
 
 namespace {
 
-constexpr const char* kBarCallKey = "MapPicross.addBar";
 constexpr int kGridPad = 2;      // room for the thick border lines around the grid-lines layer
 constexpr double kFramePad = 8;  // paper frame around the grid
 
@@ -51,7 +50,8 @@ bool effectsOn(RootApi& root) { return root.data().sharedSetting.effectSound != 
 
 } // namespace
 
-MapPicross::MapPicross(RootApi& root) : root_(root)
+MapPicross::MapPicross(RootApi& root)
+    : root_(root), barCallKey_("MapPicross.addBar." + std::to_string(reinterpret_cast<std::uintptr_t>(this)))
 {
     name = "mapPicross";
     buildChrome();
@@ -60,7 +60,7 @@ MapPicross::MapPicross(RootApi& root) : root_(root)
 MapPicross::~MapPicross()
 {
     if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
-    root_.runtime().clock().cancelDelayedCalls(kBarCallKey);
+    root_.runtime().clock().cancelDelayedCalls(barCallKey_);
     if (navLayer_)
         for (const auto& m : navLayer_->children()) root_.runtime().clock().killTweensOf(m.get());
 }
@@ -313,7 +313,7 @@ void MapPicross::clearBoard(bool keepPicture)
     tipNum_->hide();
     clearOutline();
     guideMCHide();
-    root_.runtime().clock().cancelDelayedCalls(kBarCallKey);
+    root_.runtime().clock().cancelDelayedCalls(barCallKey_);
     containerV_->removeChildren();
     containerH_->removeChildren();
     stripViewsV_.clear();
@@ -464,7 +464,7 @@ void MapPicross::buildClueViews()
             for (auto& v : stripViewsV_) v->addBar();
             for (auto& v : stripViewsH_) v->addBar();
         },
-        kBarCallKey);
+        barCallKey_);
     syncClueViews();
 }
 

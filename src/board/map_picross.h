@@ -145,6 +145,7 @@ private:
     ListenerId moveListener_ = 0;
     ListenerId upListener_ = 0;
     std::weak_ptr<DisplayObject> upTarget_;
+    std::string barCallKey_; // names this board's delayed clue-bar call
 
     // Display parts, named as the root, the driver and the lesson find them.
     std::shared_ptr<Bitmap> backdrop_;
