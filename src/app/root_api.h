@@ -50,8 +50,8 @@ public:
     virtual void viewCat(int /*n*/) {}
     virtual void eraseNewCat() {}
     // Helpers add operations below this line, each with an empty default.
-    // The hamsters' speech lines, rows 0..39 (tg::conversationArray() once built).
-    virtual std::span<const LangText> conversationArray() const { return {}; }
+    // The hamsters' speech lines, rows 0..39: the built-in table.
+    virtual std::span<const LangText> conversationArray() const { return tg::conversationArray(); }
     // Selection screens, result, settings and dialogs:
     virtual std::shared_ptr<BitmapData> SImage() { return nullptr; } // the puzzle sheet
     virtual std::string Map_Title() const { return {}; }
