@@ -43,6 +43,26 @@ template <class T> std::shared_ptr<T> part(BoardRig& rig, const std::string& nam
     return std::dynamic_pointer_cast<T>(rig.board->getChildByName(name));
 }
 
+// Every strip on screen shows what the rules say: bar shown or gone, each label dim or bright.
+void expectStripsMatchRules(BoardRig& rig)
+{
+    const auto check = [&](const char* layer, const std::vector<ClueStrip>& strips) {
+        const auto& views = rig.board->getChildByName(layer)->children();
+        ASSERT_EQ(views.size(), strips.size());
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            auto* v = dynamic_cast<ClueStripView*>(views[i].get());
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->name, strips[i].line.name());
+            EXPECT_EQ(v->barShown(), strips[i].barVisible) << v->name;
+            ASSERT_EQ(v->hintAttay().size(), strips[i].labels.size()) << v->name;
+            for (std::size_t k = 0; k < strips[i].labels.size(); ++k)
+                EXPECT_EQ(v->hintAttay()[k]->bgText(), strips[i].labels[k].dimmed) << v->name << " label " << k;
+        }
+    };
+    check("containerV", rig.board->game().columnStrips());
+    check("containerH", rig.board->game().rowStrips());
+}
+
 int visibleHearts(BoardRig& rig)
 {
     int n = 0;
@@ -198,6 +218,7 @@ TEST(MapPicrossCompletion, CheckingOnSolvesWhenEveryAnswerCellIsFilled)
     rig.stroke(4, 1, 4, 3);
     EXPECT_EQ(rig.count("NEMOEND"), 0);
     EXPECT_GE(rig.count("check"), 4);
+    expectStripsMatchRules(rig);
     rig.tap(2, 2);
     EXPECT_EQ(rig.count("NEMOEND"), 1);
     EXPECT_EQ(rig.count("NEMOHOWEND"), 0);
@@ -289,9 +310,11 @@ TEST(MapPicrossUndo, ButtonsStepThroughStrokesAndHints)
     EXPECT_EQ(rig.rows()[9], "NNNNNNNNNN");
     EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "backP")->alpha(), 1.0);
     EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 1.0);
+    expectStripsMatchRules(rig);
     rig.click("nextP");
     rig.click("nextP");
     EXPECT_EQ(rig.rows(), afterAll);
+    expectStripsMatchRules(rig);
     EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 0.1);
     // After stepping back, a new stroke drops the later snapshots.
     rig.click("backP");
@@ -338,6 +361,12 @@ TEST(MapPicrossClues, TheLongestCluesFitAtEverySize)
                 if ((x + y) % 2 == 0) art[y][x] = '#';
         BoardRig rig;
         rig.open(art, true);
+        // The bars come a tenth of a second after the numbers.
+        auto first = std::dynamic_pointer_cast<ClueStripView>(rig.board->findByPath("containerV.V0"));
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(first->hasBar());
+        rig.root.rt.frame(0.11);
+        EXPECT_TRUE(first->hasBar());
         for (const char* strips : {"containerH", "containerV"}) {
             for (const auto& child : rig.board->getChildByName(strips)->children()) {
                 auto* strip = dynamic_cast<ClueStripView*>(child.get());
