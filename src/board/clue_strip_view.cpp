@@ -68,6 +68,11 @@ cairo_surface_t* pixelsOf(RenderedNumber& n, int num, double fontSize, double sc
 {
     const int key = static_cast<int>(std::lround(scale * 1000));
     if (auto it = n.pixels.find(key); it != n.pixels.end()) return it->second;
+    // A window resized again and again would keep every old scale: keep a few.
+    if (n.pixels.size() >= 4) {
+        for (auto& [k, surf] : n.pixels) cairo_surface_destroy(surf);
+        n.pixels.clear();
+    }
     const int pw = static_cast<int>(std::ceil((n.w + 2 * kPad) * scale));
     const int ph = static_cast<int>(std::ceil((n.h + 2 * kPad) * scale));
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, pw), std::max(1, ph));
