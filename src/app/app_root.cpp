@@ -56,6 +56,8 @@ AppRoot::~AppRoot()
                            "displayhowFn2", "preloadInterstitialAd", "leaving", "displayBack", "introMovieEnded"})
         rt_.clock().cancelDelayedCalls(delayKey(op));
     for (ListenerId id : stageListeners_) rt_.stage().removeEventListener(id);
+    // Slides and fades hold plain pointers to the screens they move.
+    for (const DisplayPtr& c : children()) rt_.clock().killTweensOf(c.get());
     if (commentMcTip) commentMcTip->removeFromParent();
     // Children reach the root while they go (the yard stops its tweens on the
     // root's clock), so they must go while the root is still whole.
