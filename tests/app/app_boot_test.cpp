@@ -146,6 +146,46 @@ TEST(Boot, MergeKeepsProgressByNameAcrossAReorderedAndGrownCatalogue)
     EXPECT_EQ(stored[0]["complete"], true);
 }
 
+TEST(Boot, StoredRecordLackingFieldsAndKeysIsFilledFromTheDefaults)
+{
+    AppHarness h;
+    {
+        auto store = Store::open(h.store, "Tumblegrid0718");
+        store->set("sharedSetting", {{"levelCount", 7}, {"visited", 3}});
+        ASSERT_TRUE(store->flush());
+    }
+    AppRoot& root = h.bootToMain();
+    EXPECT_EQ(root.data().sharedSetting.levelCount, 7);
+    EXPECT_EQ(root.data().sharedSetting.visited, 4);
+    EXPECT_EQ(root.data().sharedSetting.autoCheck, 1);
+    EXPECT_EQ(root.data().sharedSetting.pageArr[9], 1);
+    const auto stored = root.dump()["store"];
+    for (const char* key : {"containerDataPack", "containerBigDataPack", "SLOT_ARRAY", "SLOT_BIG_ARRAY"})
+        EXPECT_FALSE(stored[key].is_null()) << key;
+    EXPECT_EQ(stored["containerDataPack"].size(), 5u);
+}
+
+TEST(Boot, StoredValueOfTheWrongShapeSendsTheStoreAsideAndStartsFresh)
+{
+    AppHarness h;
+    {
+        auto store = Store::open(h.store, "Tumblegrid0718");
+        store->set("sharedSetting", {{"levelCount", 12}});
+        store->set("containerDataPack", "not a list");
+        ASSERT_TRUE(store->flush());
+    }
+    ::testing::internal::CaptureStderr();
+    AppRoot& root = h.bootToMain();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("containerDataPack"), std::string::npos) << err;
+    EXPECT_EQ(root.data().sharedSetting.levelCount, 0);
+    EXPECT_EQ(root.dump()["store"]["sharedSetting"]["visited"], 1);
+    bool aside = false;
+    for (const auto& f : std::filesystem::directory_iterator(h.store))
+        aside = aside || f.path().filename().string().find(".corrupt-") != std::string::npos;
+    EXPECT_TRUE(aside) << "the old file is kept beside the new one";
+}
+
 TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
 {
     const struct {
