@@ -52,30 +52,50 @@ bool YardPlacer::gridPlace(std::span<const Rect> boxes, const Random01& random, 
     const int cols = cellW > 0 ? static_cast<int>(area_.width / cellW) : 0;
     const int rows = cellH > 0 ? static_cast<int>(area_.height / cellH) : 0;
     if (cols <= 0 || rows <= 0 || static_cast<size_t>(cols) * rows < boxes.size()) return false;
-    // Spread the cells over the whole area and shuffle which object gets which.
-    const double w = area_.width / cols, h = area_.height / rows;
-    std::vector<int> cells(static_cast<size_t>(cols * rows));
-    std::iota(cells.begin(), cells.end(), 0);
-    for (size_t i = cells.size(); i > 1; --i) std::swap(cells[i - 1], cells[pick(random, i)]);
-    out.clear();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const Rect& b = boxes[i];
-        const int c = cells[i] % cols, r = cells[i] / cols;
-        const double left = area_.x + c * w + random() * (w - b.width);
-        const double top = area_.y + r * h + random() * (h - b.height);
-        out.push_back({left - b.x, top - b.y});
+    // Rows of the lawn, filled in a shuffled order; within a row the spare
+    // width is shared out as random gaps, so the crowd does not stand in file.
+    std::vector<size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[pick(random, i)]);
+    const int used = static_cast<int>((boxes.size() + static_cast<size_t>(cols) - 1) / static_cast<size_t>(cols));
+    const double rowH = area_.height / used;
+    out.assign(boxes.size(), Point{});
+    size_t next = 0;
+    for (int r = 0; r < used; ++r) {
+        const size_t inRow = std::min(static_cast<size_t>(cols), order.size() - next);
+        double width = 0;
+        for (size_t i = 0; i < inRow; ++i) width += boxes[order[next + i]].width;
+        std::vector<double> gaps(inRow + 1);
+        double sum = 0;
+        for (double& g : gaps) sum += (g = 0.2 + random());
+        const double spare = std::max(0.0, area_.width - width);
+        double x = area_.x;
+        for (size_t i = 0; i < inRow; ++i) {
+            const Rect& b = boxes[order[next + i]];
+            x += spare * gaps[i] / sum;
+            const double y = area_.y + r * rowH + random() * std::max(0.0, rowH - b.height);
+            out[order[next + i]] = {x - b.x, y - b.y};
+            x += b.width;
+        }
+        next += inRow;
     }
     return true;
 }
 
 std::vector<Point> YardPlacer::place(std::span<const Rect> boxes, const Random01& random) const {
-    std::vector<Point> out;
+    // The bulkiest go first: they need the most room, and packing holds more that way.
+    std::vector<size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return boxes[a].width * boxes[a].height > boxes[b].width * boxes[b].height;
+    });
+    std::vector<Point> out(boxes.size());
     std::vector<Rect> placed;
     for (int pass = 0; pass < kPasses; ++pass) {
-        out.clear();
         placed.clear();
         bool ok = true;
-        for (const Rect& b : boxes) {
+        for (size_t i : order) {
+            const Rect& b = boxes[i];
             Point p;
             if (!placeOne(b, placed, random, p)) {
                 ok = false;
@@ -83,7 +103,7 @@ std::vector<Point> YardPlacer::place(std::span<const Rect> boxes, const Random01
                 p = {area_.x - b.x + random() * std::max(0.0, area_.width - b.width),
                      area_.y - b.y + random() * std::max(0.0, area_.height - b.height)};
             }
-            out.push_back(p);
+            out[i] = p;
             placed.push_back(at(b, p));
         }
         if (ok) return out;
