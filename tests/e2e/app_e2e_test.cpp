@@ -204,6 +204,47 @@ TEST(Road, BackKeyFromTheDriver)
     }
 }
 
+TEST(Road, OnlyTheFiveNewestSavedBoardsSurviveARestart)
+{
+    TempDir dir;
+    std::string script = std::string(kToFirstPuzzle) + "tap tipMc.closeBtn\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n";
+    for (int k = 1; k < 7; ++k)
+        script += "tap Detail_LIST_SCEAN.m" + std::to_string(k) +
+                  "\nwait 0.3\ntap tipMc.closeBtn\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n";
+    script += "dump -\n";
+    const GameRun r = play(dir / "store", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto saved = lastDump(r)["store"]["SLOT_ARRAY"];
+    ASSERT_EQ(saved.size(), 7u) << "during a run the list may grow beyond five";
+
+    const GameRun again = play(dir / "store", "wait 3\ndump -\n");
+    const auto kept = lastDump(again)["store"]["SLOT_ARRAY"];
+    ASSERT_EQ(kept.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(kept[i]["uniqueMapName"], saved[i + 2]["uniqueMapName"]) << i;
+}
+
+TEST(Road, BackKeyOnTheBoardAndOnTheResult)
+{
+    const FirstPuzzle& p = firstPuzzle();
+    TempDir dir;
+    const std::string onBoard = toFirstPuzzle(true) + "wait 0.6\nkey back\ndump -\nwait 0.6\nkey back\nwait 0.6\ndump -\n";
+    const GameRun r = play(dir / "store", onBoard + cells(p.filled) + "wait 3\nkey back\nwait 0.6\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<nlohmann::json> dumps;
+    for (size_t at = r.out.find('{'); at != std::string::npos;) {
+        const size_t next = r.out.find("\n{", at + 1);
+        dumps.push_back(nlohmann::json::parse(r.out.substr(at, next == std::string::npos ? std::string::npos : next - at)));
+        at = next == std::string::npos ? next : next + 1;
+    }
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["overlays"]["popMc"], 1) << "back on the board pauses";
+    EXPECT_TRUE(dumps[1]["overlays"]["popMc"].is_null()) << "back again resumes";
+    EXPECT_EQ(dumps[1]["gameMode"], "sPlayScean");
+    EXPECT_EQ(dumps[1]["board"]["rows"], dumps[0]["board"]["rows"]);
+    EXPECT_EQ(dumps[2]["gameMode"], "end") << "back on the result does nothing";
+    EXPECT_TRUE(dumps[2]["overlays"]["popMc"].is_null());
+}
+
 TEST(Road, TheExitDialogEndsTheRun)
 {
     TempDir dir;
