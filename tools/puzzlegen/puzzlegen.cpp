@@ -350,20 +350,41 @@ bool render(const std::string& svgPath, int size, double threshold, Rendered& ou
         return false;
     }
     const int cell = 16, R = size * cell;
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surf(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, R, R));
-    {
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surf;
+    auto draw = [&](const RsvgRectangle& vp) {
+        surf.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, R, R));
         std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surf.get()));
-        RsvgRectangle vp{0, 0, double(R), double(R)};
         if (!rsvg_handle_render_document(h.get(), cr.get(), &vp, &gerr)) {
             err = svgPath + ": " + (gerr ? gerr->message : "cannot render");
             if (gerr) g_error_free(gerr);
             return false;
         }
-    }
-    cairo_surface_flush(surf.get());
+        cairo_surface_flush(surf.get());
+        return true;
+    };
+    if (!draw(RsvgRectangle{0, 0, double(R), double(R)})) return false;
     const unsigned char* data = cairo_image_surface_get_data(surf.get());
     int stride = cairo_image_surface_get_stride(surf.get());
     auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride))[x]; };
+
+    // The artwork sits inside a margin of its own; a grid cell is too
+    // precious to spend on it, so the drawing is scaled to fill the square
+    // (its longer side edge to edge, centred the other way).
+    int x0 = R, y0 = R, x1 = -1, y1 = -1;
+    for (int y = 0; y < R; ++y)
+        for (int x = 0; x < R; ++x)
+            if ((px(x, y) >> 24) >= 16) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < 0) {
+        err = svgPath + ": nothing drawn";
+        return false;
+    }
+    const double side = std::max(x1 - x0 + 1, y1 - y0 + 1);
+    if (side < R * 0.97) {
+        const double scale = R / side, cx = (x0 + x1 + 1) / 2.0, cy = (y0 + y1 + 1) / 2.0;
+        if (!draw(RsvgRectangle{-(cx - side / 2) * scale, -(cy - side / 2) * scale, R * scale, R * scale})) return false;
+        data = cairo_image_surface_get_data(surf.get());
+        stride = cairo_image_surface_get_stride(surf.get());
+    }
 
     // Palette: the artwork is flat-coloured, so opaque pixels carry its fill
     // colours exactly. Merge near colours, then fold rare ones into the nearest.
