@@ -96,7 +96,8 @@ HamsterYard::HamsterYard(RootApi& root, Rect area) : Container("hamsterYard"), r
     addChild(refreahBtn);
 }
 
-HamsterYard::~HamsterYard() { root_.runtime().clock().killTweensOf(sideBarmc.get()); }
+// A slide still running holds the side bar weakly, so nothing here needs the root.
+HamsterYard::~HamsterYard() = default;
 
 void HamsterYard::displayCatPlay(int n) {
     n = std::clamp(n, 1, static_cast<int>(catLive.size()));

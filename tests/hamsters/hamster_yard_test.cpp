@@ -183,6 +183,20 @@ TEST(HamsterYardTest, SideBarSlidesAndOpeningShowsToast22EveryTime) {
     }
 }
 
+// The root may drop a yard while its side bar slides or its hamsters wait to wake up.
+TEST(HamsterYardTest, ADroppedYardLeavesNothingBehindOnTheClock) {
+    FakeRoot root;
+    {
+        auto yard = std::make_shared<HamsterYard>(root);
+        yard->displayCatPlay(3);
+        yard->catLive[0]->conversation("bye");
+        yard->menuHideFn();
+        root.seconds(0.1);
+    }
+    root.seconds(5); // the slide's steps, the wake-ups and the bubble's hide find nobody
+    SUCCEED();
+}
+
 TEST(HamsterYardTest, ModeButtonsSetTheModeAndTheirOpacity) {
     struct Case { int button; const char* mode; double a1, a2, a3; };
     const Case cases[] = {{1, "eat", 1, 0.3, 0.3}, {2, "dia", 0.3, 1, 0.3}, {3, "heart", 0.3, 0.3, 1}};
