@@ -322,11 +322,12 @@ struct Rig {
         cairo_stroke_preserve(cr);
         setColour(cr, look.fur);
         cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip(cr);
-        bodyFur();
-        headFur();
-        cairo_restore(cr);
+        // Fur details are drawn into a group and laid through the outline once:
+        // much cheaper than clipping every shape to it, and the same pixels.
+        insideShape([this] {
+            bodyFur();
+            headFur();
+        });
 
         feet();
         face();
@@ -402,14 +403,32 @@ struct Rig {
         cairo_restore(cr);
     }
 
+    // Paints `draw` so that it shows only inside the current path (which is consumed).
+    template <class F> void insideShape(F draw) {
+        cairo_path_t* shape = cairo_copy_path(cr);
+        cairo_new_path(cr);
+        cairo_push_group(cr);
+        cairo_save(cr);
+        draw();
+        cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_new_path(cr);
+        cairo_append_path(cr, shape);
+        cairo_fill(cr);
+        cairo_path_destroy(shape);
+    }
+
     void headFur() {
         useHead();
         headPath(0.0);
         setColour(cr, look.fur);
         cairo_fill(cr);
-        cairo_save(cr);
         headPath(0.0);
-        cairo_clip(cr);
+        insideShape([this] { headDetails(); });
+    }
+
+    void headDetails() {
+        useHead();
         const double lx = lookShift();
         switch (look.marking) {
             case Marking::CrownStripe:
@@ -455,7 +474,6 @@ struct Rig {
             cairo_fill(cr);
         }
         shade(0, kHeadY, kHeadRx + 9.0 * pose.cheekPuff, kHeadRy, -12, -34);
-        cairo_restore(cr);
     }
 
     void feet() {
