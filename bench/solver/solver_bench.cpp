@@ -43,21 +43,27 @@ const Content& content() {
 }
 
 void BM_LineSolve20x20(benchmark::State& state) {
-    const solver::Grid* g = nullptr;
-    for (const auto& s : content().small)
-        if (s.width == 20) g = &s;
-    if (!g) {
+    // One shipped 20x20 per iteration, in turn, so the figure is the typical
+    // cost over all of them rather than that of one picture.
+    struct Clues {
+        std::vector<solver::Clue> rows, cols;
+    };
+    std::vector<Clues> all;
+    for (const auto& g : content().small)
+        if (g.width == 20) all.push_back({solver::rowClues(g), solver::columnClues(g)});
+    if (all.empty()) {
         state.SkipWithError("no 20x20 puzzle shipped");
         return;
     }
-    const auto rows = solver::rowClues(*g), cols = solver::columnClues(*g);
     solver::LineState st;
+    size_t next = 0;
     for (auto _ : state) {
-        st.width = g->width;
-        st.height = g->height;
-        st.cells.assign(g->cells.size(), solver::Cell::Unknown);
-        benchmark::DoNotOptimize(solver::lineSolve(rows, cols, st));
+        const Clues& c = all[next++ % all.size()];
+        st.width = st.height = 20;
+        st.cells.assign(400, solver::Cell::Unknown);
+        benchmark::DoNotOptimize(solver::lineSolve(c.rows, c.cols, st));
     }
+    state.counters["puzzles"] = double(all.size());
 }
 BENCHMARK(BM_LineSolve20x20)->Unit(benchmark::kMicrosecond);
 
