@@ -1,26 +1,46 @@
 #include "app/stand_in_dialog.h"
 
+#include <algorithm>
+
 namespace tg {
 
 namespace th = theme;
 
 namespace {
-constexpr double kPanelX = 48, kPanelY = 250, kPanelW = 480, kPanelH = 520;
+constexpr double kPanelX = 48, kPanelW = 480, kPanelMinH = 300;
 constexpr double kButtonW = 320;
 } // namespace
 
-StandInDialog::StandInDialog(std::string n, int frame, std::string title)
-    : Clip(3, std::move(n)), nextY_(kPanelY + 150)
+StandInDialog::StandInDialog(std::string n, int frame, std::string title, double panelY)
+    : Clip(3, std::move(n)), nextY_(panelY + 120), panelY_(panelY)
 {
     stop();
     gotoAndStop(frame);
-    addChild(std::make_shared<PaintedLayer>(
+    panel_ = std::make_shared<PaintedLayer>(
         "panel", Rect{0, 0, th::stageWidth, th::stageHeight},
-        [title](cairo_t* cr, const Rect& r) {
+        [this, title](cairo_t* cr, const Rect& r) {
             paintScrim(cr, r);
-            paintDialogPanel(cr, {kPanelX, kPanelY, kPanelW, kPanelH}, title);
+            paintDialogPanel(cr, {kPanelX, panelY_, kPanelW, panelH_}, title);
         },
-        true));
+        true);
+    addChild(panel_);
+}
+
+void StandInDialog::setBody(const std::string& text)
+{
+    auto body = makeLabel("txt", th::fontBody, th::cocoa, kPanelW - 2 * th::spaceL);
+    body->setText(text);
+    body->setPosition(kPanelX + th::spaceL, nextY_);
+    addChild(body);
+    nextY_ += body->textHeight() + th::spaceXL;
+    fitPanel();
+}
+
+void StandInDialog::fitPanel()
+{
+    // The panel grows with its content, never below its smallest size.
+    panelH_ = std::max(kPanelMinH, nextY_ - panelY_ + th::spaceXL);
+    panel_->invalidate();
 }
 
 std::shared_ptr<AppButton> StandInDialog::addButton(const std::string& n, const std::string& label,
@@ -34,6 +54,7 @@ std::shared_ptr<AppButton> StandInDialog::addButton(const std::string& n, const 
     b->setPosition((th::stageWidth - kButtonW) / 2, nextY_);
     nextY_ += th::buttonHeight + th::spaceM;
     addChild(b);
+    fitPanel();
     return b;
 }
 

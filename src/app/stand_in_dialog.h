@@ -13,13 +13,19 @@ namespace tg {
 
 class StandInDialog : public Clip {
 public:
-    StandInDialog(std::string name, int frame, std::string title);
+    StandInDialog(std::string name, int frame, std::string title, double panelY = 250);
     // Adds a button below the previous one.
     std::shared_ptr<AppButton> addButton(const std::string& name, const std::string& label,
                                              std::function<void()> onClick);
+    // A few lines of text under the title; buttons added later go below it.
+    void setBody(const std::string& text);
 
 private:
+    void fitPanel();
     double nextY_;
+    double panelY_;
+    double panelH_ = 300;
+    std::shared_ptr<PaintedLayer> panel_;
 };
 
 } // namespace tg
