@@ -121,6 +121,41 @@ TEST(Boot, InitStartComesWithTheStoredSettingsInPlace)
     EXPECT_EQ(seen, 7);
 }
 
+TEST(Boot, MainScreenStepsRunInOrderAroundInitStart)
+{
+    AppHarness h;
+    AppRoot& first = h.bootToMain();
+    first.data().sharedSetting.levelCount = 3;
+    first.data().saveSharedSetting();
+    AppRoot& root = h.boot();
+    bool hintSet = false, musicStarted = true, headerWritten = true, keysHooked = true;
+    h.rt->stage().addEventListener("InitStart", [&](Event&) {
+        hintSet = root.mainScean->txt->visible();  // step 3 came before
+        musicStarted = root.music().started();      // step 5 comes after
+        headerWritten = root.headMC->levelTxt->text() == "3";  // step 7 comes after
+        keysHooked = h.rt->native().keepAwake();    // step 8 comes after
+    });
+    h.wait(1);
+    EXPECT_TRUE(hintSet);
+    EXPECT_FALSE(musicStarted);
+    EXPECT_FALSE(headerWritten);
+    EXPECT_FALSE(keysHooked);
+    EXPECT_TRUE(root.music().started());
+    EXPECT_EQ(root.headMC->levelTxt->text(), "3");
+}
+
+TEST(Boot, ConversationHasFortyRowsInThreeLanguages)
+{
+    AppHarness h;
+    const auto rows = h.boot().conversationArray();
+    ASSERT_EQ(rows.size(), 40u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FALSE(rows[i].kor.empty()) << i;
+        EXPECT_FALSE(rows[i].jp.empty()) << i;
+        EXPECT_FALSE(rows[i].eng.empty()) << i;
+    }
+}
+
 TEST(Boot, MergeKeepsProgressByNameAcrossAReorderedAndGrownCatalogue)
 {
     using testing::catalogue;

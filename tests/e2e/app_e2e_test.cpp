@@ -245,6 +245,31 @@ TEST(Road, BackKeyOnTheBoardAndOnTheResult)
     EXPECT_TRUE(dumps[2]["overlays"]["popMc"].is_null());
 }
 
+TEST(Road, LanguageComesFromTheOptionElseTheDesktopLocale)
+{
+    const struct {
+        const char* lcAll;
+        const char* langOption;  // nullptr: not given
+        int mode;
+    } cases[] = {
+        {"ko_KR.UTF-8", nullptr, 1}, {"ja_JP.UTF-8", nullptr, 2}, {"de_DE.UTF-8", nullptr, 0},
+        {"ja_JP.UTF-8", "ko", 1},    {"ko_KR.UTF-8", "ko-KR", 0}, {"C", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        ::setenv("LC_ALL", c.lcAll, 1);
+        std::vector<std::string> args{"--headless", "--script", "-", "--store", (dir / "store").string()};
+        if (c.langOption) {
+            args.push_back("--lang");
+            args.push_back(c.langOption);
+        }
+        const GameRun r = runGame(args, "wait 3\ndump -\n");
+        ::unsetenv("LC_ALL");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(lastDump(r)["language"], c.mode) << c.lcAll << " " << (c.langOption ? c.langOption : "-");
+    }
+}
+
 TEST(Road, TheExitDialogEndsTheRun)
 {
     TempDir dir;
