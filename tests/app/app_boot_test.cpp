@@ -144,6 +144,22 @@ TEST(Boot, MainScreenStepsRunInOrderAroundInitStart)
     EXPECT_EQ(root.headMC->levelTxt->text(), "3");
 }
 
+TEST(Boot, TheIntroHasItsPlaceOnTheFirstStartOnly)
+{
+    AppHarness h;
+    for (int run = 1; run <= 2; ++run) {
+        AppRoot& root = h.boot();
+        bool backdropShown = false;
+        h.rt->stage().addEventListener("InitStart", [&](Event&) { backdropShown = root.swfbg->visible(); });
+        h.wait(0.6);
+        EXPECT_EQ(backdropShown, run == 1) << run;
+        // The first start goes straight on; a later one keeps the cover 1.5 s, then fades it.
+        EXPECT_EQ(root.swfLoadMc->visible(), run != 1) << run;
+        EXPECT_FALSE(root.swfbg->visible());
+        h.wait(3);
+    }
+}
+
 TEST(Boot, ConversationHasFortyRowsInThreeLanguages)
 {
     AppHarness h;
