@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/root_api.h"
 #include "hamsters/hamster_yard.h"
@@ -43,18 +44,28 @@ template <int... K> std::shared_ptr<Ham> makeOf(int number, RootApi& root, std::
 
 } // namespace
 
+// Drawn poses kept as pixels for the transform they were drawn at: the last
+// frame drawn, and the plain breaths of the idle (a breath with nothing else
+// moving looks the same every time round, so each step is drawn once).
 struct Ham::ArtCache {
-    ~ArtCache() {
-        if (surface) cairo_surface_destroy(surface);
+    static constexpr int kBreathSteps = 16;
+    struct Slot {
+        int key = 0;
+        cairo_surface_t* surface = nullptr;
+    };
+    ~ArtCache() { clear(); }
+    void clear() {
+        for (Slot& s : slots)
+            if (s.surface) cairo_surface_destroy(s.surface);
+        slots.clear();
     }
-    cairo_surface_t* surface = nullptr;
-    int width = 0, height = 0;
-    // What the pixels show: frame, art scale, device transform (linear part and
-    // the sub-pixel phase of the origin) and the box they cover.
-    int frame = -1;
-    double scale = 0, xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0;
-    bool hearts = false;
-    int left = 0, top = 0;
+    // The transform the slots were drawn at: linear part, sub-pixel phase, art scale.
+    struct Transform {
+        double xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0, scale = 0;
+        bool operator==(const Transform&) const = default;
+    } transform;
+    int left = 0, top = 0, width = 0, height = 0; // device box of the slots, from the whole-pixel origin
+    std::vector<Slot> slots; // slots[0] holds the last frame; breath steps follow
 };
 
 Ham::Ham(int number, RootApi& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
@@ -189,59 +200,88 @@ int Ham::drawnFrame() const {
 }
 
 
+namespace {
+
+// Only the chest moves: the pose is one of the idle's plain breaths.
+bool breathingOnly(const HamsterPose& p) {
+    const double others[] = {p.bob, p.squash, p.headTilt, p.lookX, p.blink, p.eyeHappy, p.earLeft, p.earRight,
+                             p.noseTwitch, p.mouthOpen, p.cheekPuff, p.blush, p.pawLift, p.seedScale, p.seedBite,
+                             p.seedTilt};
+    for (double v : others)
+        if (std::abs(v) > 1e-6) return false;
+    for (const HeartPose& h : p.hearts)
+        if (h.alpha > 0) return false;
+    return true;
+}
+
+} // namespace
+
 void Ham::drawSelf(cairo_t* cr) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const int frame = drawnFrame();
-    const bool hearts = currentFrame() >= HamsterTimeline::heartFrame;
-    const double fx = m.x0 - std::floor(m.x0), fy = m.y0 - std::floor(m.y0);
+    HamsterPose pose = poseAt(frame);
+    int key = frame; // a timeline frame, or a breath step below zero
+    if (breathingOnly(pose)) {
+        const int step = static_cast<int>(std::lround(pose.breathe * ArtCache::kBreathSteps));
+        pose.breathe = step / double(ArtCache::kBreathSteps);
+        key = -1 - step;
+    }
     if (!cache_) cache_ = std::make_unique<ArtCache>();
     ArtCache& c = *cache_;
-    const bool fresh = c.surface && c.frame == frame && c.scale == artScale_ && c.hearts == hearts && c.xx == m.xx &&
-                       c.yx == m.yx && c.xy == m.xy && c.yy == m.yy && c.fx == fx && c.fy == fy;
-    if (!fresh) {
-        // The device-space box of the art, relative to the whole-pixel origin.
-        cairo_matrix_t lin = m;
-        lin.x0 = fx;
-        lin.y0 = fy;
+    const double fx = m.x0 - std::floor(m.x0), fy = m.y0 - std::floor(m.y0);
+    const ArtCache::Transform t{m.xx, m.yx, m.xy, m.yy, fx, fy, artScale_};
+    cairo_matrix_t lin = m;
+    lin.x0 = fx;
+    lin.y0 = fy;
+    if (!(t == c.transform) || c.slots.empty()) {
+        c.clear();
+        c.transform = t;
+        // One box for every slot: the art with room for rising hearts.
         const Rect box = artBox(true);
         double xs[4] = {box.x, box.right(), box.x, box.right()}, ys[4] = {box.y, box.y, box.bottom(), box.bottom()};
-        double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+        double l = 1e9, tp = 1e9, r = -1e9, b = -1e9;
         for (int i = 0; i < 4; ++i) {
             cairo_matrix_transform_point(&lin, &xs[i], &ys[i]);
-            l = std::min(l, xs[i]), t = std::min(t, ys[i]), r = std::max(r, xs[i]), b = std::max(b, ys[i]);
+            l = std::min(l, xs[i]), tp = std::min(tp, ys[i]), r = std::max(r, xs[i]), b = std::max(b, ys[i]);
         }
-        const int left = static_cast<int>(std::floor(l)) - 1, top = static_cast<int>(std::floor(t)) - 1;
-        const int w = static_cast<int>(std::ceil(r)) + 1 - left, h = static_cast<int>(std::ceil(b)) + 1 - top;
-        if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
-        if (!c.surface || c.width != w || c.height != h) {
-            if (c.surface) cairo_surface_destroy(c.surface);
-            c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-            c.width = w;
-            c.height = h;
+        c.left = static_cast<int>(std::floor(l)) - 1;
+        c.top = static_cast<int>(std::floor(tp)) - 1;
+        c.width = static_cast<int>(std::ceil(r)) + 1 - c.left;
+        c.height = static_cast<int>(std::ceil(b)) + 1 - c.top;
+        c.slots.push_back({});
+    }
+    if (c.width <= 0 || c.height <= 0 || c.width > 4096 || c.height > 4096) return;
+    ArtCache::Slot* slot = nullptr;
+    if (key < 0) {
+        for (ArtCache::Slot& s : c.slots)
+            if (s.key == key && s.surface) slot = &s;
+        if (!slot) {
+            c.slots.push_back({key, nullptr});
+            slot = &c.slots.back();
         }
-        cairo_t* pc = cairo_create(c.surface);
+    } else {
+        slot = &c.slots.front();
+    }
+    if (!slot->surface || slot->key != key) {
+        if (!slot->surface) slot->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+        slot->key = key;
+        cairo_t* pc = cairo_create(slot->surface);
         cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
         cairo_paint(pc);
         cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
-        cairo_translate(pc, -left, -top);
+        cairo_translate(pc, -c.left, -c.top);
         cairo_transform(pc, &lin);
         cairo_translate(pc, 0, kArtDrop);
         // Curves flattened to a third of a pixel look the same and rasterise faster.
         cairo_set_tolerance(pc, 0.3);
-        paintHamster(pc, number_, poseAt(frame), artScale_);
+        paintHamster(pc, number_, pose, artScale_);
         cairo_destroy(pc);
-        c.frame = frame;
-        c.scale = artScale_;
-        c.hearts = hearts;
-        c.xx = m.xx, c.yx = m.yx, c.xy = m.xy, c.yy = m.yy, c.fx = fx, c.fy = fy;
-        c.left = left;
-        c.top = top;
     }
-    // Whole-pixel placement: the cached pixels land exactly where they were drawn.
+    // Whole-pixel placement: the kept pixels land exactly where they were drawn.
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, c.surface, std::floor(m.x0) + c.left, std::floor(m.y0) + c.top);
+    cairo_set_source_surface(cr, slot->surface, std::floor(m.x0) + c.left, std::floor(m.y0) + c.top);
     cairo_paint(cr);
     cairo_restore(cr);
 }
