@@ -87,9 +87,11 @@ void BM_FifteenRigsMemory(benchmark::State& state) {
     for (auto _ : state) {
         const double before = heapMB();
         auto s = std::make_unique<Scene>();
-        // Two seconds of every hamster animating, so each rig has drawn and cached its art.
+        // Hearts, then a whole idle: every rig has drawn and kept all it keeps.
         for (const auto& h : s->yard->catLive) h->heart();
-        for (int i = 0; i < 48; ++i) s->root.rt.frame(1.0 / 24.0), s->root.rt.stage().render(s->cr);
+        for (int i = 0; i < 80; ++i) s->root.rt.frame(1.0 / 24.0), s->root.rt.stage().render(s->cr);
+        for (const auto& h : s->yard->catLive) h->basic();
+        for (int i = 0; i < 420; ++i) s->root.rt.frame(1.0 / 24.0), s->root.rt.stage().render(s->cr);
         grown = heapMB() - before;
         benchmark::DoNotOptimize(s.get());
     }
