@@ -115,4 +115,21 @@ TEST(HamstersE2E, DragMovesTheHamsterAndDropsWithTheModesReaction) {
     EXPECT_NEAR((hearts.left + hearts.right) / 2.0, x + dx, 40);
 }
 
+TEST(HamstersE2E, BookOpensProfilesOfUnlockedHamstersOnlyAndClosesWithOk) {
+    TempDir d;
+    const std::string script = "wait 4\ntap mainScean.collectBtn\nwait 0.6\n" + shot(d, "book.png") +
+                               "tap collectCat.m1\n" + shot(d, "locked.png") + "tap collectCat.m0\n" +
+                               shot(d, "card.png") + "dump -\ntap collectCat.top.okBtn\n" + shot(d, "closed.png") +
+                               "tap collectCat.okBtn\nwait 0.6\ndump -\n";
+    const GameRun r = play(d.path(), script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(changed(d / "book.png", d / "locked.png").pixels, 0); // hamster 2 is still locked
+    EXPECT_GT(changed(d / "book.png", d / "card.png").pixels, 50000);
+    EXPECT_EQ(changed(d / "book.png", d / "closed.png").pixels, 0);
+    const auto open = nlohmann::json::parse(r.out.substr(0, r.out.find("\n{") + 1), nullptr, false);
+    ASSERT_FALSE(open.is_discarded());
+    EXPECT_FALSE(open["overlays"]["collectCat"].is_null());
+    EXPECT_TRUE(lastDump(r)["overlays"]["collectCat"].is_null());
+}
+
 } // namespace
