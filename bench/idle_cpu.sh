@@ -19,10 +19,11 @@ sleep 4
 if command -v xdotool >/dev/null; then
     win="$(DISPLAY="$display" xdotool search --sync --name Tumblegrid | head -1)"
     eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
-    # startBtn sits at about (288, 760) of the 576 x 1024 stage.
-    DISPLAY="$display" xdotool mousemove --window "$win" $((WIDTH * 288 / 576)) $((HEIGHT * 760 / 1024)) click 1
+    # startBtn sits at about (288, 335) of the 576 x 1024 stage.
+    DISPLAY="$display" xdotool mousemove --window "$win" $((WIDTH * 288 / 576)) $((HEIGHT * 335 / 1024)) click 1
     sleep 2
 fi
+[ -n "${IDLE_SHOT:-}" ] && DISPLAY="$display" xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$IDLE_SHOT"
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 t0="$(ticks)"
 sleep 10

@@ -14,10 +14,14 @@ namespace tg {
 
 namespace {
 
+// The stage is drawn by cairo in memory, so the window needs no GPU renderer:
+// only the damaged rectangles are copied into the window's own surface and
+// sent to the display. A software GL present of the whole window per frame
+// costs far more than the drawing itself.
 struct Sdl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* windowSurface = nullptr; // owned by the window
+    SDL_Surface* frame = nullptr;         // our pixels, seen by SDL
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     int pixelW = 0, pixelH = 0;
@@ -25,32 +29,32 @@ struct Sdl {
 
     ~Sdl() {
         dropSurface();
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
     }
     void dropSurface() {
+        if (frame) SDL_FreeSurface(frame);
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
-        if (texture) SDL_DestroyTexture(texture);
+        frame = nullptr;
         cr = nullptr;
         surface = nullptr;
-        texture = nullptr;
     }
     // Matches the drawing surface to the window's pixel size and letterboxes the stage in it.
     bool resize() {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        if (w <= 0 || h <= 0) return false;
-        if (w == pixelW && h == pixelH && surface) return false;
+        SDL_Surface* ws = SDL_GetWindowSurface(window);
+        if (!ws || ws->w <= 0 || ws->h <= 0) return false;
+        if (ws == windowSurface && ws->w == pixelW && ws->h == pixelH && surface) return false;
         dropSurface();
-        pixelW = w;
-        pixelH = h;
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        windowSurface = ws;
+        pixelW = ws->w;
+        pixelH = ws->h;
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW, pixelH);
+        frame = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface), pixelW, pixelH, 32,
+                                                   cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_RGB888);
         cr = cairo_create(surface);
-        scale = std::min(w / Stage::kWidth, h / Stage::kHeight);
-        offX = std::floor((w - Stage::kWidth * scale) / 2);
-        offY = std::floor((h - Stage::kHeight * scale) / 2);
+        scale = std::min(pixelW / Stage::kWidth, pixelH / Stage::kHeight);
+        offX = std::floor((pixelW - Stage::kWidth * scale) / 2);
+        offY = std::floor((pixelH - Stage::kHeight * scale) / 2);
         cairo_set_source_rgb(cr, 0.20, 0.16, 0.13); // letterbox bars
         cairo_paint(cr);
         cairo_translate(cr, offX, offY);
@@ -64,24 +68,25 @@ struct Sdl {
         return {(px - offX) / scale, (py - offY) / scale};
     }
     void present(const std::vector<Rect>& areas, bool all) {
+        if (!frame) return;
         cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
+        std::vector<SDL_Rect> rects;
         if (all) {
-            SDL_UpdateTexture(texture, nullptr, data, stride);
+            rects.push_back({0, 0, pixelW, pixelH});
         } else {
             for (const Rect& a : areas) {
                 const int x0 = std::max(0, static_cast<int>(std::floor(offX + a.x * scale)));
                 const int y0 = std::max(0, static_cast<int>(std::floor(offY + a.y * scale)));
                 const int x1 = std::min(pixelW, static_cast<int>(std::ceil(offX + a.right() * scale)));
                 const int y1 = std::min(pixelH, static_cast<int>(std::ceil(offY + a.bottom() * scale)));
-                if (x1 <= x0 || y1 <= y0) continue;
-                SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-                SDL_UpdateTexture(texture, &r, data + y0 * stride + 4 * x0, stride);
+                if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
             }
         }
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        for (SDL_Rect r : rects) {
+            SDL_Rect dst = r;
+            SDL_BlitSurface(frame, &r, windowSurface, &dst);
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
     }
 };
 
@@ -107,6 +112,8 @@ PointerButton button(Uint8 b) {
 
 int runSdlWindow(Runtime& rt, Game& game) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Our pixels come from cairo: the window surface should be plain shared memory, not a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -123,9 +130,7 @@ int runSdlWindow(Runtime& rt, Game& game) {
         SDL_Quit();
         return 1;
     }
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl.renderer) {
+    if (!SDL_GetWindowSurface(sdl.window)) {
         std::fprintf(stderr, "tumblegrid: cannot draw in the window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
@@ -137,6 +142,9 @@ int runSdlWindow(Runtime& rt, Game& game) {
     double frameDebt = 0;
     bool full = true;
     bool fullscreen = false;
+    constexpr double kMinPresentInterval = 1.0 / 60.0;
+    Uint64 lastPresent = 0;
+    bool heldBack = false;
     while (!rt.native().quitRequested()) {
         // Sleep until input arrives, a timer falls due or the next animation frame.
         int timeout = -1;
@@ -146,6 +154,12 @@ int runSdlWindow(Runtime& rt, Game& game) {
             timeout = static_cast<int>(std::ceil(std::max(0.0, rt.frameInterval() - frameDebt) * 1000.0));
         } else if (due) {
             timeout = static_cast<int>(std::ceil(*due * 1000.0));
+        }
+        // A repaint held back by the present cap is due too.
+        if (heldBack) {
+            const double since = (SDL_GetTicks64() - lastPresent) / 1000.0;
+            const int wait = static_cast<int>(std::ceil(std::max(0.0, kMinPresentInterval - since) * 1000.0));
+            timeout = timeout < 0 ? wait : std::min(timeout, wait);
         }
         SDL_Event ev;
         bool got = timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
@@ -201,10 +215,19 @@ int runSdlWindow(Runtime& rt, Game& game) {
         }
         rt.sound().pump();
         if (sdl.resize()) full = true;
+        heldBack = false;
         if (full || rt.stage().needsRender()) {
-            const auto areas = rt.stage().render(sdl.cr, full);
-            sdl.present(areas, full);
-            full = false;
+            // A fast mouse sends hundreds of moves a second; the screen only
+            // needs to show them at the display's pace.
+            const Uint64 at = SDL_GetTicks64();
+            if (!full && (at - lastPresent) / 1000.0 < kMinPresentInterval) {
+                heldBack = true;
+            } else {
+                const auto areas = rt.stage().render(sdl.cr, full);
+                sdl.present(areas, full);
+                lastPresent = at;
+                full = false;
+            }
         }
     }
     // SDL_Quit is left to main, after the sound (which shares SDL) has gone.
