@@ -50,6 +50,10 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool mouseChildren() const { return mouseChildren_; }
+    // A paused subtree gets no frame ticks or enterFrame events: clips hold
+    // their frame. A screen parked off the stage pauses, so an idle game idles.
+    bool framesPaused() const { return framesPaused_; }
+    void setFramesPaused(bool p) { framesPaused_ = p; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
     // --- tree ---------------------------------------------------------------
@@ -142,7 +146,7 @@ private:
     void detach();
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
+    bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true, framesPaused_ = false;
     DisplayObject* parent_ = nullptr;
     std::vector<DisplayPtr> children_;
     ListenerList listeners_;

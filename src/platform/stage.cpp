@@ -127,6 +127,7 @@ void Stage::endDrag(DisplayObject* o) {
 namespace {
 void gatherOnStage(DisplayObject& o, std::vector<DisplayPtr>& out) {
     for (const auto& c : o.children()) {
+        if (c->framesPaused()) continue;
         out.push_back(c);
         gatherOnStage(*c, out);
     }
@@ -148,6 +149,7 @@ namespace {
 bool anyAnimating(const DisplayObject& o) {
     if (o.hasEventListener("enterFrame")) return true;
     for (const auto& c : o.children()) {
+        if (c->framesPaused()) continue;
         if (c->wantsFrames() || anyAnimating(*c)) return true;
     }
     return false;

@@ -44,3 +44,23 @@ TEST(Clip, GotoClampsAndSetUpRunsForTheFrameShown) {
     EXPECT_EQ(setUp, (std::vector<int>{2, 1}));
     EXPECT_FALSE(c.wantsFrames());
 }
+
+TEST(Clip, APausedSubtreeHoldsItsFramesAndDoesNotKeepTheStageAwake) {
+    auto stage = make<Stage>();
+    auto screen = stage->addChild(make<Container>("screen"));
+    auto c = screen->addChild(make<Clip>(10));
+    int entered = 0;
+    screen->addEventListener("enterFrame", [&](Event&) { ++entered; });
+    stage->tickFrame();
+    stage->tickFrame();
+    EXPECT_EQ(c->currentFrame(), 2);
+    EXPECT_TRUE(stage->animating());
+    screen->setFramesPaused(true);
+    EXPECT_FALSE(stage->animating());
+    stage->tickFrame();
+    EXPECT_EQ(c->currentFrame(), 2);
+    EXPECT_EQ(entered, 2);
+    screen->setFramesPaused(false);
+    stage->tickFrame();
+    EXPECT_EQ(c->currentFrame(), 3);
+}
