@@ -95,7 +95,19 @@ void AppRoot::buildScene()
     };
     standIn(SMALL_LIST_SCEAN, "SMALL_LIST_SCEAN", Backdrop::List);
     standIn(Detail_LIST_SCEAN, "Detail_LIST_SCEAN", Backdrop::List);
-    standIn(BIT_DETAIL_LIST_SCEAN, "BIT_DETAIL_LIST_SCEAN", Backdrop::List);
+    if (!BIT_DETAIL_LIST_SCEAN) {
+        standIn(BIT_DETAIL_LIST_SCEAN, "BIT_DETAIL_LIST_SCEAN", Backdrop::List);
+        const std::string soon = words::bigPicturesSoon(l);
+        BIT_DETAIL_LIST_SCEAN->addChild(std::make_shared<PaintedLayer>(
+            "soon", Rect{68, 400, 440, 140}, [soon](cairo_t* cr, const Rect& r) {
+                paintCard(cr, r);
+                const Rect body = shadowedBody(r);
+                paintIcon(cr, IconId::Lock, {body.x + th::spaceL, body.y + (body.height - 48) / 2, 48, 48},
+                          th::honeyDeep);
+                drawLabel(cr, soon, th::fontBody,
+                          {body.x + 88, body.y, body.width - 88 - th::spaceL, body.height}, th::cocoa);
+            }));
+    }
     standIn(mapPicross, "mapPicross", Backdrop::Board);
     standIn(ResultMc, "ResultMc", Backdrop::Result);
     if (!SetMc) {

@@ -73,4 +73,6 @@ inline constexpr Tri endingBody{
     "すべてのパズルを解きました!\nハムスターの町のみんなが感謝しています。",
     "Every puzzle is solved!\nAll of hamster town thanks you."};
 
+inline constexpr Tri bigPicturesSoon{"큰 그림은 준비 중이에요", "大きな絵はじゅんび中です", "Big pictures are on their way"};
+
 } // namespace tg::words
