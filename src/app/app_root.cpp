@@ -264,7 +264,6 @@ void AppRoot::start()
     style.shadow = false;
     commentMcTip = std::make_shared<TextBubble>(style);
     commentMcTip->name = "commentMcTip";
-    commentMcTip->setMouseEnabled(false);
     isToast = false;
 }
 

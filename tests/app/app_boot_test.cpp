@@ -403,6 +403,18 @@ TEST(Toast, ALongTextWrapsAtSevenHundred)
     EXPECT_GT(root.commentMcTip->fullHeight(), oneLine + 15);
 }
 
+TEST(Toast, TapsGoThroughTheBubble)
+{
+    AppHarness h;
+    AppRoot& root = h.bootToMain();
+    root.toast(21, 310);  // over the start button
+    const Point c = root.mainScean->startBtn->getBounds().centre();
+    ASSERT_TRUE(root.commentMcTip->getBounds().contains(c.x, c.y));
+    h.rt->stage().pointerDown(c.x, c.y);
+    h.rt->stage().pointerUp(c.x, c.y);
+    EXPECT_EQ(root.gameMode, "modeScean");
+}
+
 // ------------------------------------------------------------------ sound
 
 TEST(Sound, EffectSwitchAndNamesDecideWhatPlays)
