@@ -1,7 +1,6 @@
 #pragma once
 // Small display pieces the root's own screens are built from: a button drawn
-// by one of the widget kit's painters, a full-size painted layer, and a
-// named stand-in for a component that is not part of the scene yet.
+// by one of the widget kit's painters, a painted layer, and a text label.
 #include <functional>
 #include <memory>
 #include <string>
