@@ -70,6 +70,11 @@ public:
     void displayCatPlay(int n);
     // Takes every hamster off the yard, then displayCatPlay(n).
     void refreshUpdate(int n);
+    // While the main screen is parked out of view its hamsters hold their
+    // frames, so the yard costs nothing and the loop may sleep; unpausing
+    // carries on from the same frames.
+    void setPaused(bool paused) { setFramesPaused(paused); }
+    bool paused() const { return framesPaused(); }
 
     // --- the yard's own controls -------------------------------------------
     void refreshFn();

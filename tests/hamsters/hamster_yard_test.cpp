@@ -227,5 +227,35 @@ TEST(HamsterYardTest, EmptyPartsOfTheYardLetTapsThrough) {
     EXPECT_EQ(root.rt.stage().hitTarget(c.x, c.y), yard->catLive[0]);
 }
 
+TEST(HamsterYardTest, PausedYardHoldsEveryHamsterFrameAndResumes) {
+    FakeRoot root;
+    auto yard = std::make_shared<HamsterYard>(root);
+    root.rt.stage().addChild(yard);
+    yard->displayCatPlay(3);
+    root.seconds(3.1); // past every hamster's wake-up
+    for (const auto& h : yard->forDisplayCat) h->eat();
+    root.rt.frame(1.0 / 24.0);
+    ASSERT_TRUE(root.rt.stage().animating());
+
+    yard->setPaused(true);
+    EXPECT_TRUE(yard->paused());
+    std::vector<int> held;
+    for (const auto& h : yard->forDisplayCat) held.push_back(h->currentFrame());
+    EXPECT_FALSE(root.rt.stage().animating()); // nothing asks the loop for frames
+    for (int i = 0; i < 30; ++i) root.rt.frame(1.0 / 24.0);
+    for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(yard->forDisplayCat[i]->currentFrame(), held[i]) << i;
+    // A reaction started while paused waits on its first frame.
+    yard->forDisplayCat[0]->heart();
+    held[0] = yard->forDisplayCat[0]->currentFrame();
+    root.rt.frame(1.0 / 24.0);
+    EXPECT_EQ(yard->forDisplayCat[0]->currentFrame(), held[0]);
+
+    yard->setPaused(false);
+    EXPECT_FALSE(yard->paused());
+    EXPECT_TRUE(root.rt.stage().animating());
+    root.rt.frame(1.0 / 24.0);
+    for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(yard->forDisplayCat[i]->currentFrame(), held[i] + 1) << i;
+}
+
 } // namespace
 } // namespace tg
