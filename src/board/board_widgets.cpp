@@ -50,13 +50,14 @@ void CounterLabel::setText(std::string t)
 {
     if (t == text_) return;
     text_ = std::move(t);
+    size_.reset();
     invalidate();
 }
 
 Rect CounterLabel::selfBounds() const
 {
-    const Size s = measureCounterBadge(text_.empty() ? "0" : text_);
-    return {-s.width / 2, 0, s.width, s.height};
+    if (!size_) size_ = measureCounterBadge(text_.empty() ? "0" : text_);
+    return {-size_->width / 2, 0, size_->width, size_->height};
 }
 
 void CounterLabel::drawSelf(cairo_t* cr)

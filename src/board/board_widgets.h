@@ -2,6 +2,7 @@
 // The small display pieces of the board: two-state round buttons, the hint
 // counter, hearts and hint markers. Each paints itself with the widget kit.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/display_object.h"
@@ -43,6 +44,8 @@ public:
 
 private:
     std::string text_;
+    // Shaping the text is costly and bounds are asked on every pointer move.
+    mutable std::optional<Size> size_;
 };
 
 // One heart of the lives row.
