@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixtures.h"
+#include "case_names.h"
 
 namespace tg {
 namespace {
@@ -59,6 +60,8 @@ struct RestoreCase {
     int toast;
 };
 
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.what; }
+
 class BoardRestore : public ::testing::TestWithParam<RestoreCase> {};
 
 TEST_P(BoardRestore, LivesHintsAndToast)
@@ -85,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BoardRestore,
                                            RestoreCase{"no lives left opens with the size's lives", 0, 1, true, 3, 1, 3},
                                            RestoreCase{"negative lives too", -2, 1, false, 3, 1, 4},
                                            RestoreCase{"more lives than hearts", 12, 1, false, 8, 1, 4},
-                                           RestoreCase{"negative hints read as none", 2, -3, false, 2, 0, 4}));
+                                           RestoreCase{"negative hints read as none", 2, -3, false, 2, 0, 4}),
+                         testing::NameFromWhat{});
 
 TEST(BoardRestore, UnsoundGridOpensFreshWithTheSizesAllowance)
 {
@@ -216,6 +220,8 @@ struct CompletionCase {
     bool solved;
 };
 
+void PrintTo(const CompletionCase& c, std::ostream* os) { *os << c.what; }
+
 class Completion : public ::testing::TestWithParam<CompletionCase> {};
 
 // Completion is judged on a final single-cell stroke on (0,0), which the cases leave "N".
@@ -243,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"off: exactly the answer", false, {"NSSSN", "SCCSN", "SSSSN", "SNNNN", "NNNNN"}, true},
         CompletionCase{"off: every answer cell plus one extra fill", false,
                        {"NSSSN", "SSNSN", "SSSSN", "SNNNN", "NNNNN"}, false},
-        CompletionCase{"off: one answer cell missing", false, {"NSSSN", "SNNSN", "SSSSN", "NNNNN", "NNNNN"}, false}));
+        CompletionCase{"off: one answer cell missing", false, {"NSSSN", "SNNSN", "SSSSN", "NNNNN", "NNNNN"}, false}),
+    testing::NameFromWhat{});
 
 TEST(Completion, ErasingTheExtraFillSolvesWithCheckingOff)
 {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixtures.h"
+#include "case_names.h"
 
 namespace tg {
 namespace {
@@ -22,6 +23,8 @@ struct LineCase {
     std::vector<int> starts;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
 class RowClues : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(RowClues, MaximalRunsInReadingOrder)
@@ -38,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(Table, RowClues,
                          ::testing::Values(LineCase{".....", {}, {}}, LineCase{"#####", {5}, {0}},
                                            LineCase{"###.#", {3, 1}, {0, 4}}, LineCase{"#.#.#", {1, 1, 1}, {0, 2, 4}},
                                            LineCase{"..##.", {2}, {2}}, LineCase{"....#", {1}, {4}},
-                                           LineCase{"#....", {1}, {0}}));
+                                           LineCase{"#....", {1}, {0}}),
+                         [](const auto& info) {
+                             std::string bits(info.param.line);
+                             for (char& ch : bits) ch = ch == '#' ? '1' : '0';
+                             return "row" + bits;
+                         });
 
 TEST(Clues, ColumnWalksTopToBottomAndKeepsItsRunCells)
 {
@@ -73,6 +81,8 @@ struct RunsCase {
     std::vector<int> runs;
 };
 
+void PrintTo(const RunsCase& c, std::ostream* os) { *os << '"' << c.row << '"'; }
+
 class CurrentRuns : public ::testing::TestWithParam<RunsCase> {};
 
 TEST_P(CurrentRuns, OnlyFilledCellsCount)
@@ -83,7 +93,8 @@ TEST_P(CurrentRuns, OnlyFilledCellsCount)
 INSTANTIATE_TEST_SUITE_P(Table, CurrentRuns,
                          ::testing::Values(RunsCase{"NNNNN", {}}, RunsCase{"SSSSS", {5}}, RunsCase{"SSNSS", {2, 2}},
                                            RunsCase{"SCSFS", {1, 1, 1}}, RunsCase{"NNNNS", {1}},
-                                           RunsCase{"CCSSC", {2}}));
+                                           RunsCase{"CCSSC", {2}}),
+                         [](const auto& info) { return std::string(info.param.row); });
 
 struct MatchCase {
     std::vector<int> clues;
@@ -91,6 +102,11 @@ struct MatchCase {
     std::vector<bool> solve;
     bool solved;
 };
+
+void PrintTo(const MatchCase& c, std::ostream* os)
+{
+    *os << "clues " << testing::joinedNumbers(c.clues) << ", runs " << testing::joinedNumbers(c.runs);
+}
 
 class MatchRuns : public ::testing::TestWithParam<MatchCase> {};
 
@@ -116,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the cursor never goes back: 2 then 1 against 1 2 matches only the 2
         MatchCase{{1, 2}, {2, 1}, {false, true}, false},
         // an empty line is solved while it holds no fill
-        MatchCase{{}, {}, {}, true}, MatchCase{{}, {1}, {}, false}, MatchCase{{4}, {}, {false}, false}));
+        MatchCase{{}, {}, {}, true}, MatchCase{{}, {1}, {}, false}, MatchCase{{4}, {}, {false}, false}),
+    [](const auto& info) {
+        return "clues_" + testing::joinedNumbers(info.param.clues) + "_runs_" + testing::joinedNumbers(info.param.runs);
+    });
 
 } // namespace
 } // namespace tg

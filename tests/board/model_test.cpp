@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board_fixtures.h"
+#include "case_names.h"
 
 namespace tg {
 namespace {
@@ -28,6 +29,8 @@ struct BadGrid {
     nlohmann::json rows;
 };
 
+void PrintTo(const BadGrid& c, std::ostream* os) { *os << c.what; }
+
 class CellGridRejects : public ::testing::TestWithParam<BadGrid> {};
 
 TEST_P(CellGridRejects, AGridThatDoesNotFitItsPicture)
@@ -49,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadGrid{"empty code", R"([["N","","N"],["N","N","N"]])"_json},
                       BadGrid{"number for a code", R"([["N",1,"N"],["N","N","N"]])"_json},
                       BadGrid{"not a list", R"({"rows":1})"_json},
-                      BadGrid{"row not a list", R"(["NNN","NNN"])"_json}));
+                      BadGrid{"row not a list", R"(["NNN","NNN"])"_json}),
+    testing::NameFromWhat{});
 
 TEST(Answer, EveryPixelThatIsNotFullyTransparentIsFilled)
 {
@@ -81,6 +85,8 @@ struct WidthRowCase {
     int fontSize, lives, hints, maxHint, extent, cellPx, gap, lift;
 };
 
+void PrintTo(const WidthRowCase& c, std::ostream* os) { *os << "width " << c.width; }
+
 class MetricsTable : public ::testing::TestWithParam<WidthRowCase> {};
 
 TEST_P(MetricsTable, SquareBoardOfWidth)
@@ -104,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MetricsTable,
                          ::testing::Values(WidthRowCase{5, 96.5, 32, 2, 1, 1, 482, 96, 5, 18},
                                            WidthRowCase{10, 48.0, 18, 3, 2, 2, 480, 48, 5, 18},
                                            WidthRowCase{15, 32.16667, 16, 5, 3, 3, 482, 32, 3, 22},
-                                           WidthRowCase{20, 24.0, 16, 6, 4, 4, 480, 24, 3, 25}));
+                                           WidthRowCase{20, 24.0, 16, 6, 4, 4, 480, 24, 3, 25}),
+                         [](const auto& info) { return "width" + std::to_string(info.param.width); });
 
 TEST(Metrics, LongerSideIsFittedAndTheLessonUsesTheSmallBoardStep)
 {

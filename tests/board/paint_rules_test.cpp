@@ -3,6 +3,7 @@
 
 #include "board/stroke.h"
 #include "board_fixtures.h"
+#include "case_names.h"
 
 namespace tg {
 namespace {
@@ -17,6 +18,17 @@ struct SingleCase {
     char to;
     bool wrong;
 };
+
+void PrintTo(const SingleCase& c, std::ostream* os)
+{
+    *os << c.from << (c.mark ? " marked" : " filled") << (c.answerCell ? " on an answer cell" : " on a blank cell");
+}
+
+std::string singleCaseName(const ::testing::TestParamInfo<SingleCase>& info)
+{
+    const SingleCase& c = info.param;
+    return std::string(1, c.from) + (c.mark ? "_mark" : "_fill") + (c.answerCell ? "_on_answer" : "_on_blank");
+}
 
 class CheckedSingleCell : public ::testing::TestWithParam<SingleCase> {};
 
@@ -41,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckedSingleCell,
                                            SingleCase{'S', false, true, 'S', false},
                                            SingleCase{'S', true, true, 'S', false},
                                            SingleCase{'F', false, false, 'F', false},
-                                           SingleCase{'F', true, false, 'F', false}));
+                                           SingleCase{'F', true, false, 'F', false}),
+                         singleCaseName);
 
 class FreeSingleCell : public ::testing::TestWithParam<SingleCase> {};
 
@@ -63,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FreeSingleCell,
                                            SingleCase{'C', false, false, 'S', false},
                                            SingleCase{'C', true, false, 'N', false},
                                            SingleCase{'F', false, false, 'S', false},
-                                           SingleCase{'F', true, false, 'C', false}));
+                                           SingleCase{'F', true, false, 'C', false}),
+                         singleCaseName);
 
 struct SegmentCase {
     const char* what;
@@ -75,6 +89,8 @@ struct SegmentCase {
     const char* after;
     bool wrong;
 };
+
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.what; }
 
 class Segments : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -113,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"mark over a partly filled range marks the fills too", "......", "NSSNFN", {0, 0}, {5, 0}, true,
                     false, "CCCCCC", false},
         SegmentCase{"mark over an all-marked range lifts them", "......", "SCCCSN", {1, 0}, {3, 0}, true, false,
-                    "SNNNSN", false}));
+                    "SNNNSN", false}),
+    testing::NameFromWhat{});
 
 TEST(Segments, VerticalSegmentIsInTheStartColumn)
 {
@@ -131,6 +148,8 @@ struct StrokeCase {
     CellPos end;
     int count;
 };
+
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.what; }
 
 class Strokes : public ::testing::TestWithParam<StrokeCase> {};
 
@@ -153,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StrokeCase{"moves beyond x 470 are ignored", 10, 10, {{200, 12}, {475, 12}}, {4, 0}, 5},
                       StrokeCase{"y past 470 keeps the previous end cell", 10, 10, {{12, 300}, {12, 475}}, {0, 6}, 7},
                       StrokeCase{"dragging back up-left", 300, 300, {{100, 310}}, {2, 6}, 5},
-                      StrokeCase{"a move left of the grid is not seen", 100, 10, {{200, 10}, {-30, 10}}, {4, 0}, 3}));
+                      StrokeCase{"a move left of the grid is not seen", 100, 10, {{200, 10}, {-30, 10}}, {4, 0}, 3}),
+    testing::NameFromWhat{});
 
 } // namespace
 } // namespace tg

@@ -49,6 +49,8 @@ struct LineCase {
     const char* after;  // nullptr: the clue cannot fit
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class SolveLineTable : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(SolveLineTable, RefinesLine) {
@@ -89,6 +91,8 @@ struct GridCase {
     Verdict verdict;
     bool lineSolvable;
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class AnalyseTable : public ::testing::TestWithParam<GridCase> {};
 
