@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -109,55 +110,40 @@ void MapPicross::buildChrome()
     cellLayer_ = std::make_shared<CellLayer>();
     box_->addChild(cellLayer_);
 
-    // Controls.
+    // Controls: each a round button placed once, hidden until its mode is playable.
+    const auto addButton = [this](const char* name, IconId icon, double d, Point at, bool shown,
+                                  std::function<void()> click) {
+        auto b = std::make_shared<BoardButton>(name, icon, d);
+        b->setPosition(at.x, at.y);
+        b->setVisible(shown);
+        b->onClick = std::move(click);
+        addChild(b);
+        return b;
+    };
     const char* modeNames[3] = {"modeBtn1", "modeBtn2", "modeBtn3"};
     const IconId modeIcons[3] = {IconId::FillSquare, IconId::Pencil, IconId::List};
-    for (int i = 0; i < 3; ++i) {
-        modeBtn_[i] = std::make_shared<BoardButton>(modeNames[i], modeIcons[i], 56);
-        modeBtn_[i]->setPosition(382 + 62.0 * i, 8);
-        // Hidden until the pointer and keypad modes are playable.
-        modeBtn_[i]->setVisible(false);
-        addChild(modeBtn_[i]);
-    }
-    modeBtn_[0]->onClick = [this] { gameMode1Fn(); };
-    modeBtn_[1]->onClick = [this] { gameMode2Fn(); };
-    modeBtn_[2]->onClick = [this] { gameMode3Fn(); };
+    const std::function<void()> modeClicks[3] = {[this] { gameMode1Fn(); }, [this] { gameMode2Fn(); },
+                                                 [this] { gameMode3Fn(); }};
+    for (int i = 0; i < 3; ++i) // the pointer and keypad modes are not playable yet
+        modeBtn_[i] = addButton(modeNames[i], modeIcons[i], 56, {382 + 62.0 * i, 8}, false, modeClicks[i]);
 
     keyPadMc_ = std::make_shared<Container>("keyPadMc");
     keyPadMc_->setPosition(0, 800);
     keyPadMc_->setVisible(false);
     addChild(keyPadMc_);
 
-    clickBtn_ = std::make_shared<BoardButton>("clickBtn", IconId::FillSquare, kModeD);
-    clickBtn_->setPosition(kFillX, kModeY);
-    clickBtn_->onClick = [this] { clickBtnUpFn(); };
-    checkBlockBtn_ = std::make_shared<BoardButton>("checkBlockBtn", IconId::Cross, kModeD);
-    checkBlockBtn_->setPosition(kMarkX, kModeY);
-    checkBlockBtn_->onClick = [this] { checkBlickBtnFn(); };
-    for (auto& b : {clickBtn_, checkBlockBtn_}) {
-        b->setVisible(false);
-        addChild(b);
-    }
+    clickBtn_ = addButton("clickBtn", IconId::FillSquare, kModeD, {kFillX, kModeY}, false, [this] { clickBtnUpFn(); });
+    checkBlockBtn_ =
+        addButton("checkBlockBtn", IconId::Cross, kModeD, {kMarkX, kModeY}, false, [this] { checkBlickBtnFn(); });
 
-    hintBtn_ = std::make_shared<BoardButton>("hintBtn", IconId::Hint, kHintD);
-    hintBtn_->setPosition(kHintX, kHintY);
+    hintBtn_ = addButton("hintBtn", IconId::Hint, kHintD, {kHintX, kHintY}, true, [this] { hintFn(); });
     hintBtn_->gotoAndStop(2); // the bulb reads best on honey
-    hintBtn_->onClick = [this] { hintFn(); };
-    addChild(hintBtn_);
     hintLimitTxt_ = std::make_shared<CounterLabel>("hintLimitTxt");
     hintLimitTxt_->setPosition(kHintX + kHintD - 12, kHintY - 8);
     addChild(hintLimitTxt_);
 
-    backP_ = std::make_shared<BoardButton>("backP", IconId::Undo, kUndoD);
-    backP_->setPosition(kUndoX, kUndoY);
-    backP_->onClick = [this] { backPFN(); };
-    nextP_ = std::make_shared<BoardButton>("nextP", IconId::Redo, kUndoD);
-    nextP_->setPosition(kRedoX, kUndoY);
-    nextP_->onClick = [this] { nextPFN(); };
-    for (auto& b : {backP_, nextP_}) {
-        b->setVisible(false);
-        addChild(b);
-    }
+    backP_ = addButton("backP", IconId::Undo, kUndoD, {kUndoX, kUndoY}, false, [this] { backPFN(); });
+    nextP_ = addButton("nextP", IconId::Redo, kUndoD, {kRedoX, kUndoY}, false, [this] { nextPFN(); });
 
     containerV_ = std::make_shared<Container>("containerV");
     containerH_ = std::make_shared<Container>("containerH");

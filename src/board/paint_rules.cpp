@@ -38,6 +38,20 @@ void change(Grid& grid, SegmentResult& out, CellPos p, Cell to)
     out.changed.push_back(p);
 }
 
+// With checking on a blank cell takes a mark, its fill, or a refusal that
+// costs a life.
+void paintBlankChecked(Grid& grid, const Answer& answer, SegmentResult& out, CellPos p, bool markMode)
+{
+    if (markMode) {
+        change(grid, out, p, Cell::C);
+    } else if (answer.filled(p)) {
+        change(grid, out, p, Cell::S);
+    } else {
+        change(grid, out, p, Cell::F);
+        out.wrongFill = true;
+    }
+}
+
 } // namespace
 
 SegmentResult applySegmentChecked(Grid& grid, const Answer& answer, CellPos start, CellPos end, bool markMode)
@@ -50,14 +64,7 @@ SegmentResult applySegmentChecked(Grid& grid, const Answer& answer, CellPos star
         const CellPos p = cells.front();
         const Cell now = grid.at(p);
         if (now == Cell::N) {
-            if (markMode) {
-                change(grid, out, p, Cell::C);
-            } else if (answer.filled(p)) {
-                change(grid, out, p, Cell::S);
-            } else {
-                change(grid, out, p, Cell::F);
-                out.wrongFill = true;
-            }
+            paintBlankChecked(grid, answer, out, p, markMode);
         } else if (now == Cell::C && markMode) {
             change(grid, out, p, Cell::N);
         }
@@ -72,15 +79,8 @@ SegmentResult applySegmentChecked(Grid& grid, const Answer& answer, CellPos star
     }
     for (CellPos p : cells) {
         if (grid.at(p) != Cell::N) continue; // marks, fills and refusals all stay
-        if (markMode) {
-            change(grid, out, p, Cell::C);
-        } else if (answer.filled(p)) {
-            change(grid, out, p, Cell::S);
-        } else {
-            change(grid, out, p, Cell::F);
-            out.wrongFill = true;
-            break; // one stroke costs at most one life
-        }
+        paintBlankChecked(grid, answer, out, p, markMode);
+        if (out.wrongFill) break; // one stroke costs at most one life
     }
     out.repaint = out.changed;
     return out;

@@ -38,6 +38,15 @@ std::vector<std::string> tenArt()
     };
 }
 
+// Paints kFive's outer ring in four strokes, leaving its centre cell.
+void paintFrame(BoardRig& rig)
+{
+    rig.stroke(0, 0, 4, 0);
+    rig.stroke(0, 4, 4, 4);
+    rig.stroke(0, 1, 0, 3);
+    rig.stroke(4, 1, 4, 3);
+}
+
 template <class T> std::shared_ptr<T> part(BoardRig& rig, const std::string& name)
 {
     return std::dynamic_pointer_cast<T>(rig.board->getChildByName(name));
@@ -212,10 +221,7 @@ TEST(MapPicrossCompletion, CheckingOnSolvesWhenEveryAnswerCellIsFilled)
 {
     BoardRig rig;
     rig.open(kFive, true);
-    rig.stroke(0, 0, 4, 0);
-    rig.stroke(0, 4, 4, 4);
-    rig.stroke(0, 1, 0, 3);
-    rig.stroke(4, 1, 4, 3);
+    paintFrame(rig);
     EXPECT_EQ(rig.count("NEMOEND"), 0);
     EXPECT_GE(rig.count("check"), 4);
     expectStripsMatchRules(rig);
@@ -231,10 +237,7 @@ TEST(MapPicrossCompletion, CheckingOffNeedsExactlyThePicture)
 {
     BoardRig rig;
     rig.open(kFive, false);
-    rig.stroke(0, 0, 4, 0);
-    rig.stroke(0, 4, 4, 4);
-    rig.stroke(0, 1, 0, 3);
-    rig.stroke(4, 1, 4, 3);
+    paintFrame(rig);
     rig.tap(1, 1); // one cell too many
     rig.tap(2, 2);
     EXPECT_EQ(rig.count("NEMOEND"), 0);
