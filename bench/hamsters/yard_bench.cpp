@@ -43,6 +43,16 @@ struct Scene {
         for (const auto& h : yard->catLive)
             if (!h->isPlaying()) h->basic();
     }
+    // One timed frame per iteration: clock, clips, and the repaint of what changed.
+    void runFrames(benchmark::State& state) {
+        for (auto _ : state) {
+            keepAnimating();
+            root.rt.frame(1.0 / 24.0);
+            const auto areas = root.rt.stage().render(cr);
+            benchmark::DoNotOptimize(areas.data());
+        }
+        state.SetLabel("target < 6 ms per frame");
+    }
     FakeRoot root;
     std::shared_ptr<tg::HamsterYard> yard;
     cairo_surface_t* surface;
@@ -58,13 +68,7 @@ void BM_YardFrameFifteenAnimating(benchmark::State& state) {
         else if (i % 3 == 1) h.eat();
         else h.heart();
     }
-    for (auto _ : state) {
-        s.keepAnimating();
-        s.root.rt.frame(1.0 / 24.0);
-        const auto areas = s.root.rt.stage().render(s.cr);
-        benchmark::DoNotOptimize(areas.data());
-    }
-    state.SetLabel("target < 6 ms per frame");
+    s.runFrames(state);
 }
 BENCHMARK(BM_YardFrameFifteenAnimating)->Unit(benchmark::kMillisecond);
 
@@ -72,13 +76,7 @@ BENCHMARK(BM_YardFrameFifteenAnimating)->Unit(benchmark::kMillisecond);
 void BM_YardFrameFifteenIdling(benchmark::State& state) {
     Scene s;
     for (const auto& h : s.yard->catLive) h->basic();
-    for (auto _ : state) {
-        s.keepAnimating();
-        s.root.rt.frame(1.0 / 24.0);
-        const auto areas = s.root.rt.stage().render(s.cr);
-        benchmark::DoNotOptimize(areas.data());
-    }
-    state.SetLabel("target < 6 ms per frame");
+    s.runFrames(state);
 }
 BENCHMARK(BM_YardFrameFifteenIdling)->Unit(benchmark::kMillisecond);
 

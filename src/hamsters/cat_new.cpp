@@ -5,6 +5,7 @@
 
 #include "app/root_api.h"
 #include "hamsters/hamster_art.h"
+#include "hamsters/card_pieces.h"
 #include "hamsters/yard_paint.h"
 #include "ui/icons.h"
 #include "ui/paint.h"
@@ -22,32 +23,6 @@ constexpr Tri kTitle{"새 친구!", "新しいなかま!", "A new friend!"};
 // The Korean wording is drawn into the notice; the other languages fill its fields.
 constexpr const char* kCongratsKo = "레벨 업 축하해요, 주인님!\n이제 저도 돌봐 주실 수 있어요.\n앞으로도 열심히 해 주세요!\n(새 친구가 이사 왔어요!)";
 constexpr const char* kAnnounceKo = "새로운 햄스터가 출현합니다";
-
-std::shared_ptr<PaintedPiece> backdrop(const char* name, const Rect& box) {
-    return std::make_shared<PaintedPiece>(name, box, [](cairo_t* cr, const Rect& r) {
-        roundRectPath(cr, r, th::radiusSmall * 1.6);
-        setSource(cr, th::paper);
-        cairo_fill_preserve(cr);
-        setSource(cr, th::outline);
-        cairo_set_line_width(cr, th::outlineWidth);
-        cairo_stroke(cr);
-    }, true);
-}
-
-std::shared_ptr<TextField> field(const char* name, double size, Colour colour, double width) {
-    TextFormat f;
-    f.family = th::displayFamily;
-    f.size = size;
-    f.color = colour.rgb();
-    f.align = TextAlign::Center;
-    f.lineSpacing = 4;
-    auto t = std::make_shared<TextField>(f);
-    t->name = name;
-    t->setWidth(width);
-    t->setWordWrap(true);
-    t->setMouseEnabled(false);
-    return t;
-}
 
 void centreIn(TextField& t, const Rect& box) {
     t.setPosition(box.x + th::spaceS, box.y + std::max(0.0, (box.height - t.textHeight()) / 2));
@@ -114,10 +89,10 @@ CatNew::CatNew(RootApi& root)
     catMc = std::make_shared<CatPicture>();
     catMc->setPosition(kPictureAt.x, kPictureAt.y);
     addChild(catMc);
-    bgBtn2 = backdrop("bgBtn2", kAnnounceBox);
-    bgBtn = backdrop("bgBtn", kCongratsBox);
-    txt2 = field("txt2", 26, th::honeyDeep, kAnnounceBox.width - 2 * th::spaceS);
-    txt = field("txt", th::fontBody.size, th::cocoa, kCongratsBox.width - 2 * th::spaceS);
+    bgBtn2 = makePaperCard("bgBtn2", kAnnounceBox, th::radiusSmall * 1.6);
+    bgBtn = makePaperCard("bgBtn", kCongratsBox, th::radiusSmall * 1.6);
+    txt2 = makeWrappedLabel("txt2", 26, th::honeyDeep, kAnnounceBox.width - 2 * th::spaceS);
+    txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kCongratsBox.width - 2 * th::spaceS);
     for (const DisplayPtr& d : {DisplayPtr(bgBtn2), DisplayPtr(bgBtn), DisplayPtr(txt2), DisplayPtr(txt)}) addChild(d);
     okBtn = std::make_shared<TapButton>("okBtn", 220, th::buttonHeight, [](cairo_t* cr, const Rect& r, ButtonState s) {
         paintPillButton(cr, r, "OK", ButtonKind::Primary, s, IconId::Check);

@@ -7,6 +7,7 @@
 #include "app/root_api.h"
 #include "hamsters/hamster_art.h"
 #include "hamsters/hamster_profiles.h"
+#include "hamsters/card_pieces.h"
 #include "hamsters/yard_paint.h"
 #include "ui/icons.h"
 #include "ui/paint.h"
@@ -26,21 +27,6 @@ constexpr double kSlotScale = 0.8;
 constexpr double kSlotAnchorY = 92;
 constexpr Tri kBookTitle{"햄스터 도감", "ハムスター図鑑", "Hamster book"};
 constexpr Tri kLockedName{"???", "???", "???"};
-
-std::shared_ptr<TextField> label(const char* name, const th::FontSpec& font, Colour colour, double width) {
-    TextFormat f;
-    f.family = th::displayFamily;
-    f.size = font.size;
-    f.color = colour.rgb();
-    f.align = TextAlign::Center;
-    f.lineSpacing = 4;
-    auto t = std::make_shared<TextField>(f);
-    t->name = name;
-    t->setWidth(width);
-    t->setWordWrap(true);
-    t->setMouseEnabled(false);
-    return t;
-}
 
 std::shared_ptr<TapButton> pill(const char* name, double w, const char* text, IconId icon) {
     const std::string s = text;
@@ -148,16 +134,9 @@ void Symbol2::drawSelf(cairo_t* cr) {
 // ---------------------------------------------------------------- CATCATALOG
 
 CATCATALOG::CATCATALOG(RootApi& root) : Clip(kHamsterKinds, "top"), root_(root) {
-    bgBtn = std::make_shared<PaintedPiece>("bgBtn", kTextBox, [](cairo_t* cr, const Rect& r) {
-        roundRectPath(cr, r, th::radiusCard);
-        setSource(cr, th::paper);
-        cairo_fill_preserve(cr);
-        setSource(cr, th::outline);
-        cairo_set_line_width(cr, th::outlineWidth);
-        cairo_stroke(cr);
-    }, true);
+    bgBtn = makePaperCard("bgBtn", kTextBox, th::radiusCard);
     addChild(bgBtn);
-    txt = label("txt", th::fontBody, th::cocoa, kTextBox.width - 2 * th::spaceM);
+    txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kTextBox.width - 2 * th::spaceM);
     txt->setPosition(kTextBox.x + th::spaceM, kTextBox.y + th::spaceM);
     addChild(txt);
     okBtn = pill("okBtn", 200, "OK", IconId::Check);
@@ -239,7 +218,7 @@ CollectCat::CollectCat(RootApi& root, int count) : Container("collectCat"), root
     nextBtn = roundBtn("nextBtn", IconId::ArrowRight);
     nextBtn->setPosition(kPanel.right() - 48 - th::iconButtonSize, navY);
     nextBtn->onClick = [this] { nextPage(); };
-    txt = label("txt", th::fontHeading, th::cocoa, 160);
+    txt = makeWrappedLabel("txt", th::fontHeading.size, th::cocoa, 160);
     txt->setPosition(288 - 80, navY + (th::iconButtonSize - th::fontHeading.size * 1.3) / 2 - 4);
     okBtn = pill("okBtn", 220, "OK", IconId::Check);
     okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);

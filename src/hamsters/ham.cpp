@@ -150,12 +150,16 @@ void Ham::startDragFn() {
 
 void Ham::stopDragFn() {
     if (!dragging_) return;
+    endDrag();
+    react();
+}
+
+void Ham::endDrag() {
     dragging_ = false;
     stopDrag();
     if (releaseListener_ && releaseSource_) releaseSource_->removeEventListener(releaseListener_);
     releaseListener_ = 0;
     releaseSource_ = nullptr;
-    react();
 }
 
 void Ham::react() {
@@ -169,13 +173,7 @@ void Ham::react() {
 
 void Ham::removedFromStageHandler() {
     stop();
-    if (dragging_) {
-        dragging_ = false;
-        stopDrag();
-        if (releaseListener_ && releaseSource_) releaseSource_->removeEventListener(releaseListener_);
-        releaseListener_ = 0;
-        releaseSource_ = nullptr;
-    }
+    if (dragging_) endDrag(); // taken off mid-drag: no drop, so no reaction
 }
 
 Rect Ham::artBox(bool withHearts) const {

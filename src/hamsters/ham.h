@@ -63,6 +63,7 @@ private:
     struct ArtCache;
     Rect artBox(bool withHearts) const;
     void react();
+    void endDrag(); // stops following the pointer and stops listening for the release
 
     int number_;
     RootApi& root_;

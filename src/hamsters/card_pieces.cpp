@@ -1,0 +1,33 @@
+#include "hamsters/card_pieces.h"
+
+#include "ui/paint.h"
+
+namespace tg {
+
+std::shared_ptr<TextField> makeWrappedLabel(const char* name, double size, Colour colour, double width) {
+    TextFormat f;
+    f.family = theme::displayFamily;
+    f.size = size;
+    f.color = colour.rgb();
+    f.align = TextAlign::Center;
+    f.lineSpacing = 4;
+    auto t = std::make_shared<TextField>(f);
+    t->name = name;
+    t->setWidth(width);
+    t->setWordWrap(true);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+std::shared_ptr<PaintedPiece> makePaperCard(const char* name, const Rect& box, double radius) {
+    return std::make_shared<PaintedPiece>(name, box, [radius](cairo_t* cr, const Rect& r) {
+        roundRectPath(cr, r, radius);
+        setSource(cr, theme::paper);
+        cairo_fill_preserve(cr);
+        setSource(cr, theme::outline);
+        cairo_set_line_width(cr, theme::outlineWidth);
+        cairo_stroke(cr);
+    }, true);
+}
+
+} // namespace tg
