@@ -276,6 +276,62 @@ TEST_F(PlayFixture, BackOnTheBoardPausesAndBackAgainResumes)
     EXPECT_EQ(root->popMc, nullptr);
 }
 
+TEST_F(PlayFixture, CollectionBookCountsTheLivingHamsters)
+{
+    setLevel(950);
+    root = &h.bootToMain();
+    h.effects();
+    root->collectFn();
+    EXPECT_TRUE(h.effects().empty()) << "opening the book plays no sound of its own";
+    EXPECT_EQ(root->data().nowCatNum, 10);
+    EXPECT_EQ(root->headMC->catCountTxt->text(), "10/15");
+    ASSERT_NE(root->collectCat, nullptr);
+    root->eraseCollectFn();
+    EXPECT_EQ(root->collectCat, nullptr);
+}
+
+TEST(Ending, OpensAtStartOnlyWhenEverythingIsSolved)
+{
+    using testing::catalogue;
+    using testing::mapRow;
+    const struct {
+        std::string rows;
+        bool solveSmall;  // mark every small puzzle solved
+        bool solveBig;    // mark all twenty big pictures complete
+        bool ending;
+    } cases[] = {
+        {"", false, true, true},    // no small puzzles at all count as solved
+        {"", false, false, false},
+        {mapRow("a", "m1", "0,0,5,5") + mapRow("x", "", "5,0,5,5"), true, true, true},
+        {mapRow("a", "m1", "0,0,5,5") + mapRow("x", "", "5,0,5,5"), false, true, false},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        h.writeCatalogue(catalogue(c.rows));
+        AppRoot& first = h.bootToMain();
+        for (auto& e : first.data().containerDataPack) e->complete = c.solveSmall;
+        for (auto& b : first.data().containerBigDataPack) b->complete = c.solveBig;
+        first.data().sharedFlushBigData();
+        AppRoot& root = h.boot();
+        h.wait(0.1);
+        EXPECT_EQ(root.endClip != nullptr, c.ending) << c.rows << c.solveSmall << c.solveBig;
+    }
+}
+
+TEST_F(PlayFixture, AResultChecksForTheEndingToo)
+{
+    for (auto& b : root->data().containerBigDataPack) b->complete = true;
+    for (auto& e : root->data().containerDataPack)
+        if (e->uniqueMapName != "v1S5_9") e->complete = true;
+    auto last = entry("v1S5_9");  // in no category, still needed for the ending
+    ASSERT_NE(last, nullptr);
+    last->complete = false;
+    root->SMapSelect(*last, 0);
+    EXPECT_EQ(root->endClip, nullptr);
+    solve();
+    EXPECT_NE(root->endClip, nullptr);
+}
+
 TEST(CheckPossiblePuzzle, UnderAQuarterColouredIsSolvedAtOnce)
 {
     for (int coloured : {0, 24, 25, 100}) {
