@@ -280,6 +280,8 @@ private:
     void displayCatPlayHook(int n);
     void refreshUpdateHook(int n);
     void applyPercentHook();
+    void yardPauseHook(bool paused);
+    void updateYardPause();
     void setDataMapHook(int index);
     void thumbnailFireHook();
     void thumbnailPenselHook(bool on);

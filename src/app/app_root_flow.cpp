@@ -44,8 +44,15 @@ void AppRoot::slideTo(const DisplayPtr& screen, double to)
     spec.ease = Ease::CubicInOut;
     DisplayObject* s = screen.get();
     spec.set = [s](double v) { s->setX(v); };
+    if (screen == mainScean) {
+        // The hamsters wake as their screen comes in and rest once it has gone.
+        if (to == 0) yardPauseHook(false);
+        spec.onComplete = [this] { updateYardPause(); };
+    }
     clock.tween(std::move(spec));
 }
+
+void AppRoot::updateYardPause() { yardPauseHook(mainScean->x() != 0 || !mainScean->visible()); }
 
 void AppRoot::addOnTop(const DisplayPtr& o)
 {
@@ -297,6 +304,7 @@ void AppRoot::ReslutMcToMapList()
         removeOverlay(howMc);
         refreshMap();
         mainScean->setPosition(0, 0);
+        updateYardPause();
         gameMode = "mainScean";
     } else if (preMode == "sPlayScean") {
         SGameToMapSelectFn();
@@ -322,6 +330,7 @@ void AppRoot::HowToMapSelect()
     boardHowToHook();
     moveBtn();
     mainScean->setX(1200);
+    updateYardPause();
     mapPicross->setAlpha(1);
     mapPicross->setX(0);
     removeOverlay(howMc);
@@ -335,6 +344,7 @@ void AppRoot::erasehowMcPop()
     removeOverlay(howMc);
     refreshMap();
     mainScean->setPosition(0, 0);
+    updateYardPause();
     rt_.clock().killTweensOf(ResultMc.get());
     ResultMc->setX(kParkX);
     // Leaving from the lesson's result by the back key: the result's button

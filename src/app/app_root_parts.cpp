@@ -262,6 +262,15 @@ void AppRoot::refreshUpdateHook(int n)
 #endif
 }
 
+void AppRoot::yardPauseHook(bool paused)
+{
+#if TG_HAVE_HAMSTERS
+    if (yard_) yard_->setPaused(paused);
+#else
+    (void)paused;
+#endif
+}
+
 void AppRoot::applyPercentHook()
 {
 #if TG_HAVE_SCREENS

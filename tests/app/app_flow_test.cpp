@@ -8,6 +8,9 @@
 #include "app/widgets.h"
 #include "app_harness.h"
 #include "platform/native_app.h"
+#if TG_HAVE_HAMSTERS
+#include "hamsters/hamster_yard.h"
+#endif
 
 namespace tg {
 namespace {
@@ -216,6 +219,26 @@ TEST_F(FlowFixture, TheLessonsResultLeadsBackToTheMainScreenEitherWay)
         EXPECT_DOUBLE_EQ(root->ResultMc->x(), 1000);
     }
 }
+
+#if TG_HAVE_HAMSTERS
+TEST_F(FlowFixture, TheYardRestsWhileTheMainScreenIsAway)
+{
+    auto yard = std::dynamic_pointer_cast<HamsterYard>(root->mainScean->yard());
+    ASSERT_NE(yard, nullptr);
+    EXPECT_FALSE(yard->paused());
+    root->startFn();
+    h.wait(0.2);
+    EXPECT_FALSE(yard->paused()) << "still sliding out";
+    h.wait(0.4);
+    EXPECT_TRUE(yard->paused());
+    back();
+    EXPECT_FALSE(yard->paused());
+    root->howBtnfn();
+    EXPECT_TRUE(yard->paused());
+    back();
+    EXPECT_FALSE(yard->paused());
+}
+#endif
 
 TEST_F(FlowFixture, TheExitDialogQuits)
 {
