@@ -22,8 +22,8 @@ scale="$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 576; if (h / 1024 < s
 ox="$(awk -v w="$WIDTH" -v s="$scale" 'BEGIN { printf "%d", (w - 576 * s) / 2 }')"
 oy="$(awk -v h="$HEIGHT" -v s="$scale" 'BEGIN { printf "%d", (h - 1024 * s) / 2 }')"
 px() { awk -v v="$1" -v s="$scale" -v o="$2" 'BEGIN { printf "%d", o + v * s }'; }
-# Row 10 of a 20x20 board: cells are 24 px from (90, 270).
-y="$(px $((270 + 10 * 24 + 12)) "$oy")"
+# Row 10 of a 20x20 board: cells are 24 px from (90, 310).
+y="$(px $((310 + 10 * 24 + 12)) "$oy")"
 x0="$(px $((90 + 12)) "$ox")"
 x1="$(px $((90 + 19 * 24 + 8)) "$ox")"
 # One script for xdotool: press, sweep 10 000 moves with 1 ms pauses, release.

@@ -30,10 +30,12 @@ namespace {
 constexpr int kGridPad = 2;      // room for the thick border lines around the grid-lines layer
 constexpr double kFramePad = 8;  // paper frame around the grid
 
-// Where the controls sit, in board coordinates.
-constexpr double kFillX = 110, kMarkX = 226, kModeY = 836, kModeD = 96;
-constexpr double kHintX = 452, kHintY = 840, kHintD = 88;
-constexpr double kUndoX = 96, kRedoX = 172, kUndoY = 764, kUndoD = 64;
+// Where the controls sit, in board coordinates: below the grid, so they move with it.
+constexpr double kGridTop = MapPicross::gridY;
+constexpr double kFillX = 110, kMarkX = 226, kModeY = kGridTop + 566, kModeD = 96;
+constexpr double kHintX = 452, kHintY = kGridTop + 570, kHintD = 88;
+constexpr double kUndoX = 96, kRedoX = 172, kUndoY = kGridTop + 494, kUndoD = 64;
+constexpr double kKeypadY = kGridTop + 530;
 constexpr double kPointerHomeX = 200, kPointerHomeY = 400;
 
 Picture pictureOf(const BitmapData& bmp)
@@ -128,7 +130,7 @@ void MapPicross::buildChrome()
         modeBtn_[i] = addButton(modeNames[i], modeIcons[i], 56, {382 + 62.0 * i, 8}, false, modeClicks[i]);
 
     keyPadMc_ = std::make_shared<Container>("keyPadMc");
-    keyPadMc_->setPosition(0, 800);
+    keyPadMc_->setPosition(0, kKeypadY);
     keyPadMc_->setVisible(false);
     addChild(keyPadMc_);
 

@@ -91,9 +91,10 @@ public:
     void gameMode2Fn();
     void gameMode3Fn();
 
-    // Where the grid's top-left corner sits in the board.
+    // Where the grid's top-left corner sits in the board: low enough that the
+    // column bars (200 px tall) start below the root's back button.
     static constexpr double gridX = 90;
-    static constexpr double gridY = 270;
+    static constexpr double gridY = 310;
 
 private:
     void buildChrome();
