@@ -12,6 +12,7 @@
 #include "board_fixtures.h"
 #include "platform/text_bubble.h"
 #include "platform/backends/headless.h"
+#include "ui/theme.h"
 
 namespace tg {
 namespace {
@@ -389,6 +390,34 @@ TEST(MapPicrossClues, TheLongestCluesFitAtEverySize)
                     EXPECT_GE(l.fontSize(), 10) << n << " " << strip->name;
                     previousInkLeft = inkLeft;
                 }
+            }
+        }
+    }
+}
+
+// The root keeps its round back button at (50, 33) over every screen; the
+// column bars must start below it, and the controls stay on the stage.
+TEST(MapPicrossLayout, BarsClearTheBackButtonAndControlsStayOnStage)
+{
+    constexpr double kBackButtonBottom = 33 + theme::iconButtonSize;
+    for (int n : {5, 10, 15, 20}) {
+        for (bool check : {true, false}) {
+            std::vector<std::string> art(n, std::string(n, '#'));
+            BoardRig rig;
+            rig.open(art, check);
+            rig.root.rt.frame(0.2);
+            for (const auto& child : rig.board->getChildByName("containerV")->children()) {
+                auto* strip = dynamic_cast<ClueStripView*>(child.get());
+                ASSERT_NE(strip, nullptr);
+                ASSERT_TRUE(strip->hasBar());
+                EXPECT_GE(child->getBounds().y, kBackButtonBottom) << n << " " << strip->name;
+            }
+            for (const char* name : {"clickBtn", "checkBlockBtn", "hintBtn", "backP", "nextP"}) {
+                const auto b = rig.board->getChildByName(name);
+                ASSERT_TRUE(b) << name;
+                const Rect r = b->getBounds();
+                EXPECT_GE(r.y, MapPicross::gridY + rig.board->game().metrics().maxSizeY) << n << " " << name;
+                EXPECT_LE(r.bottom(), theme::stageHeight) << n << " " << name;
             }
         }
     }
