@@ -43,10 +43,11 @@ play)
     ;;
 test)
     install_packages
-    build build/release
-    (cd build/release && ctest --output-on-failure -j "$jobs")
+    # The plain run is unoptimised: the quickest to build, and the logic is the same.
+    build build/test -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0"
+    (cd build/test && ctest --output-on-failure -j "$jobs")
     # -O1 with line tables: readable reports, quick to build and run.
-    build build/asan -DTG_SANITIZE=ON -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+    build build/asan -DTG_SANITIZE=ON -DTG_BENCH=OFF -DTG_TOOLS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
     (cd build/asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     ;;
 bench)
