@@ -53,7 +53,10 @@ struct Ham::ArtCache {
         int key = 0;
         cairo_surface_t* surface = nullptr;
     };
-    ~ArtCache() { clear(); }
+    ~ArtCache() {
+        clear();
+        clearParts();
+    }
     void clear() {
         for (Slot& s : slots)
             if (s.surface) cairo_surface_destroy(s.surface);
@@ -66,7 +69,42 @@ struct Ham::ArtCache {
     } transform;
     int left = 0, top = 0, width = 0, height = 0; // device box of the slots, from the whole-pixel origin
     std::vector<Slot> slots; // slots[0] holds the last frame; breath steps follow
+
+    // The rig's parts for eating and hearts, kept at `partScale` pixels per art unit
+    // (a little finer than drawn, so laying them in at a sub-pixel hop stays sharp).
+    static constexpr int kCheekSteps = 12;
+    static constexpr double kPartDetail = 1.5;
+    double partScale = 0;
+    std::vector<Slot> parts; // key: part * 100 + cheek step
+    void clearParts() {
+        for (Slot& s : parts)
+            if (s.surface) cairo_surface_destroy(s.surface);
+        parts.clear();
+    }
+    cairo_surface_t* part(int id, HamsterPart which, double cheekPuff);
 };
+
+cairo_surface_t* Ham::ArtCache::part(int id, HamsterPart which, double cheekPuff) {
+    const bool cheeks = which == HamsterPart::HeadOutline || which == HamsterPart::HeadFur;
+    const int step = cheeks ? static_cast<int>(std::lround(cheekPuff * kCheekSteps)) : 0;
+    const int key = static_cast<int>(which) * 100 + step;
+    for (const Slot& s : parts)
+        if (s.key == key) return s.surface;
+    const HamsterBox b = hamsterPartBox(which);
+    const double k = partScale;
+    const int w = static_cast<int>(std::ceil(b.width * k)) + 2, h = static_cast<int>(std::ceil(b.height * k)) + 2;
+    if (w <= 2 || h <= 2 || w > 4096 || h > 4096) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* pc = cairo_create(surface);
+    cairo_translate(pc, 1, 1); // a clear pixel all round, so laying it in blends no hard edge
+    cairo_scale(pc, k, k);
+    cairo_translate(pc, -b.x, -b.y);
+    cairo_set_tolerance(pc, 0.3);
+    paintHamsterPart(pc, id, which, step / double(kCheekSteps));
+    cairo_destroy(pc);
+    parts.push_back({key, surface});
+    return surface;
+}
 
 Ham::Ham(int number, RootApi& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
                                        number_(number), root_(root) {
@@ -227,6 +265,18 @@ void Ham::drawSelf(cairo_t* cr) {
     }
     if (!cache_) cache_ = std::make_unique<ArtCache>();
     ArtCache& c = *cache_;
+    // Eating and hearts bend only body and head: their fur and outlines are
+    // laid in from kept pixels, and only the face, paws, seed and hearts are drawn.
+    const bool layered = frame >= HamsterTimeline::eatFrame && hamsterPartsFit(pose);
+    if (layered) {
+        pose.cheekPuff = std::lround(pose.cheekPuff * ArtCache::kCheekSteps) / double(ArtCache::kCheekSteps);
+        const double device = artScale_ * std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+        const double partScale = device * (device < 1.5 ? ArtCache::kPartDetail : 1.0);
+        if (partScale != c.partScale) {
+            c.clearParts();
+            c.partScale = partScale;
+        }
+    }
     const double fx = m.x0 - std::floor(m.x0), fy = m.y0 - std::floor(m.y0);
     const ArtCache::Transform t{m.xx, m.yx, m.xy, m.yy, fx, fy, artScale_};
     cairo_matrix_t lin = m;
@@ -273,7 +323,27 @@ void Ham::drawSelf(cairo_t* cr) {
         cairo_translate(pc, 0, kArtDrop);
         // Curves flattened to a third of a pixel look the same and rasterise faster.
         cairo_set_tolerance(pc, 0.3);
-        paintHamster(pc, number_, pose, artScale_);
+        if (layered) {
+            paintHamsterLayered(pc, number_, pose, artScale_, [this, &c, &pose](cairo_t* cr, HamsterPart part) {
+                cairo_surface_t* kept = c.part(number_, part, pose.cheekPuff);
+                if (!kept) return;
+                const HamsterBox b = hamsterPartBox(part);
+                const double k = c.partScale;
+                cairo_pattern_t* pat = cairo_pattern_create_for_surface(kept);
+                cairo_matrix_t pm;
+                cairo_matrix_init_translate(&pm, 1, 1);
+                cairo_matrix_scale(&pm, k, k);
+                cairo_matrix_translate(&pm, -b.x, -b.y);
+                cairo_pattern_set_matrix(pat, &pm);
+                cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+                cairo_set_source(cr, pat);
+                cairo_rectangle(cr, b.x - 1 / k, b.y - 1 / k, b.width + 2 / k, b.height + 2 / k);
+                cairo_fill(cr);
+                cairo_pattern_destroy(pat);
+            });
+        } else {
+            paintHamster(pc, number_, pose, artScale_);
+        }
         cairo_destroy(pc);
     }
     // Whole-pixel placement: the kept pixels land exactly where they were drawn.

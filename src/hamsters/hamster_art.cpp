@@ -295,7 +295,7 @@ struct Rig {
         }
     }
 
-    void paint(bool shadow) {
+    void paint(bool shadow, const HamsterPartLayer* lay = nullptr) {
         if (shadow) {
             // The shadow stays on the ground and shrinks as the hamster hops.
             useBase();
@@ -306,37 +306,100 @@ struct Rig {
         }
         if (look.accessory == Accessory::Backpack) backpackBehind();
 
-        // Ears first: the head covers their lower half.
-        ears(true);
+        if (lay) {
+            // The same layers in the same order: every outline under every fill,
+            // so the seam between head and body shows no line.
+            layPart(*lay, HamsterPart::BodyOutline);
+            layPart(*lay, HamsterPart::HeadOutline);
+            layPart(*lay, HamsterPart::BodyFur);
+            // The chin's shadow moves with the head over the body, so it stays live.
+            cairo_save(cr);
+            useBody();
+            ellipse(cr, 0, kBodyY, kBodyRx, kBodyRy);
+            cairo_clip(cr);
+            chinShadow();
+            cairo_restore(cr);
+            layPart(*lay, HamsterPart::HeadFur);
+        } else {
+            // Ears first: the head covers their lower half.
+            ears(true);
 
-        // One outline around body and head together, then the fur.
-        cairo_new_path(cr);
-        useBody();
-        ellipse(cr, 0, kBodyY, kBodyRx, kBodyRy);
-        useHead();
-        headPath(0.0);
-        useBase();
-        setColour(cr, look.outline);
-        cairo_set_line_width(cr, 2 * kOutline);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-        setColour(cr, look.fur);
-        cairo_fill_preserve(cr);
-        // Fur details are drawn into a group and laid through the outline once:
-        // much cheaper than clipping every shape to it, and the same pixels.
-        insideShape([this] {
-            bodyFur();
-            headFur();
-        });
-
-        feet();
+            // One outline around body and head together, then the fur.
+            cairo_new_path(cr);
+            useBody();
+            ellipse(cr, 0, kBodyY, kBodyRx, kBodyRy);
+            useHead();
+            headPath(0.0);
+            useBase();
+            setColour(cr, look.outline);
+            cairo_set_line_width(cr, 2 * kOutline);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr);
+            setColour(cr, look.fur);
+            cairo_fill_preserve(cr);
+            // Fur details are drawn into a group and laid through the outline once:
+            // much cheaper than clipping every shape to it, and the same pixels.
+            insideShape([this] {
+                bodyFur();
+                chinShadow();
+                headFur();
+            });
+            feet();
+        }
         face();
-        accessoryFront();
+        if (lay) layPart(*lay, HamsterPart::Accessory);
+        else accessoryFront();
         paws();
         if (look.accessory == Accessory::Glasses) glasses();
         if (look.accessory == Accessory::LeafUmbrella) leafUmbrella();
         hearts();
         useBase();
+    }
+
+    void layPart(const HamsterPartLayer& lay, HamsterPart part) {
+        const bool head = part == HamsterPart::HeadOutline || part == HamsterPart::HeadFur ||
+                          (part == HamsterPart::Accessory && look.accessory != Accessory::Backpack);
+        cairo_save(cr);
+        head ? useHead() : useBody();
+        lay(cr, part);
+        cairo_restore(cr);
+    }
+
+    // One part alone, at rest (the caller keeps it and lays it in at the pose's matrices).
+    void paintPart(HamsterPart part) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        switch (part) {
+            case HamsterPart::BodyOutline:
+                useBody();
+                ellipse(cr, 0, kBodyY, kBodyRx, kBodyRy);
+                outlineStroke();
+                break;
+            case HamsterPart::HeadOutline:
+                ears(true);
+                cairo_new_path(cr);
+                useHead();
+                headPath(0.0);
+                outlineStroke();
+                break;
+            case HamsterPart::BodyFur:
+                useBody();
+                ellipse(cr, 0, kBodyY, kBodyRx, kBodyRy);
+                setColour(cr, look.fur);
+                cairo_fill_preserve(cr);
+                insideShape([this] { bodyFur(); });
+                feet();
+                break;
+            case HamsterPart::HeadFur: headFur(); break;
+            case HamsterPart::Accessory: accessoryFront(); break;
+        }
+        useBase();
+    }
+
+    void outlineStroke() {
+        useBase();
+        setColour(cr, look.outline);
+        cairo_set_line_width(cr, 2 * kOutline);
+        cairo_stroke(cr);
     }
 
     // Inside the body+head clip.
@@ -372,8 +435,10 @@ struct Rig {
         }
         // Soft roundness: light from the upper left, a darker rim below.
         shade(0, kBodyY, kBodyRx, kBodyRy, -10, kBodyY - 14);
+    }
 
-        // A soft shadow under the chin keeps the head in front of the body.
+    // A soft shadow under the chin keeps the head in front of the body.
+    void chinShadow() {
         useHead();
         ellipse(cr, 0, kHeadY + 3.5, kHeadRx - 2.0, kHeadRy);
         setColour(cr, look.outline, 0.16);
@@ -1258,14 +1323,15 @@ struct Rig {
     }
 };
 
-void paintRig(cairo_t* cr, int id, const HamsterPose& pose, double scale, bool shadow) {
+void paintRig(cairo_t* cr, int id, const HamsterPose& pose, double scale, bool shadow,
+              const HamsterPartLayer* lay = nullptr) {
     if (!cr || id < 1 || id > kHamsterKinds) return;
     cairo_save(cr);
     cairo_scale(cr, scale, scale);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_new_path(cr);
     Rig rig(cr, kLooks[id - 1], pose);
-    rig.paint(shadow);
+    rig.paint(shadow, lay);
     cairo_restore(cr);
 }
 
@@ -1305,6 +1371,36 @@ HamsterBox hamsterBounds(int id) {
 
 void paintHamster(cairo_t* cr, int id, const HamsterPose& pose, double scale) {
     paintRig(cr, id, pose, scale, true);
+}
+
+bool hamsterPartsFit(const HamsterPose& pose) {
+    return pose.lookX == 0.0 && pose.earLeft == 0.0 && pose.earRight == 0.0;
+}
+
+HamsterBox hamsterPartBox(HamsterPart part) {
+    switch (part) {
+        case HamsterPart::BodyOutline:
+        case HamsterPart::BodyFur: return {-42.0, -6.0, 84.0, 60.0};
+        case HamsterPart::HeadOutline:
+        case HamsterPart::HeadFur: return {-54.0, -62.0, 108.0, 84.0};
+        case HamsterPart::Accessory: break;
+    }
+    return kHamsterBounds;
+}
+
+void paintHamsterPart(cairo_t* cr, int id, HamsterPart part, double cheekPuff) {
+    if (!cr || id < 1 || id > kHamsterKinds) return;
+    HamsterPose rest;
+    rest.cheekPuff = cheekPuff;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    Rig rig(cr, kLooks[id - 1], rest);
+    rig.paintPart(part);
+    cairo_restore(cr);
+}
+
+void paintHamsterLayered(cairo_t* cr, int id, const HamsterPose& pose, double scale, const HamsterPartLayer& lay) {
+    paintRig(cr, id, pose, scale, true, &lay);
 }
 
 void paintHamsterSilhouette(cairo_t* cr, int id, double scale, HamsterTint tint) {

@@ -13,6 +13,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace tg {
@@ -91,6 +92,25 @@ HamsterPose poseAt(int frame);
 // Paints hamster id (1..15) centred on the current origin. Ids outside 1..15
 // paint nothing.
 void paintHamster(cairo_t* cr, int id, const HamsterPose& pose, double scale);
+
+// The rig in layers, for drawing an animation fast: the fur and outlines of
+// the body and of the head change only with the cheeks, so a caller can keep
+// each as pixels and lay them in where the pose's body and head stand, while
+// the face, paws, seed and hearts are painted live between them. The worn
+// accessory is a part too (it sits above the face and moves with its wearer).
+// Only poses without a glance or an ear twitch can be drawn this way.
+enum class HamsterPart { BodyOutline, HeadOutline, BodyFur, HeadFur, Accessory };
+inline constexpr int kHamsterParts = 5;
+bool hamsterPartsFit(const HamsterPose& pose);
+// Where a part paints, in its own space (scale 1); the head's room includes
+// full cheek pouches and the ears.
+HamsterBox hamsterPartBox(HamsterPart part);
+// One part at rest with the given cheeks, in its own space at scale 1.
+void paintHamsterPart(cairo_t* cr, int id, HamsterPart part, double cheekPuff);
+// Called with the current transform in the part's space: paint the kept part there.
+using HamsterPartLayer = std::function<void(cairo_t*, HamsterPart)>;
+// Paints the whole hamster like paintHamster, laying the parts in through `lay`.
+void paintHamsterLayered(cairo_t* cr, int id, const HamsterPose& pose, double scale, const HamsterPartLayer& lay);
 
 // The resting hamster as one flat shape, for locked slots of the book: its
 // outline (accessory included) in `rgba`, nothing else.
