@@ -1,6 +1,7 @@
 // The board's costs on a 20x20 puzzle: one pointer move during a stroke (rules,
-// overlay and the redraw of what changed), a whole stroke with its release,
-// clue computation, and loading a puzzle up to its first paint.
+// overlay and the redraw of what changed; cell by cell or pixel by pixel), a
+// whole stroke with its release, clue computation, and loading a puzzle up to
+// its first paint.
 #include <benchmark/benchmark.h>
 
 #include "board/clues.h"
@@ -68,6 +69,23 @@ void BM_StrokeMoveUpdateOnly20x20(benchmark::State& state)
     s.rig.stage().pointerUp(a.x, a.y);
 }
 BENCHMARK(BM_StrokeMoveUpdateOnly20x20)->Unit(benchmark::kMicrosecond);
+
+// A real mouse sends many motion events per cell crossed: moves of a pixel
+// or two along row 10, without the redraw, most of them inside one cell.
+void BM_StrokeMovePixelSteps20x20(benchmark::State& state)
+{
+    Scene s(true);
+    const Point a = s.rig.centre(0, 10), b = s.rig.centre(19, 10);
+    s.rig.stage().pointerDown(a.x, a.y);
+    double x = a.x, step = 1;
+    for (auto _ : state) {
+        x += step;
+        if (x >= b.x || x <= a.x) step = -step;
+        s.rig.stage().pointerMove(x, a.y);
+    }
+    s.rig.stage().pointerUp(a.x, a.y);
+}
+BENCHMARK(BM_StrokeMovePixelSteps20x20)->Unit(benchmark::kMicrosecond);
 
 // A stroke across a whole row with error checking off: 19 moves, the release
 // (rules, clue re-checks, snapshot) and every redraw. Undone afterwards so each

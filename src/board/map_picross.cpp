@@ -515,7 +515,9 @@ void MapPicross::guideMCHide()
 
 void MapPicross::showTip(double boardX, double boardY, int count)
 {
-    tipNum_->setText(std::to_string(count));
+    // A drag reports many moves within one cell: lay the text out only when the count changes.
+    std::string text = std::to_string(count);
+    if (tipNum_->text() != text) tipNum_->setText(std::move(text));
     tipNum_->setPosition(boardX - 50, boardY - 100);
     tipNum_->show();
 }
