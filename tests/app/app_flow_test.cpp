@@ -178,6 +178,7 @@ TEST_F(FlowFixture, TheLessonComesAndGoes)
 {
     root->howBtnfn();
     EXPECT_EQ(root->gameMode, "sPlayScean");
+    EXPECT_EQ(root->Map_Title(), "How to play");
     ASSERT_NE(root->howMc, nullptr);
     EXPECT_FALSE(root->headMC->visible());
     EXPECT_DOUBLE_EQ(root->mainScean->x(), 1200);
