@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/root_api.h"
@@ -53,6 +54,12 @@ struct Ham::ArtCache {
         int key = 0;
         cairo_surface_t* surface = nullptr;
     };
+    // A kept part: its pixels and where they start, in art units of the part's space.
+    struct Part {
+        int key = 0;
+        cairo_surface_t* surface = nullptr;
+        double x = 0, y = 0;
+    };
     ~ArtCache() {
         clear();
         clearParts();
@@ -75,35 +82,70 @@ struct Ham::ArtCache {
     static constexpr int kCheekSteps = 12;
     static constexpr double kPartDetail = 1.5;
     double partScale = 0;
-    std::vector<Slot> parts; // key: part * 100 + cheek step
+    std::vector<Part> parts; // key: part * 100 + cheek step
     void clearParts() {
-        for (Slot& s : parts)
+        for (Part& s : parts)
             if (s.surface) cairo_surface_destroy(s.surface);
         parts.clear();
     }
-    cairo_surface_t* part(int id, HamsterPart which, double cheekPuff);
+    const Part* part(int id, HamsterPart which, double cheekPuff);
 };
 
-cairo_surface_t* Ham::ArtCache::part(int id, HamsterPart which, double cheekPuff) {
+namespace {
+
+// The smallest box holding every painted pixel, plus a clear pixel all round,
+// so laying it in touches no more pixels than the part covers.
+bool paintedBox(cairo_surface_t* s, int& x0, int& y0, int& x1, int& y1) {
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if (row[x] >> 24) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (x1 < 0) return false;
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    return true;
+}
+
+} // namespace
+
+const Ham::ArtCache::Part* Ham::ArtCache::part(int id, HamsterPart which, double cheekPuff) {
     const bool cheeks = which == HamsterPart::HeadOutline || which == HamsterPart::HeadFur;
     const int step = cheeks ? static_cast<int>(std::lround(cheekPuff * kCheekSteps)) : 0;
     const int key = static_cast<int>(which) * 100 + step;
-    for (const Slot& s : parts)
-        if (s.key == key) return s.surface;
+    for (const Part& p : parts)
+        if (p.key == key) return p.surface ? &p : nullptr;
     const HamsterBox b = hamsterPartBox(which);
     const double k = partScale;
     const int w = static_cast<int>(std::ceil(b.width * k)) + 2, h = static_cast<int>(std::ceil(b.height * k)) + 2;
     if (w <= 2 || h <= 2 || w > 4096 || h > 4096) return nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* pc = cairo_create(surface);
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* pc = cairo_create(full);
     cairo_translate(pc, 1, 1); // a clear pixel all round, so laying it in blends no hard edge
     cairo_scale(pc, k, k);
     cairo_translate(pc, -b.x, -b.y);
     cairo_set_tolerance(pc, 0.3);
     paintHamsterPart(pc, id, which, step / double(kCheekSteps));
     cairo_destroy(pc);
-    parts.push_back({key, surface});
-    return surface;
+    Part kept{key, nullptr, 0, 0};
+    int x0, y0, x1, y1;
+    if (paintedBox(full, x0, y0, x1, y1)) {
+        kept.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0 + 1, y1 - y0 + 1);
+        cairo_t* cc = cairo_create(kept.surface);
+        cairo_set_operator(cc, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cc, full, -x0, -y0);
+        cairo_paint(cc);
+        cairo_destroy(cc);
+        kept.x = b.x + (x0 - 1) / k;
+        kept.y = b.y + (y0 - 1) / k;
+    }
+    cairo_surface_destroy(full);
+    parts.push_back(kept); // an empty part is remembered too, so it is not painted again
+    return parts.back().surface ? &parts.back() : nullptr;
 }
 
 Ham::Ham(int number, RootApi& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
@@ -258,16 +300,18 @@ void Ham::drawSelf(cairo_t* cr) {
     const int frame = drawnFrame();
     HamsterPose pose = poseAt(frame);
     int key = frame; // a timeline frame, or a breath step below zero
-    if (breathingOnly(pose)) {
+    const bool breath = breathingOnly(pose);
+    if (breath) {
         const int step = static_cast<int>(std::lround(pose.breathe * ArtCache::kBreathSteps));
         pose.breathe = step / double(ArtCache::kBreathSteps);
         key = -1 - step;
     }
     if (!cache_) cache_ = std::make_unique<ArtCache>();
     ArtCache& c = *cache_;
-    // Eating and hearts bend only body and head: their fur and outlines are
-    // laid in from kept pixels, and only the face, paws, seed and hearts are drawn.
-    const bool layered = frame >= HamsterTimeline::eatFrame && hamsterPartsFit(pose);
+    // Blinks, hops, eating and hearts bend only body and head: their fur and
+    // outlines are laid in from kept pixels, and only the face, paws, seed and
+    // hearts are drawn. A glance or an ear twitch reshapes the head: drawn whole.
+    const bool layered = !breath && hamsterPartsFit(pose);
     if (layered) {
         pose.cheekPuff = std::lround(pose.cheekPuff * ArtCache::kCheekSteps) / double(ArtCache::kCheekSteps);
         const double device = artScale_ * std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
@@ -325,19 +369,18 @@ void Ham::drawSelf(cairo_t* cr) {
         cairo_set_tolerance(pc, 0.3);
         if (layered) {
             paintHamsterLayered(pc, number_, pose, artScale_, [this, &c, &pose](cairo_t* cr, HamsterPart part) {
-                cairo_surface_t* kept = c.part(number_, part, pose.cheekPuff);
+                const ArtCache::Part* kept = c.part(number_, part, pose.cheekPuff);
                 if (!kept) return;
-                const HamsterBox b = hamsterPartBox(part);
                 const double k = c.partScale;
-                cairo_pattern_t* pat = cairo_pattern_create_for_surface(kept);
+                cairo_pattern_t* pat = cairo_pattern_create_for_surface(kept->surface);
                 cairo_matrix_t pm;
-                cairo_matrix_init_translate(&pm, 1, 1);
-                cairo_matrix_scale(&pm, k, k);
-                cairo_matrix_translate(&pm, -b.x, -b.y);
+                cairo_matrix_init_scale(&pm, k, k);
+                cairo_matrix_translate(&pm, -kept->x, -kept->y);
                 cairo_pattern_set_matrix(pat, &pm);
                 cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
                 cairo_set_source(cr, pat);
-                cairo_rectangle(cr, b.x - 1 / k, b.y - 1 / k, b.width + 2 / k, b.height + 2 / k);
+                cairo_rectangle(cr, kept->x, kept->y, cairo_image_surface_get_width(kept->surface) / k,
+                                cairo_image_surface_get_height(kept->surface) / k);
                 cairo_fill(cr);
                 cairo_pattern_destroy(pat);
             });
