@@ -34,40 +34,30 @@ struct Scene {
     }
 };
 
-void BM_StrokeMove20x20(benchmark::State& state)
+// Holds a stroke down on row 10 and moves it cell by cell, back and forth.
+void sweepRowByCells(benchmark::State& state, bool render)
 {
     Scene s(true);
     const Point a = s.rig.centre(0, 10);
     s.rig.stage().pointerDown(a.x, a.y);
-    s.screen.render(s.rig.stage());
+    if (render) s.screen.render(s.rig.stage());
     int col = 1, step = 1;
     for (auto _ : state) {
         const Point p = s.rig.centre(col, 10);
         s.rig.stage().pointerMove(p.x, p.y);
-        s.screen.render(s.rig.stage());
+        if (render) s.screen.render(s.rig.stage());
         col += step;
         if (col == 19 || col == 1) step = -step;
     }
     s.rig.stage().pointerUp(a.x, a.y);
 }
+
+void BM_StrokeMove20x20(benchmark::State& state) { sweepRowByCells(state, true); }
 BENCHMARK(BM_StrokeMove20x20)->Unit(benchmark::kMicrosecond);
 
 // The same move without the redraw: what each motion event costs between two
 // frames (the window draws at most once a frame).
-void BM_StrokeMoveUpdateOnly20x20(benchmark::State& state)
-{
-    Scene s(true);
-    const Point a = s.rig.centre(0, 10);
-    s.rig.stage().pointerDown(a.x, a.y);
-    int col = 1, step = 1;
-    for (auto _ : state) {
-        const Point p = s.rig.centre(col, 10);
-        s.rig.stage().pointerMove(p.x, p.y);
-        col += step;
-        if (col == 19 || col == 1) step = -step;
-    }
-    s.rig.stage().pointerUp(a.x, a.y);
-}
+void BM_StrokeMoveUpdateOnly20x20(benchmark::State& state) { sweepRowByCells(state, false); }
 BENCHMARK(BM_StrokeMoveUpdateOnly20x20)->Unit(benchmark::kMicrosecond);
 
 // A real mouse sends many motion events per cell crossed: moves of a pixel

@@ -215,17 +215,23 @@ void MapPicross::loadCommon(bool howTo)
     lastPoint_ = {0, 0};
 }
 
-void MapPicross::getDataMap(std::shared_ptr<BitmapData> picture, CodeRows grid, MapOptions options, bool isSaved,
-                            int savedLives, bool savedCheckFlag, int savedHints)
+bool MapPicross::takePicture(std::shared_ptr<BitmapData> picture, const MapOptions& options, bool howTo)
 {
-    loadCommon(false);
+    loadCommon(howTo);
     if (!picture) {
-        std::cerr << "tumblegrid: the board was given no puzzle picture\n";
-        return;
+        std::cerr << (howTo ? "tumblegrid: the lesson was given no picture\n"
+                            : "tumblegrid: the board was given no puzzle picture\n");
+        return false;
     }
     orgBitmapData_ = std::move(picture);
     baseColor_ = options.baseColor;
+    return true;
+}
 
+void MapPicross::getDataMap(std::shared_ptr<BitmapData> picture, CodeRows grid, MapOptions options, bool isSaved,
+                            int savedLives, bool savedCheckFlag, int savedHints)
+{
+    if (!takePicture(std::move(picture), options, false)) return;
     const SharedSetting& setting = root_.data().sharedSetting;
     LoadRequest req;
     req.picture = pictureOf(*orgBitmapData_);
@@ -245,13 +251,7 @@ void MapPicross::getDataMap(std::shared_ptr<BitmapData> picture, CodeRows grid, 
 
 void MapPicross::getDataMap_howTo(std::shared_ptr<BitmapData> picture, CodeRows grid, MapOptions options)
 {
-    loadCommon(true);
-    if (!picture) {
-        std::cerr << "tumblegrid: the lesson was given no picture\n";
-        return;
-    }
-    orgBitmapData_ = std::move(picture);
-    baseColor_ = options.baseColor;
+    if (!takePicture(std::move(picture), options, true)) return;
     const LoadReport report = game_.loadHowTo(pictureOf(*orgBitmapData_), std::move(grid), baseColor_);
     if (!game_.loaded()) return;
     afterLoad(report, true);

@@ -99,6 +99,8 @@ public:
 private:
     void buildChrome();
     void loadCommon(bool howTo);
+    // Clears the board for a load and keeps the picture; false (and a message) without one.
+    bool takePicture(std::shared_ptr<BitmapData> picture, const MapOptions& options, bool howTo);
     void afterLoad(const LoadReport& report, bool howTo);
     void clearBoard(bool keepPicture);
 
