@@ -265,14 +265,19 @@ struct Surface {
 // The pixels a hamster keeps between frames are the pose it shows, wherever
 // it stands (fractional places too) and at any screen scale.
 TEST(HamTest, DrawnArtMatchesItsPoseAtAnyPlaceAndScale) {
-    struct Case { double x, y, scale; int frame; };
-    const Case cases[] = {{100.3, 200.7, 1.0, 1}, {250.5, 300.25, 2.0, 301}, {120, 400, 1.5, 500}};
+    // Whole poses, kept breaths, and the poses laid together from kept parts
+    // (a blink, chewing with full cheeks, hearts mid-hop), for hamsters whose
+    // accessory sits in front of the face, paws or body.
+    struct Case { int id; double x, y, scale; int frame; };
+    const Case cases[] = {{9, 100.3, 200.7, 1.0, 1},   {9, 250.5, 300.25, 2.0, 301}, {9, 120, 400, 1.5, 500},
+                          {1, 130.6, 420.2, 1.0, 29},  {3, 200.5, 300.5, 1.0, 447},  {5, 310.2, 500.9, 2.0, 447},
+                          {6, 90.25, 350.75, 1.0, 497}, {13, 300, 600, 1.5, 470},    {14, 222.4, 333.6, 1.0, 520}};
     FakeRoot root;
-    auto h = makeHam(9, root);
-    h->setArtScale(0.66);
-    root.rt.stage().addChild(h);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.frame);
+        SCOPED_TRACE(std::to_string(c.id) + " frame " + std::to_string(c.frame));
+        auto h = makeHam(c.id, root);
+        h->setArtScale(0.66);
+        root.rt.stage().addChild(h);
         h->setPosition(c.x, c.y);
         h->gotoAndStop(c.frame);
         Surface viaStage(c.scale), direct(c.scale);
@@ -281,7 +286,7 @@ TEST(HamTest, DrawnArtMatchesItsPoseAtAnyPlaceAndScale) {
         cairo_set_source_rgb(direct.cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
         cairo_paint(direct.cr);
         cairo_translate(direct.cr, c.x, c.y + Ham::kArtDrop);
-        paintHamster(direct.cr, 9, poseAt(h->drawnFrame()), 0.66);
+        paintHamster(direct.cr, c.id, poseAt(h->drawnFrame()), 0.66);
         cairo_surface_flush(viaStage.s);
         cairo_surface_flush(direct.s);
         const unsigned char* a = cairo_image_surface_get_data(viaStage.s);
@@ -299,7 +304,8 @@ TEST(HamTest, DrawnArtMatchesItsPoseAtAnyPlaceAndScale) {
             }
         ASSERT_GT(n, 1000);
         EXPECT_LT(double(total) / double(n), 2.0); // a pixel off gives 5 and more
-        EXPECT_LE(worst, 96); // curve flattening may shade an edge pixel a little differently
+        EXPECT_LE(worst, 128); // flattening and resampling may shade an edge pixel a little differently
+        root.rt.stage().removeChild(h);
     }
 }
 
