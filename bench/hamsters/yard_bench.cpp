@@ -85,7 +85,9 @@ void BM_FifteenRigsMemory(benchmark::State& state) {
     for (auto _ : state) {
         const double before = heapMB();
         auto s = std::make_unique<Scene>();
-        // Hearts, then a whole idle: every rig has drawn and kept all it keeps.
+        // Eating, hearts, then a whole idle: every rig has drawn and kept all it keeps.
+        for (const auto& h : s->yard->catLive) h->eat();
+        for (int i = 0; i < 76; ++i) s->root.rt.frame(1.0 / 24.0), s->root.rt.stage().render(s->cr);
         for (const auto& h : s->yard->catLive) h->heart();
         for (int i = 0; i < 80; ++i) s->root.rt.frame(1.0 / 24.0), s->root.rt.stage().render(s->cr);
         for (const auto& h : s->yard->catLive) h->basic();

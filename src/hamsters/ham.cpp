@@ -77,8 +77,9 @@ struct Ham::ArtCache {
     int left = 0, top = 0, width = 0, height = 0; // device box of the slots, from the whole-pixel origin
     std::vector<Slot> slots; // slots[0] holds the last frame; breath steps follow
 
-    // The rig's parts for eating and hearts, kept at `partScale` pixels per art unit
-    // (a little finer than drawn, so laying them in at a sub-pixel hop stays sharp).
+    // The rig's parts for blinks, hops, eating and hearts, kept at `partScale`
+    // pixels per art unit (finer than drawn when that is below one, so laying
+    // them in at a sub-pixel hop stays sharp).
     static constexpr int kCheekSteps = 12;
     static constexpr double kPartDetail = 1.5;
     double partScale = 0;
@@ -315,7 +316,8 @@ void Ham::drawSelf(cairo_t* cr) {
     if (layered) {
         pose.cheekPuff = std::lround(pose.cheekPuff * ArtCache::kCheekSteps) / double(ArtCache::kCheekSteps);
         const double device = artScale_ * std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
-        const double partScale = device * (device < 1.5 ? ArtCache::kPartDetail : 1.0);
+        // Finer than drawn on small screens only; at a pixel per art unit resampling stays sharp.
+        const double partScale = std::max(device, std::min(device * ArtCache::kPartDetail, 1.0));
         if (partScale != c.partScale) {
             c.clearParts();
             c.partScale = partScale;
