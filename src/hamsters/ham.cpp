@@ -77,7 +77,7 @@ struct Ham::ArtCache {
     int left = 0, top = 0, width = 0, height = 0; // device box of the slots, from the whole-pixel origin
     std::vector<Slot> slots; // slots[0] holds the last frame; breath steps follow
 
-    // The rig's parts for blinks, hops, eating and hearts, kept at `partScale`
+    // The rig's parts for most poses, kept at `partScale`
     // pixels per art unit (finer than drawn when that is below one, so laying
     // them in at a sub-pixel hop stays sharp).
     static constexpr int kCheekSteps = 12;
@@ -90,7 +90,25 @@ struct Ham::ArtCache {
         parts.clear();
     }
     const Part* part(int id, HamsterPart which, double cheekPuff);
+    // Lays a kept part in at the current transform (in the part's art units),
+    // resampled smoothly so a sub-pixel hop or a tilt keeps its soft edges.
+    void lay(cairo_t* cr, const Part& kept) const;
 };
+
+void Ham::ArtCache::lay(cairo_t* cr, const Part& kept) const {
+    const double k = partScale;
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(kept.surface);
+    cairo_matrix_t pm;
+    cairo_matrix_init_scale(&pm, k, k);
+    cairo_matrix_translate(&pm, -kept.x, -kept.y);
+    cairo_pattern_set_matrix(pat, &pm);
+    cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+    cairo_set_source(cr, pat);
+    cairo_rectangle(cr, kept.x, kept.y, cairo_image_surface_get_width(kept.surface) / k,
+                    cairo_image_surface_get_height(kept.surface) / k);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pat);
+}
 
 namespace {
 
@@ -301,18 +319,17 @@ void Ham::drawSelf(cairo_t* cr) {
     const int frame = drawnFrame();
     HamsterPose pose = poseAt(frame);
     int key = frame; // a timeline frame, or a breath step below zero
-    const bool breath = breathingOnly(pose);
-    if (breath) {
+    if (breathingOnly(pose)) {
         const int step = static_cast<int>(std::lround(pose.breathe * ArtCache::kBreathSteps));
         pose.breathe = step / double(ArtCache::kBreathSteps);
         key = -1 - step;
     }
     if (!cache_) cache_ = std::make_unique<ArtCache>();
     ArtCache& c = *cache_;
-    // Blinks, hops, eating and hearts bend only body and head: their fur and
-    // outlines are laid in from kept pixels, and only the face, paws, seed and
-    // hearts are drawn. A glance or an ear twitch reshapes the head: drawn whole.
-    const bool layered = !breath && hamsterPartsFit(pose);
+    // Breaths, blinks, hops, eating and hearts bend only body and head: their
+    // fur and outlines are laid in from kept pixels, and only the face, paws,
+    // seed and hearts are drawn. A glance or an ear twitch reshapes the head: drawn whole.
+    const bool layered = hamsterPartsFit(pose);
     if (layered) {
         pose.cheekPuff = std::lround(pose.cheekPuff * ArtCache::kCheekSteps) / double(ArtCache::kCheekSteps);
         const double device = artScale_ * std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
@@ -370,21 +387,8 @@ void Ham::drawSelf(cairo_t* cr) {
         // Curves flattened to a third of a pixel look the same and rasterise faster.
         cairo_set_tolerance(pc, 0.3);
         if (layered) {
-            paintHamsterLayered(pc, number_, pose, artScale_, [this, &c, &pose](cairo_t* cr, HamsterPart part) {
-                const ArtCache::Part* kept = c.part(number_, part, pose.cheekPuff);
-                if (!kept) return;
-                const double k = c.partScale;
-                cairo_pattern_t* pat = cairo_pattern_create_for_surface(kept->surface);
-                cairo_matrix_t pm;
-                cairo_matrix_init_scale(&pm, k, k);
-                cairo_matrix_translate(&pm, -kept->x, -kept->y);
-                cairo_pattern_set_matrix(pat, &pm);
-                cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
-                cairo_set_source(cr, pat);
-                cairo_rectangle(cr, kept->x, kept->y, cairo_image_surface_get_width(kept->surface) / k,
-                                cairo_image_surface_get_height(kept->surface) / k);
-                cairo_fill(cr);
-                cairo_pattern_destroy(pat);
+            paintHamsterLayered(pc, number_, pose, artScale_, [this, &c, &pose](cairo_t* at, HamsterPart part) {
+                if (const ArtCache::Part* kept = c.part(number_, part, pose.cheekPuff)) c.lay(at, *kept);
             });
         } else {
             paintHamster(pc, number_, pose, artScale_);
