@@ -43,11 +43,14 @@ play)
     ;;
 test)
     install_packages
-    # The plain run is unoptimised: the quickest to build, and the logic is the same.
-    build build/test -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0"
+    # Both test builds are unoptimised and compiled in unity batches: the
+    # quickest to build on two cores, and the logic is the same. (A helper
+    # in an anonymous namespace must therefore have a name of its own within
+    # its library.) The sanitizer build keeps line tables for its reports.
+    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+    build build/test "${unity[@]}" -DCMAKE_CXX_FLAGS_DEBUG="-O0"
     (cd build/test && ctest --output-on-failure -j "$jobs")
-    # -O1 with line tables: readable reports, quick to build and run.
-    build build/asan -DTG_SANITIZE=ON -DTG_BENCH=OFF -DTG_TOOLS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+    build build/asan "${unity[@]}" -DTG_SANITIZE=ON -DTG_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
     (cd build/asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     ;;
 bench)

@@ -1,4 +1,5 @@
 #include "app/app_root.h"
+#include "app/parking.h"
 
 #include <cstdint>
 #include <fstream>
@@ -29,8 +30,8 @@ namespace th = theme;
 namespace {
 
 constexpr const char* kSheetFile = "img/thema.png";
-constexpr double kParkX = 1000;
-constexpr double kBelowStage = 1200;
+using parking::kParkX;
+using parking::kBelowStage;
 
 } // namespace
 

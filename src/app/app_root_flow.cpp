@@ -1,5 +1,6 @@
 // Screen flow: forward moves, slides, returns, the back key, overlays and the lesson.
 #include "app/app_root.h"
+#include "app/parking.h"
 
 #include "app/header_strip.h"
 #include "app/loading_cover.h"
@@ -19,8 +20,8 @@ namespace th = theme;
 namespace {
 constexpr double kSlide = 900;
 constexpr double kSlideSeconds = 0.5;
-constexpr double kParkX = 1000;
-constexpr double kBelowStage = 1200;
+using parking::kParkX;
+using parking::kBelowStage;
 constexpr double kOffTop = -400;
 } // namespace
 

@@ -1,5 +1,6 @@
 // Opening a puzzle, saving and restarting it, and finishing it.
 #include "app/app_root.h"
+#include "app/parking.h"
 
 #include <algorithm>
 #include <iostream>
@@ -16,7 +17,7 @@
 namespace tg {
 
 namespace {
-constexpr double kParkX = 1000;
+using parking::kParkX;
 } // namespace
 
 // ------------------------------------------------------------------ launch

@@ -17,7 +17,7 @@ namespace th = theme;
 
 namespace {
 
-constexpr Rect kStage{0, 0, th::stageWidth, th::stageHeight};
+constexpr Rect kNoticeStage{0, 0, th::stageWidth, th::stageHeight};
 constexpr Point kPictureAt{288, 420};
 constexpr Tri kTitle{"새 친구!", "新しいなかま!", "A new friend!"};
 // The Korean wording is drawn into the notice; the other languages fill its fields.
@@ -80,7 +80,7 @@ CatNew::CatNew(RootApi& root)
       eng("Hooray, you levelled up, dear keeper!\nNow you get to look after me too.\nKeep up the good work!\n(A newcomer has moved in!)"),
       jp2("新しいハムスターがあらわれた!"), eng2("A new hamster has appeared!"), root_(root) {
     const std::string title = kTitle(langFromMode(root_.gLanguageMode()));
-    addChild(std::make_shared<PaintedPiece>("panel", kStage, [title](cairo_t* cr, const Rect& r) {
+    addChild(std::make_shared<PaintedPiece>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
         paintParagraph(cr, kAnnounceKo, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep);

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kRowHeight = 100;
 constexpr double kRowGap = 12;
-constexpr double kPanelWidth = 512;
-constexpr double kPanelHeight = 64 + th::spaceM + 4 * kRowHeight + 3 * kRowGap + 24 + th::buttonHeight + 40;
+constexpr double kSettingsWidth = 512;
+constexpr double kSettingsHeight = 64 + th::spaceM + 4 * kRowHeight + 3 * kRowGap + 24 + th::buttonHeight + 40;
 
 Rect rowBox(int i) {
     const Rect c = dialogContentRect(SETTINGMain::panelRect());
@@ -24,7 +24,7 @@ Rect rowBox(int i) {
 } // namespace
 
 Rect SETTINGMain::panelRect() {
-    return {(th::stageWidth - kPanelWidth) / 2, (th::stageHeight - kPanelHeight) / 2, kPanelWidth, kPanelHeight};
+    return {(th::stageWidth - kSettingsWidth) / 2, (th::stageHeight - kSettingsHeight) / 2, kSettingsWidth, kSettingsHeight};
 }
 
 SettingSwitch::SettingSwitch(RootApi& root, std::string name, Rect box, IconId icon, Tri label)

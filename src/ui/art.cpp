@@ -1,4 +1,5 @@
 #include "ui/art.h"
+#include "ui/path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +8,10 @@
 namespace tg {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using path::circle;
+using path::pi;
+using path::rrect;
 namespace th = theme;
-
-void circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * pi);
-    cairo_close_path(cr);
-}
 
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_save(cr);
@@ -24,15 +21,6 @@ void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min(r, std::min(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
 
 void fill(cairo_t* cr, Colour c) {
     setSource(cr, c);

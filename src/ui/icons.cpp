@@ -1,4 +1,5 @@
 #include "ui/icons.h"
+#include "ui/path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,9 @@
 namespace tg {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using path::circle;
+using path::pi;
+using path::rrect;
 
 void stroke(cairo_t* cr, double width) {
     cairo_set_line_width(cr, width);
@@ -21,20 +24,6 @@ void fillEvenOdd(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
-
-void circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * pi);
-    cairo_close_path(cr);
-}
 
 void heartPath(cairo_t* cr) {
     cairo_move_to(cr, 12, 21);

@@ -1,4 +1,5 @@
 #include "ui/paint.h"
+#include "ui/path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@
 namespace tg {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using path::pi;
 namespace th = theme;
 
 struct GObjectDeleter {
@@ -137,11 +138,7 @@ void paintPiece(cairo_t* cr, const PieceGeometry& g, double radius, const PieceC
     cairo_stroke(cr);
 }
 
-void circlePath(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
-    cairo_close_path(cr);
-}
+void circlePath(cairo_t* cr, double cx, double cy, double r) { path::circle(cr, cx, cy, r); }
 
 Rect square(const Rect& r) {
     const double s = std::min(r.width, r.height);
