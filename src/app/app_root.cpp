@@ -122,7 +122,7 @@ void AppRoot::buildScene()
             true);
         SetMc->addChild(panel);
         const std::string closeLabel = words::close(l);
-        auto exitSetBtn = std::make_shared<AppButton>(
+        auto exitSetBtn = std::make_shared<TapButton>(
             "exitSetBtn", 240, th::buttonHeight, [closeLabel](cairo_t* cr, const Rect& r, ButtonState s) {
                 paintPillButton(cr, r, closeLabel, ButtonKind::Primary, s);
             });
@@ -130,12 +130,12 @@ void AppRoot::buildScene()
         SetMc->addChild(exitSetBtn);
     }
     headMC = std::make_shared<HeadMC>();
-    backBtn = std::make_shared<AppButton>("backBtn", th::iconButtonSize, th::iconButtonSize,
+    backBtn = std::make_shared<TapButton>("backBtn", th::iconButtonSize, th::iconButtonSize,
                                               [](cairo_t* cr, const Rect& r, ButtonState s) {
                                                   paintRoundIconButton(cr, r, IconId::Back, ButtonKind::Secondary, s);
                                               });
     const std::string toList = words::toList(l);
-    backMenuBtn = std::make_shared<AppButton>(
+    backMenuBtn = std::make_shared<TapButton>(
         "backMenuBtn", 300, th::buttonHeight, [toList](cairo_t* cr, const Rect& r, ButtonState s) {
             paintPillButton(cr, r, toList, ButtonKind::Primary, s, IconId::List);
         });

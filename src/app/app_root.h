@@ -30,7 +30,7 @@ class MainScean;
 class ModeScean;
 class HeadMC;
 class LoadingCover;
-class AppButton;
+class TapButton;
 struct TitleRow;
 class SLIST;
 class SLISTcopy;
@@ -178,8 +178,8 @@ public:
     DisplayPtr ResultMc;
     DisplayPtr SetMc;
     std::shared_ptr<HeadMC> headMC;
-    std::shared_ptr<AppButton> backBtn;
-    std::shared_ptr<AppButton> backMenuBtn;
+    std::shared_ptr<TapButton> backBtn;
+    std::shared_ptr<TapButton> backMenuBtn;
     std::shared_ptr<LoadingCover> swfLoadMc;
     DisplayPtr swfbg;
 

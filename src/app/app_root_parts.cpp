@@ -66,7 +66,7 @@ void AppRoot::wireSettingsClose()
         return;
     }
 #endif
-    if (auto exitSetBtn = std::dynamic_pointer_cast<AppButton>(SetMc->getChildByName("exitSetBtn")))
+    if (auto exitSetBtn = std::dynamic_pointer_cast<TapButton>(SetMc->getChildByName("exitSetBtn")))
         exitSetBtn->onClick = [this] { exiTsettingfn(); };
 }
 
@@ -160,7 +160,7 @@ DisplayPtr AppRoot::makeTipPages()
 DisplayPtr AppRoot::makeHowTo()
 {
     auto d = std::make_shared<Container>("howMc");
-    auto close = std::make_shared<AppButton>("closeBtn", th::iconButtonSize, th::iconButtonSize,
+    auto close = std::make_shared<TapButton>("closeBtn", th::iconButtonSize, th::iconButtonSize,
                                              [](cairo_t* cr, const Rect& r, ButtonState s) {
                                                  paintRoundIconButton(cr, r, IconId::Cross, ButtonKind::Secondary, s);
                                              });

@@ -9,7 +9,7 @@ namespace tg {
 class ModeScean : public Container {
 public:
     explicit ModeScean(Lang lang);
-    std::shared_ptr<AppButton> normalBtn, BigBtn;
+    std::shared_ptr<TapButton> normalBtn, BigBtn;
 };
 
 } // namespace tg

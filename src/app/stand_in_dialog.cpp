@@ -43,10 +43,10 @@ void StandInDialog::fitPanel()
     panel_->invalidate();
 }
 
-std::shared_ptr<AppButton> StandInDialog::addButton(const std::string& n, const std::string& label,
+std::shared_ptr<TapButton> StandInDialog::addButton(const std::string& n, const std::string& label,
                                                         std::function<void()> onClick)
 {
-    auto b = std::make_shared<AppButton>(n, kButtonW, th::buttonHeight,
+    auto b = std::make_shared<TapButton>(n, kButtonW, th::buttonHeight,
                                              [label](cairo_t* cr, const Rect& r, ButtonState s) {
                                                  paintPillButton(cr, r, label, ButtonKind::Secondary, s);
                                              });

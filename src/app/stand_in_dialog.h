@@ -15,7 +15,7 @@ class StandInDialog : public Clip {
 public:
     StandInDialog(std::string name, int frame, std::string title, double panelY = 250);
     // Adds a button below the previous one.
-    std::shared_ptr<AppButton> addButton(const std::string& name, const std::string& label,
+    std::shared_ptr<TapButton> addButton(const std::string& name, const std::string& label,
                                              std::function<void()> onClick);
     // A few lines of text under the title; buttons added later go below it.
     void setBody(const std::string& text);

@@ -2,36 +2,6 @@
 
 namespace tg {
 
-AppButton::AppButton(std::string n, double w, double h, Painter paint)
-    : DisplayObject(std::move(n)), w_(w), h_(h), paint_(std::move(paint))
-{
-    setMouseChildren(false);
-    addEventListener("mouseDown", [this](Event&) { setState(ButtonState::Pressed); });
-    addEventListener("mouseUp", [this](Event&) { setState(ButtonState::Normal); });
-    addEventListener("mouseOut", [this](Event&) { setState(ButtonState::Normal); });
-    addEventListener("click", [this](Event&) {
-        if (onClick) onClick();
-    });
-}
-
-void AppButton::setPainter(Painter p)
-{
-    paint_ = std::move(p);
-    invalidate();
-}
-
-void AppButton::setState(ButtonState s)
-{
-    if (s == state_) return;
-    state_ = s;
-    invalidate();
-}
-
-void AppButton::drawSelf(cairo_t* cr)
-{
-    if (paint_) paint_(cr, {0, 0, w_, h_}, state_);
-}
-
 PaintedLayer::PaintedLayer(std::string n, Rect box, Painter paint, bool solid)
     : DisplayObject(std::move(n)), box_(box), paint_(std::move(paint)), solid_(solid)
 {

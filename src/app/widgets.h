@@ -1,6 +1,6 @@
 #pragma once
-// Small display pieces the root's own screens are built from: a button drawn
-// by one of the widget kit's painters, a painted layer, and a text label.
+// Small display pieces the root's own screens are built from: a painted
+// layer and a text label (buttons are the kit's TapButton).
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,31 +8,9 @@
 #include "platform/display_object.h"
 #include "platform/text_field.h"
 #include "ui/paint.h"
+#include "ui/tap_button.h"
 
 namespace tg {
-
-// A tappable piece painted by `paint` in its own box (0, 0, w, h); shows the
-// pressed look while the pointer is held on it, and runs onClick on a click.
-class AppButton : public DisplayObject {
-public:
-    using Painter = std::function<void(cairo_t*, const Rect&, ButtonState)>;
-    AppButton(std::string name, double w, double h, Painter paint);
-
-    std::function<void()> onClick;
-    double width() const { return w_; }
-    double height() const { return h_; }
-    ButtonState state() const { return state_; }
-    void setPainter(Painter p);
-
-    Rect selfBounds() const override { return {0, 0, w_, h_}; }
-    void drawSelf(cairo_t* cr) override;
-
-private:
-    void setState(ButtonState s);
-    double w_, h_;
-    Painter paint_;
-    ButtonState state_ = ButtonState::Normal;
-};
 
 // Paints a fixed box with a kit painter (backdrops, header strips, cards).
 // It takes no taps of its own unless `solid`, which makes it block the

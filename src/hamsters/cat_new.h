@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hamsters/collect_cat.h"
-#include "hamsters/tap_button.h"
+#include "ui/tap_button.h"
 #include "platform/clip.h"
 #include "platform/text_field.h"
 

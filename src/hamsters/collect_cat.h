@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "hamsters/tap_button.h"
+#include "ui/tap_button.h"
 #include "platform/clip.h"
 #include "platform/text_field.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hamsters/ham.h"
-#include "hamsters/tap_button.h"
+#include "ui/tap_button.h"
 #include "hamsters/yard_placement.h"
 #include "platform/display_object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// A tappable piece of the hamster screens, painted by a widget-kit painter in
-// its own box (0, 0, w, h): pressed look while held, onClick on a click.
+// A tappable piece painted by a widget-kit painter in its own box
+// (0, 0, w, h): the pressed look while held, onClick on a click.
 #include <cairo.h>
 
 #include <functional>
@@ -20,6 +20,7 @@ public:
     double width() const { return w_; }
     double height() const { return h_; }
     ButtonState state() const { return state_; }
+    void setPainter(Painter p);
 
     Rect selfBounds() const override { return {0, 0, w_, h_}; }
     void drawSelf(cairo_t* cr) override;

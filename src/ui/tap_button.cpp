@@ -1,4 +1,4 @@
-#include "hamsters/tap_button.h"
+#include "ui/tap_button.h"
 
 namespace tg {
 
@@ -11,6 +11,11 @@ TapButton::TapButton(std::string n, double w, double h, Painter paint)
     addEventListener("click", [this](Event&) {
         if (onClick) onClick();
     });
+}
+
+void TapButton::setPainter(Painter p) {
+    paint_ = std::move(p);
+    invalidate();
 }
 
 void TapButton::setState(ButtonState s) {
