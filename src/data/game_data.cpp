@@ -19,50 +19,34 @@ std::optional<std::vector<StoredProgress>> progressFromJson(const nlohmann::json
                                                             const std::string& key, bool big,
                                                             std::string& error)
 {
-    if (!value.is_array()) {
-        error = key + " is not a list";
-        return std::nullopt;
-    }
-    std::vector<StoredProgress> out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto& rec = value[i];
-        const std::string where = key + "[" + std::to_string(i) + "]";
-        if (!rec.is_object()) {
-            error = where + " is not a record";
-            return std::nullopt;
-        }
-        StoredProgress p;
-        const auto name = rec.find("uniqueMapName");
-        if (name == rec.end() || !name->is_string()) {
-            error = where + ".uniqueMapName is not a text";
-            return std::nullopt;
-        }
-        p.uniqueMapName = name->get<std::string>();
-        const auto complete = rec.find("complete");
-        if (complete == rec.end() || !complete->is_boolean()) {
-            error = where + ".complete is not a flag";
-            return std::nullopt;
-        }
-        p.complete = complete->get<bool>();
-        if (big) {
-            const auto pieces = rec.find("mapCompleteAlreadyNum");
-            if (pieces == rec.end() || !pieces->is_array()) {
-                error = where + ".mapCompleteAlreadyNum is not a list";
+    return readNamedRecords<StoredProgress>(
+        value, key, error,
+        [&](const nlohmann::json& rec, const std::string& where, std::string name) -> std::optional<StoredProgress> {
+            StoredProgress p;
+            p.uniqueMapName = std::move(name);
+            const auto complete = rec.find("complete");
+            if (complete == rec.end() || !complete->is_boolean()) {
+                error = where + ".complete is not a flag";
                 return std::nullopt;
             }
-            for (const auto& n : *pieces) {
-                const auto index = readInt(n);
-                if (!index) {
-                    error = where + ".mapCompleteAlreadyNum holds a value that is not an integer";
+            p.complete = complete->get<bool>();
+            if (big) {
+                const auto pieces = rec.find("mapCompleteAlreadyNum");
+                if (pieces == rec.end() || !pieces->is_array()) {
+                    error = where + ".mapCompleteAlreadyNum is not a list";
                     return std::nullopt;
                 }
-                p.mapCompleteAlreadyNum.push_back(*index);
+                for (const auto& n : *pieces) {
+                    const auto index = readInt(n);
+                    if (!index) {
+                        error = where + ".mapCompleteAlreadyNum holds a value that is not an integer";
+                        return std::nullopt;
+                    }
+                    p.mapCompleteAlreadyNum.push_back(*index);
+                }
             }
-        }
-        out.push_back(std::move(p));
-    }
-    return out;
+            return p;
+        });
 }
 
 } // namespace

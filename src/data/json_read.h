@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,38 @@ inline std::optional<int> readInt(const nlohmann::json& v)
         return static_cast<int>(d);
     }
     return std::nullopt;
+}
+
+// A stored list of named records: reads each record with `readOne(rec, where,
+// name)`, which fills one T or sets `error` and returns nullopt. The first
+// fault ends the read: a value of the wrong shape is handled as a whole.
+template <class T, class ReadOne>
+std::optional<std::vector<T>> readNamedRecords(const nlohmann::json& value, const std::string& key,
+                                               std::string& error, ReadOne readOne)
+{
+    if (!value.is_array()) {
+        error = key + " is not a list";
+        return std::nullopt;
+    }
+    std::vector<T> out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto& rec = value[i];
+        const std::string where = key + "[" + std::to_string(i) + "]";
+        if (!rec.is_object()) {
+            error = where + " is not a record";
+            return std::nullopt;
+        }
+        const auto name = rec.find("uniqueMapName");
+        if (name == rec.end() || !name->is_string()) {
+            error = where + ".uniqueMapName is not a text";
+            return std::nullopt;
+        }
+        std::optional<T> one = readOne(rec, where, name->template get<std::string>());
+        if (!one) return std::nullopt;
+        out.push_back(std::move(*one));
+    }
+    return out;
 }
 
 } // namespace tg

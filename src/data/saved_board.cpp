@@ -58,61 +58,43 @@ nlohmann::json toJson(const SlotList& list)
 std::optional<SlotList> slotListFromJson(const nlohmann::json& value, const std::string& key,
                                          std::string& error)
 {
-    if (!value.is_array()) {
-        error = key + " is not a list";
-        return std::nullopt;
-    }
-    SlotList list;
-    list.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto& rec = value[i];
-        const std::string where = key + "[" + std::to_string(i) + "]";
-        if (!rec.is_object()) {
-            error = where + " is not a record";
-            return std::nullopt;
-        }
-        SavedBoard b;
-        const auto name = rec.find("uniqueMapName");
-        if (name == rec.end() || !name->is_string()) {
-            error = where + ".uniqueMapName is not a text";
-            return std::nullopt;
-        }
-        b.uniqueMapName = name->get<std::string>();
-
-        const auto rows = rec.find("dataArray");
-        if (rows == rec.end() || !rows->is_array()) {
-            error = where + ".dataArray is not a list of rows";
-            return std::nullopt;
-        }
-        for (const auto& row : *rows) {
-            if (!row.is_array()) {
+    return readNamedRecords<SavedBoard>(
+        value, key, error,
+        [&](const nlohmann::json& rec, const std::string& where, std::string name) -> std::optional<SavedBoard> {
+            SavedBoard b;
+            b.uniqueMapName = std::move(name);
+            const auto rows = rec.find("dataArray");
+            if (rows == rec.end() || !rows->is_array()) {
                 error = where + ".dataArray is not a list of rows";
                 return std::nullopt;
             }
-            auto& out = b.dataArray.emplace_back();
-            for (const auto& cell : row) {
-                if (!cell.is_string()) {
-                    error = where + ".dataArray holds a cell that is not a text";
+            for (const auto& row : *rows) {
+                if (!row.is_array()) {
+                    error = where + ".dataArray is not a list of rows";
                     return std::nullopt;
                 }
-                out.push_back(cell.get<std::string>());
+                auto& out = b.dataArray.emplace_back();
+                for (const auto& cell : row) {
+                    if (!cell.is_string()) {
+                        error = where + ".dataArray holds a cell that is not a text";
+                        return std::nullopt;
+                    }
+                    out.push_back(cell.get<std::string>());
+                }
             }
-        }
-
-        for (auto [field, out] : {std::pair<const char*, int*>{"heartCount", &b.heartCount},
-                                  {"hintCount", &b.hintCount},
-                                  {"autoCheck", &b.autoCheck}}) {
-            const auto it = rec.find(field);
-            const auto n = it == rec.end() ? std::nullopt : readInt(*it);
-            if (!n) {
-                error = where + "." + field + " is not an integer";
-                return std::nullopt;
+            for (auto [field, out] : {std::pair<const char*, int*>{"heartCount", &b.heartCount},
+                                      {"hintCount", &b.hintCount},
+                                      {"autoCheck", &b.autoCheck}}) {
+                const auto it = rec.find(field);
+                const auto n = it == rec.end() ? std::nullopt : readInt(*it);
+                if (!n) {
+                    error = where + "." + field + " is not an integer";
+                    return std::nullopt;
+                }
+                *out = *n;
             }
-            *out = *n;
-        }
-        list.push_back(std::move(b));
-    }
-    return list;
+            return b;
+        });
 }
 
 } // namespace tg
