@@ -5,12 +5,7 @@
 #   bench/idle_cpu.sh BINARY
 set -euo pipefail
 bin="$(readlink -f "$1")"
-work="$(mktemp -d)"
-trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+. "$(dirname "$0")/window_lib.sh"
 # No audio device: the music is off, as the measurement asks.
 DISPLAY="$display" SDL_AUDIODRIVER=none XDG_DATA_HOME="$work" "$bin" --lang en --seed 1 2>"$work/err" &
 game=$!
@@ -24,7 +19,6 @@ if command -v xdotool >/dev/null; then
     sleep 2
 fi
 [ -n "${IDLE_SHOT:-}" ] && DISPLAY="$display" xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$IDLE_SHOT"
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 t0="$(ticks)"
 sleep 10
 t1="$(ticks)"

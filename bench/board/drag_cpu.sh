@@ -6,12 +6,7 @@
 #   bench/board/drag_cpu.sh BOARD_WINDOW_BINARY
 set -euo pipefail
 bin="$(readlink -f "$1")"
-work="$(mktemp -d)"
-trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+. "$(dirname "$0")/../window_lib.sh"
 DISPLAY="$display" SDL_AUDIODRIVER=none "$bin" 2>"$work/err" &
 game=$!
 sleep 3
@@ -39,7 +34,6 @@ x1="$(px $((90 + 19 * 24 + 8)) "$ox")"
     done
     echo "mouseup 1"
 } >"$work/drag.xdo"
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 t0="$(ticks)"; s0="$(date +%s.%N)"
 DISPLAY="$display" xdotool "$work/drag.xdo"
 t1="$(ticks)"; s1="$(date +%s.%N)"
