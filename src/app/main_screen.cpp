@@ -95,14 +95,11 @@ Rect MainScean::yardArea() { return mainYardArea({0, 0, th::stageWidth, th::stag
 
 void MainScean::setYard(DisplayPtr yard)
 {
-    // The yard places itself; it stands where the lawn's stand-in stood in the drawing order.
-    const int at = childIndex(yard_.get());
+    // The yard places itself, and goes on top: its hamsters stand over the
+    // screen's buttons and hint line, and taps between them reach the buttons.
     removeChild(yard_);
     yard_ = std::move(yard);
-    if (at >= 0)
-        addChildAt(yard_, at);
-    else
-        addChild(yard_);
+    addChild(yard_);
 }
 
 } // namespace tg
