@@ -50,6 +50,8 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix translateScaleRotate(double x, double y, double sx, double sy, double radians) {
+        // Almost nothing on stage is rotated; hit testing builds these per pointer move.
+        if (radians == 0.0) return {sx, 0, 0, sy, x, y};
         const double cs = std::cos(radians), sn = std::sin(radians);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }
