@@ -32,6 +32,17 @@ namespace {
 
 fs::path assets() { return fs::path(TG_SOURCE_DIR) / "assets"; }
 
+// Every start here: the shipped assets, English, one seed, the given store.
+tg::RuntimeOptions options(const fs::path& store)
+{
+    tg::RuntimeOptions o;
+    o.assetsDir = assets();
+    o.storeDir = store;
+    o.lang = "en";
+    o.seed = 1;
+    return o;
+}
+
 std::string catalogueText()
 {
     std::ifstream in(assets() / "xml/picross.xml", std::ios::binary);
@@ -46,12 +57,7 @@ const fs::path& existingStore()
     static const fs::path dir = [] {
         std::string templ = (fs::temp_directory_path() / "tg-bench-XXXXXX").string();
         fs::path d = mkdtemp(templ.data());
-        tg::RuntimeOptions o;
-        o.assetsDir = assets();
-        o.storeDir = d;
-        o.lang = "en";
-        o.seed = 1;
-        tg::Runtime rt(o);
+        tg::Runtime rt(options(d));
         auto root = std::make_shared<tg::AppRoot>(rt);
         rt.stage().addChild(root);
         root->start();
@@ -119,12 +125,7 @@ void BM_StartToMainScreenInProcess(benchmark::State& state)
     const fs::path& dir = existingStore();
     long rss = 0;
     for (auto _ : state) {
-        tg::RuntimeOptions o;
-        o.assetsDir = assets();
-        o.storeDir = dir;
-        o.lang = "en";
-        o.seed = 1;
-        tg::Runtime rt(o);
+        tg::Runtime rt(options(dir));
         auto root = std::make_shared<tg::AppRoot>(rt);
         rt.stage().addChild(root);
         root->start();
@@ -146,12 +147,7 @@ BENCHMARK(BM_StartToMainScreenInProcess)->Unit(benchmark::kMillisecond);
 void BM_FirstPaintOfTheMainScreen(benchmark::State& state)
 {
     initFonts();
-    tg::RuntimeOptions o;
-    o.assetsDir = assets();
-    o.storeDir = existingStore();
-    o.lang = "en";
-    o.seed = 1;
-    tg::Runtime rt(o);
+    tg::Runtime rt(options(existingStore()));
     auto root = std::make_shared<tg::AppRoot>(rt);
     rt.stage().addChild(root);
     root->start();
