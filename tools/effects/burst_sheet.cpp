@@ -26,14 +26,7 @@ void paintBurst(cairo_t* cr, double p, const std::array<Spark, 12>& ring,
         const double f = p / 0.3;
         const double r = 14 + 36 * easeOutCubic(f);
         const double a = 0.95 * std::pow(1.0 - f, 1.2);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, r);
-        cairo_pattern_add_color_stop_rgba(g, 0.0, 1.0, 0.98, 0.85, a);
-        cairo_pattern_add_color_stop_rgba(g, 0.4, 1.0, 0.82, 0.40, a * 0.6);
-        cairo_pattern_add_color_stop_rgba(g, 1.0, 1.0, 0.65, 0.25, 0.0);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, c, c, r, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        drawFlash(cr, c, c, r, a, {1.0, 0.98, 0.85}, 0.4, {1.0, 0.82, 0.40}, 0.6, {1.0, 0.65, 0.25});
     }
     // The main ring of sparkles flying out and slowing down.
     const double ringFade = 1.0 - smoothstep(0.5, 1.0, p);

@@ -75,4 +75,16 @@ void drawTwinkle(cairo_t* cr, double x, double y, double radius, double angle, R
     cairo_restore(cr);
 }
 
+void drawFlash(cairo_t* cr, double x, double y, double r, double a, Rgb core, double midAt, Rgb mid,
+               double midAlpha, Rgb rim) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0.0, core.r, core.g, core.b, a);
+    cairo_pattern_add_color_stop_rgba(g, midAt, mid.r, mid.g, mid.b, a * midAlpha);
+    cairo_pattern_add_color_stop_rgba(g, 1.0, rim.r, rim.g, rim.b, 0.0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 }  // namespace tg::fx

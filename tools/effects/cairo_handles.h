@@ -43,6 +43,11 @@ double easeOutCubic(double x);
 
 // A glowing round spark: a soft halo and a bright core.
 void drawGlowDot(cairo_t* cr, double x, double y, double radius, Rgb colour, double alpha);
+// The flash at a burst's start: a disc of radius r fading from a pale centre
+// (`core`, at alpha a) through `mid` (placed at `midAt`, alpha a * midAlpha) to
+// a clear `rim`.
+void drawFlash(cairo_t* cr, double x, double y, double r, double a, Rgb core, double midAt, Rgb mid,
+               double midAlpha, Rgb rim);
 // A four-pointed twinkle star.
 void drawTwinkle(cairo_t* cr, double x, double y, double radius, double angle, Rgb colour,
                  double alpha);

@@ -52,14 +52,7 @@ void paintBloom(cairo_t* cr, double q, const std::vector<Particle>& parts,
         const double f = q / 0.16;
         const double r = 12 + 34 * easeOutCubic(f);
         const double a = 0.9 * (1.0 - f);
-        cairo_pattern_t* g = cairo_pattern_create_radial(kCx, kCy, 0, kCx, kCy, r);
-        cairo_pattern_add_color_stop_rgba(g, 0.0, 1.0, 0.98, 0.88, a);
-        cairo_pattern_add_color_stop_rgba(g, 0.5, 1.0, 0.78, 0.38, a * 0.5);
-        cairo_pattern_add_color_stop_rgba(g, 1.0, 1.0, 0.6, 0.3, 0.0);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, kCx, kCy, r, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        drawFlash(cr, kCx, kCy, r, a, {1.0, 0.98, 0.88}, 0.5, {1.0, 0.78, 0.38}, 0.5, {1.0, 0.6, 0.3});
     }
     const double fade = 1.0 - smoothstep(0.55, 1.0, q);
     for (const Particle& pt : parts) {
