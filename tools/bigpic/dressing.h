@@ -17,8 +17,10 @@ struct Spot {
     int k = 0;
 };
 
-// Pieces under this share of filled cells are dressed.
+// Pieces under this share of filled cells are dressed; pieces over the
+// other have motifs cut out of the scene's background colour.
 constexpr int kDressBelowPercent = 38;
+constexpr int kCutAbovePercent = 68;
 
 // The largest square of open cells inside the piece at (col, row) whose cells
 // also have no painted neighbour; side 0 when there is none. Ties go to the
@@ -26,9 +28,21 @@ constexpr int kDressBelowPercent = 38;
 struct FreeSquare {
     int x = 0, y = 0, side = 0;  // top-left cell and side, in cells
 };
-FreeSquare freeSquare(const Picture& pic, int col, int row, int pieceSide);
+// With `colour` set, the square is of cells painted exactly that colour (and
+// whose neighbours are too) instead.
+FreeSquare freeSquare(const Picture& pic, int col, int row, int pieceSide, uint32_t colour = 0);
+
+// A played piece should be 30-75% filled; one outside may be reduced at
+// another of these coverage thresholds (nearest 0.5 first) when that brings
+// it inside. The art stays as drawn; only its edge cells change.
+constexpr float kThresholds[] = {0.42f, 0.58f, 0.35f, 0.65f};
+
+struct RenderReport {
+    std::vector<Spot> dressed, cut;
+    int rethresholded = 0;  // pieces reduced at another threshold
+};
 
 // Draws the scene with its dressing and reduces it to cells.
-Picture renderScene(const Scene& sc, std::vector<Spot>* spots = nullptr);
+Picture renderScene(const Scene& sc, RenderReport* report = nullptr);
 
 }  // namespace tg::bigpic

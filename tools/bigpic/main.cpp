@@ -2,7 +2,8 @@
 // piece a fair puzzle and writes the PNGs the big-picture sheet loads.
 //
 //   tg-bigpic --out DIR [--preview DIR] [--sheet DIR] [--only FILE] [--threads N]
-//   tg-bigpic --check DIR [--sheet DIR]   verify shipped files without changing them
+//   tg-bigpic --check DIR [--sheet DIR]   verify shipped files without changing them:
+//                                         each as the code draws it, every played piece fair
 // --preview writes a zoomed look with the piece grid; --sheet the picture as
 // the big-picture sheet shows it.
 #include "dressing.h"
@@ -146,7 +147,10 @@ int fillPercent(const Picture& pic) {
     return int(n * 100 / pic.argb.size());
 }
 
-int check(const std::string& dir, const std::string& sheet) {
+// Verifies the shipped files: each is what the scene code draws now, byte
+// for byte in its pixels, and every piece that opens on the board is a fair
+// puzzle. Prints the puzzle figures of the shipped set.
+int check(const std::string& dir, const std::string& sheet, int threads) {
     Totals t;
     std::map<int, Figures> figs;
     int bad = 0;
@@ -159,6 +163,13 @@ int check(const std::string& dir, const std::string& sheet) {
         }
         if (pic.width != sc.width || pic.height != sc.height) {
             std::printf("%s: %dx%d, expected %dx%d\n", sc.fileName.c_str(), pic.width, pic.height, sc.width, sc.height);
+            ++bad;
+            continue;
+        }
+        Picture fresh = renderScene(sc);
+        checkAndRepair(fresh, sc.modeGrid, threads);
+        if (fresh.argb != pic.argb) {
+            std::printf("%s: differs from what tools/bigpic draws; run tools/bigpic/regen.sh\n", sc.fileName.c_str());
             ++bad;
         }
         std::vector<PieceReport> reps;
@@ -209,7 +220,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!checkDir.empty()) return check(checkDir, sheet);
+    if (!checkDir.empty()) return check(checkDir, sheet, threads);
     if (out.empty()) {
         std::fprintf(stderr, "tg-bigpic: --out DIR is required\n");
         return 2;
@@ -218,11 +229,23 @@ int main(int argc, char** argv) {
     std::map<int, Figures> figs;
     for (const Scene& sc : scenes()) {
         if ((!only.empty() && only != sc.fileName) || !sc.draw) continue;
-        Picture pic = renderScene(sc);
+        RenderReport rr;
+        Picture pic = renderScene(sc, &rr);
         const auto reps = checkAndRepair(pic, sc.modeGrid, threads);
         printLine(sc.fileName, reps, fillPercent(pic), t);
         for (const PieceFigure& f : pieceFigures(pic, sc.modeGrid)) figs[sc.modeGrid].add(f);
         if (grid) printGrid(pic, sc.modeGrid);
+        {
+            int under = 0, over = 0, once = 0;
+            for (const PieceFigure& f : pieceFigures(pic, sc.modeGrid)) {
+                const int cells = f.side * f.side;
+                once += !f.played;
+                under += f.played && f.filled * 100 < 30 * cells;
+                over += f.played && f.filled * 100 > 75 * cells;
+            }
+            std::printf("%-11s outside 30-75%%: %d under, %d over; %d at once; dressed %zu, cut %zu, rethresholded %d\n", "",
+                        under, over, once, rr.dressed.size(), rr.cut.size(), rr.rethresholded);
+        }
         if (!writePng(pic, out + "/" + sc.fileName)) {
             std::fprintf(stderr, "tg-bigpic: cannot write %s/%s\n", out.c_str(), sc.fileName.c_str());
             return 1;

@@ -57,36 +57,43 @@ bool fairPuzzle(const Grid& g) {
 
 int repairBudget(int side) { return side * side * 5 / 100; }
 
+int deepTarget(int side) { return side >= 15 ? 4 : 3; }
+
 bool deepenPiece(Grid& g, const std::vector<float>& coverage, std::vector<int>& flips, int budget) {
-    if (passesOf(g) > 2) return false;
+    const int target = deepTarget(g.width);
+    if (passesOf(g) >= target) return false;
     const int n = g.width * g.height;
     std::vector<std::pair<double, int>> order;
     for (int i = 0; i < n; ++i)
         if (std::find(flips.begin(), flips.end(), i) == flips.end())
             order.push_back({std::abs(coverage[size_t(i)] - 0.5), i});
     std::stable_sort(order.begin(), order.end());
-    auto deeper = [](const Grid& t) { return passesOf(t) > 2 && fairPuzzle(t); };
-    if (budget >= 1)
-        for (size_t a = 0; a < std::min<size_t>(order.size(), 40); ++a) {
-            Grid t = g;
-            t.cells[size_t(order[a].second)] ^= 1;
-            if (!deeper(t)) continue;
-            g = t;
-            flips.push_back(order[a].second);
-            return true;
-        }
-    if (budget >= 2)
-        for (size_t a = 0; a < std::min<size_t>(order.size(), 14); ++a)
-            for (size_t b = a + 1; b < std::min<size_t>(order.size(), 14); ++b) {
+    // The first acceptable change in order of least visible: one flip, then two.
+    for (int want = target; want >= 3; --want) {
+        if (passesOf(g) >= want) return false;
+        auto deeper = [want](const Grid& t) { return passesOf(t) >= want && fairPuzzle(t); };
+        if (budget >= 1)
+            for (size_t a = 0; a < std::min<size_t>(order.size(), 40); ++a) {
                 Grid t = g;
                 t.cells[size_t(order[a].second)] ^= 1;
-                t.cells[size_t(order[b].second)] ^= 1;
                 if (!deeper(t)) continue;
                 g = t;
                 flips.push_back(order[a].second);
-                flips.push_back(order[b].second);
                 return true;
             }
+        if (budget >= 2)
+            for (size_t a = 0; a < std::min<size_t>(order.size(), 16); ++a)
+                for (size_t b = a + 1; b < std::min<size_t>(order.size(), 16); ++b) {
+                    Grid t = g;
+                    t.cells[size_t(order[a].second)] ^= 1;
+                    t.cells[size_t(order[b].second)] ^= 1;
+                    if (!deeper(t)) continue;
+                    g = t;
+                    flips.push_back(order[a].second);
+                    flips.push_back(order[b].second);
+                    return true;
+                }
+    }
     return false;
 }
 

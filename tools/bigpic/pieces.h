@@ -40,7 +40,10 @@ bool repairPiece(solver::Grid& g, const std::vector<float>& coverage, std::vecto
 
 // A fair piece that line logic finishes within two rounds is hardly a
 // puzzle; flips one or two nearly half-painted cells (within `budget`) when
-// that keeps it fair and makes it take longer. True when it changed the piece.
+// that keeps it fair and makes it take longer: at least three line-solver
+// passes, four for pieces of 15 cells and more when one or two flips reach
+// it. True when it changed the piece.
+int deepTarget(int side);
 bool deepenPiece(solver::Grid& g, const std::vector<float>& coverage, std::vector<int>& flips, int budget);
 
 // Checks and repairs every piece of the picture in place.

@@ -8,6 +8,10 @@
 namespace tg::bigpic {
 
 Picture pixelate(Canvas& canvas, double threshold) {
+    return pixelate(canvas, std::vector<float>(size_t(canvas.cellsW()) * size_t(canvas.cellsH()), float(threshold)));
+}
+
+Picture pixelate(Canvas& canvas, const std::vector<float>& thresholds) {
     Picture pic;
     const int w = canvas.cellsW(), h = canvas.cellsH();
     pic.width = w;
@@ -45,7 +49,7 @@ Picture pixelate(Canvas& canvas, double threshold) {
                 return a.second != b.second ? a.second < b.second : a.first < b.first;
             });
             major[i] = best->first;
-            if (pic.coverage[i] >= threshold) cellInk[i] = best->first;
+            if (pic.coverage[i] >= thresholds[i]) cellInk[i] = best->first;
         }
 
     auto objectAt = [&](int x, int y) { return cellInk[size_t(y) * size_t(w) + size_t(x)] ? inks[cellInk[size_t(y) * size_t(w) + size_t(x)]].object : 0; };

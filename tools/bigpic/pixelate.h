@@ -25,6 +25,8 @@ struct Picture {
 
 // A cell is painted when at least `threshold` of it is.
 Picture pixelate(Canvas& canvas, double threshold = 0.5);
+// The same with a threshold of its own for every cell.
+Picture pixelate(Canvas& canvas, const std::vector<float>& thresholds);
 
 // 32-bit PNG with alpha. Returns false when the file cannot be written.
 bool writePng(const Picture& pic, const std::string& path);

@@ -13,6 +13,35 @@ using namespace pal;
 // A small deterministic jitter for hand-placed rows of things.
 double wobble(int i, double amount) { return amount * (((i * 37 + 11) % 17) / 16.0 - 0.5); }
 
+// A tree whose branches show between clusters of leaves or blossom: a
+// trunk forking into limbs, each limb carrying a few overlapping clumps.
+void branchyTree(Canvas& c, double x, double groundY, double h, Rgb a, Rgb b, int seed) {
+    const double u = c.cell();
+    struct Limb {
+        double ang, len;
+    };
+    const Limb limbs[] = {{-150, 0.42}, {-120, 0.46}, {-90, 0.44}, {-60, 0.46}, {-30, 0.42}};
+    const double forkY = groundY - h * 0.45;
+    {
+        Canvas::Group g(c);
+        c.poly({{x - h * 0.06, groundY}, {x + h * 0.06, groundY}, {x + h * 0.035, forkY}, {x - h * 0.035, forkY}}, ol(trunk));
+        for (const Limb& l : limbs) {
+            const double r = l.ang * M_PI / 180;
+            c.line(x, forkY, x + std::cos(r) * h * l.len, forkY + std::sin(r) * h * l.len * 0.9, std::max(h * 0.035, u * 1.2), ol(trunk));
+        }
+    }
+    int k = seed;
+    for (const Limb& l : limbs) {
+        const double r = l.ang * M_PI / 180;
+        const double ex = x + std::cos(r) * h * l.len, ey = forkY + std::sin(r) * h * l.len * 0.9;
+        Canvas::Group g(c);
+        for (int i = 0; i < 3; ++i, ++k) {
+            const double cx = ex + wobble(k, h * 0.22), cy = ey + wobble(k + 7, h * 0.16);
+            c.circle(cx, cy, h * (0.065 + 0.015 * (k % 3)), ol(k % 2 ? a : b));
+        }
+    }
+}
+
 void shell(Canvas& c, double x, double y, double s, Rgb col) {
     Canvas::Group g(c);
     c.pie(x, y + s * 0.2, s * 0.4, 180, 360, ol(col));
@@ -61,7 +90,8 @@ void baguette(Canvas& c, double x, double y, double len, double angle) {
 void bakery(Canvas& c) {
     const double u = c.cell();
     // Sky strip: the sun, the sign and the chimney's smoke.
-    sunDisc(c, 11, 9, 5, sun, 10);
+    sunDisc(c, 9, 8, 4.5, sun, 10);
+    cloud(c, 15, 6, 12, skyDeep);
     c.rect(84, 2, 8, 12, ol(redDark));
     for (int i = 0; i < 3; ++i) c.circle(78 - i * 6, 7 - i * 1.5, 2.6 - i * 0.3, paper(stoneDark));
     c.roundRect(28, 1, 44, 12, 3, ol(woodDark));
@@ -115,15 +145,14 @@ void bakery(Canvas& c) {
     c.rect(91.3, 58, u, 10, trunk);
     for (int i = 0; i < 3; ++i) c.circle(88 + i * 5, 61 - (i % 2) * 3, 3.2, ol(leaf));
     // Bench of bread baskets under the window.
-    c.rect(2, 66, 56, 3, ol(wood));
+    c.rect(2, 66, 56, 2.5, ol(wood));
     for (int i = 0; i < 4; ++i) {
         const double bx = 4 + i * 13.5;
         {
             Canvas::Group g(c);
-            c.roundRect(bx, 71, 11, 8, 2, ol(wood));
-            c.rect(bx + 2, 73, 7, u, kHole);
-            c.rect(bx + 2, 76, 7, u, kHole);
-            c.rect(bx + 5, 72.5, u, 5, kHole);
+            c.roundRect(bx, 71.5, 11, 6.5, 2, ol(wood));
+            c.rect(bx + 2, 73.5, 7, u * 1.2, kHole);
+            c.rect(bx + 5, 73, u, 4, kHole);
         }
         c.circle(bx + 3.5, 70.5, 2.4, ol(i % 2 ? 0xD98F3E : 0xE0B070));
         c.circle(bx + 7.5, 70, 2.4, ol(i % 2 ? 0xE0B070 : bread));
@@ -173,29 +202,34 @@ void bigLeaf(Canvas& c, double x, double y, double len, double angle, Rgb col = 
 // A sunflower field in high summer, taller than any hamster.
 void sunflowers(Canvas& c) {
     sunDisc(c, 89, 9, 5.5, sun, 10);
-    cloud(c, -2, 10, 24, skyDeep);
-    cloud(c, 62, 7, 16, skyDeep);
-    bird(c, 32, 6, 6, darkGrey);
-    bird(c, 42, 10, 5, darkGrey);
+    cloud(c, -2, 10, 19, skyDeep);
+    cloud(c, 26, 9, 20, skyDeep);
+    cloud(c, 44, 4, 14, skyDeep);
+    cloud(c, 64, 7, 14, skyDeep);
+    bird(c, 52, 5, 7, darkGrey);
+    bird(c, 50, 13, 5, darkGrey);
     // The red barn on the far hill, between the flowers.
     c.ellipse(60, 42, 32, 7, paper(grassDark));
     c.rect(50, 24, 20, 17, ol(red));
     c.poly({{48, 25}, {60, 15}, {72, 25}}, ol(redDark));
-    c.rect(56, 31, 8, 10, paper(redDark));
-    c.line(56, 31, 64, 41, c.cell(), redDark);
-    c.line(64, 31, 56, 41, c.cell(), redDark);
+    c.rect(55, 30, 10, 11, paper(redDark));
+    c.line(55, 30, 65, 41, c.cell(), redDark);
+    c.line(65, 30, 55, 41, c.cell(), redDark);
+    c.rect(58, 20.5, 4, 3, kHole);
+    c.rect(51.5, 27, 3, 3, kHole);
+    c.rect(66, 27, 3, 3, kHole);
     // Three rows of flowers, the nearest the biggest.
     const double rows[][3][3] = {
-        {{8, 24, 7.5}, {26, 18, 7.5}, {40, 30, 6.5}},
-        {{82, 26, 8}, {96, 40, 6}, {12, 48, 8.5}},
-        {{34, 50, 9}, {58, 54, 9.5}, {82, 52, 9}},
+        {{8, 24, 7.5}, {26, 18, 7.5}, {41, 29, 6.5}},
+        {{80, 27, 8}, {95, 19, 6}, {15, 51, 8.5}},
+        {{34, 50, 9}, {59, 56, 9}, {82, 52, 9}},
     };
     for (const auto& row : rows)
         for (const auto& f : row) {
             const double r = f[2];
             c.rect(f[0] - c.cell() * 0.7, f[1], c.cell() * 1.4, 100 - f[1], ol(grassDark));
-            bigLeaf(c, f[0] - r * 0.7, f[1] + r * 1.8, r * 1.3, -28, f[2] > 8.5 ? leafDark : leaf);
-            bigLeaf(c, f[0] + r * 0.7, f[1] + r * 2.6, r * 1.3, 28, f[2] > 8.5 ? leafDark : leaf);
+            bigLeaf(c, f[0] - r * 0.7, f[1] + r * 1.8, r * 1.15, -28, f[2] > 8.5 ? leafDark : leaf);
+            bigLeaf(c, f[0] + r * 0.7, f[1] + r * 2.6, r * 1.15, 28, f[2] > 8.5 ? leafDark : leaf);
         }
     for (const auto& row : rows)
         for (const auto& f : row) sunflowerHead(c, f[0], f[1], f[2]);
@@ -206,6 +240,11 @@ void sunflowers(Canvas& c) {
         bigLeaf(c, x + 3, 95 + wobble(i + 4, 3), 8, 25 + wobble(i, 20), leafDark);
     }
     for (int i = 0; i < 4; ++i) c.circle(10 + i * 27, 82 + wobble(i, 4), 3, ol(yellow));
+    sunflowerHead(c, 70, 70, 5.5);
+    sunflowerHead(c, 20, 33, 5);
+    bigLeaf(c, 18, 80, 8, -30, leaf);
+    bigLeaf(c, 82, 80, 8, 30, leaf);
+    bigLeaf(c, 94, 32, 8, 30, leaf);
     hamster(c, 48, 97, 22, {fur, 0}, Pose::Wave, 1);
     hamster(c, 72, 99, 15, {brownFur, 0}, Pose::Sit, -1);
     hamster(c, 24, 99, 14, {whiteFur, red}, Pose::Stand, 1);
@@ -228,10 +267,11 @@ void busStop(Canvas& c) {
     // Rain clouds and rain.
     {
         Canvas::Group g(c);
-        const double puffs[][3] = {{8, 4, 7}, {20, 2, 8}, {34, 5, 7}, {58, 3, 8}, {72, 5, 7}, {88, 2, 8}};
+        const double puffs[][3] = {{6, 6, 6}, {18, 10, 7}, {31, 5, 6}, {46, 11, 7}, {60, 5, 6}, {74, 10, 7}, {90, 6, 7}};
         for (const auto& p : puffs) c.circle(p[0], p[1], p[2], ol(0xA9B3C2));
     }
-    for (int i = 0; i < 14; ++i) raindrop(c, 4 + i * 7.2 + wobble(i, 3), 14 + wobble(i * 3, 6), 4);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 14; ++i) raindrop(c, 3 + i * 7.2 + (r % 2) * 3.6 + wobble(i + r * 5, 3), 19.5 + r * 6 + wobble(i * 3 + r, 2), 4.5);
     // Flats behind, with lit windows.
     c.rect(2, 18, 22, 62, paper(stoneDark));
     for (int r = 0; r < 4; ++r)
@@ -243,6 +283,8 @@ void busStop(Canvas& c) {
     c.rect(25, 40, 34, 16, paper(skyDeep));
     c.rect(40.5, 40, u, 16, skyDeep);
     c.rect(26, 62, 32, 3, ol(wood));
+    c.rect(37, 41, 10, 12, ol(yellow));
+    for (int i = 0; i < 3; ++i) c.rect(39, 44 + i * 3, 6, u * 0.9, kHole);
     c.rect(28, 65, u * 1.5, 6, woodDark);
     c.rect(54, 65, u * 1.5, 6, woodDark);
     // Two waiting under umbrellas.
@@ -250,18 +292,32 @@ void busStop(Canvas& c) {
     umbrella(c, 33, 50, 10, yellow, orange);
     hamster(c, 50, 80, 15, {greyFur, red}, Pose::Stand, -1);
     umbrella(c, 51, 46, 9, red, pink);
-    // The bus arrives on the right.
+    // A street lamp and the stop's sign.
+    c.rect(29.4, 16, u, 16, ol(darkGrey));
+    c.roundRect(26, 13, 8, 4, 1.5, ol(lamp));
+    c.rect(55.4, 14, u * 1.2, 18, ol(darkGrey));
+    c.circle(56, 16, 5, ol(blue));
+    c.circle(56, 16, 2.6, kHole);
+    // The double-decker bus arrives on the right.
     {
         Canvas::Group g(c);
-        c.roundRect(66, 30, 40, 42, 5, ol(0x3E9C8A));
-        c.rect(66, 60, 40, 3, yellow);
+        c.roundRect(66, 18, 40, 54, 5, ol(0x3E9C8A));
+        c.rect(66, 60, 40, 2, yellow);
+        c.rect(66, 31.5, 40, 1.3, yellow);
+        for (double wx : {76.0, 97.0}) c.circle(wx, 72, 6.5, kHole);
     }
-    for (int i = 0; i < 3; ++i) c.roundRect(69 + i * 11, 34, 9, 12, 2, paper(0x2E6E62));
-    c.rect(69, 50, 9, 20, paper(0x2E6E62));
-    c.circle(76, 73, 5, ol(darkGrey));
-    c.circle(76, 73, 2, stone);
-    c.circle(97, 73, 5, ol(darkGrey));
-    c.circle(97, 73, 2, stone);
+    for (int i = 0; i < 3; ++i) c.roundRect(69 + i * 11, 20.5, 9, 9.5, 2, paper(0x2E6E62));
+    for (int i = 0; i < 3; ++i) c.roundRect(69 + i * 11, 34.5, 9, 12, 2, paper(0x2E6E62));
+    c.rect(69, 49, 10, 21, paper(0x2E6E62));
+    c.rect(73.6, 49, u, 21, 0x2E6E62);
+    for (int i = 0; i < 2; ++i) c.roundRect(81 + i * 10, 49, 8, 8, 2, paper(0x2E6E62));
+    c.rect(100 - 4, 64, 3, 3, kHole);
+    for (double wx : {76.0, 97.0}) {
+        Canvas::Group g(c);
+        c.circle(wx, 73, 5, ol(darkGrey));
+        c.circle(wx, 73, 2.4, kHole);
+        c.circle(wx, 73, 1, stone);
+    }
     c.rect(64, 38, 2, 8, darkGrey);
     // Kerb, road with a crossing and puddles.
     c.rect(0, 80, 100, 3, ol(stone));
@@ -269,11 +325,13 @@ void busStop(Canvas& c) {
         Canvas::Group g(c);
         c.rect(0, 83, 100, 17, ol(darkGrey));
         for (int i = 0; i < 5; ++i) c.rect(22 + i * 8, 85, 4, 13, kHole);
-        c.rect(68, 90.5, 10, u * 1.5, yellow);
-        c.rect(86, 90.5, 10, u * 1.5, yellow);
+        c.rect(66, 90.5, 9, 2.5, kHole);
+        c.rect(86, 90.5, 9, 2.5, kHole);
+        c.ellipse(9, 92, 8, 4, kHole);
+        c.ellipse(80, 96.5, 10, 3, kHole);
     }
-    c.ellipse(10, 91, 7, 2.4, ol(sky));
-    c.ellipse(80, 96, 8, 2, ol(sky));
+    c.line(4, 92, 11, 92, u, skyDeep);
+    c.line(74, 96.5, 84, 96.5, u, skyDeep);
     hamster(c, 10, 82, 14, {whiteFur, blue}, Pose::Wave, 1);
     umbrella(c, 10, 63, 8, purple, blue);
 }
@@ -281,8 +339,9 @@ void busStop(Canvas& c) {
 // The wheel park: the town's biggest hamster wheel, a slide and a seesaw.
 void wheelPark(Canvas& c) {
     sunDisc(c, 50, 9, 5, sun, 10);
-    cloud(c, 24, 8, 18, skyDeep);
-    cloud(c, 66, 6, 18, skyDeep);
+    cloud(c, 20, 8, 20, skyDeep);
+    cloud(c, 64, 6, 20, skyDeep);
+    cloud(c, 84, 16, 14, skyDeep);
     roundTree(c, 12, 72, 52);
     roundTree(c, 88, 70, 48, grassDark);
     // The wheel on its stand.
@@ -302,11 +361,23 @@ void wheelPark(Canvas& c) {
     c.rect(86, 60, 2.5, 26, ol(red));
     for (int i = 0; i < 4; ++i) c.rect(78, 64 + i * 6, 10, 1.6, red);
     c.poly({{76, 60}, {90, 60}, {100, 84}, {95, 88}}, ol(yellow));
+    {
+        Canvas::Group g(c);
+        c.rect(2, 60, 6, 6, ol(wood));
+        c.poly({{0, 61}, {5, 56}, {10, 61}}, ol(red));
+        c.circle(5, 63, 1.2, kHole);
+    }
     c.rect(4, 84, 34, 3, ol(wood));
     c.poly({{18, 94}, {21, 87}, {24, 94}}, ol(woodDark));
     hamster(c, 9, 84, 13, {greyFur, 0}, Pose::Sit, 1);
     hamster(c, 32, 84, 11, {brownFur, 0}, Pose::Sit, -1);
     for (int i = 0; i < 7; ++i) flower(c, 6 + i * 15 + wobble(i, 3), 95, 3.2, i % 2 ? pink : orange, yellow);
+    for (double bx : {-4.0, 60.0}) {
+        Canvas::Group g(c);
+        c.circle(bx + 4, 80, 5, ol(leaf));
+        c.circle(bx + 10, 78, 6, ol(leaf));
+        c.circle(bx + 16, 81, 4.5, ol(leaf));
+    }
     for (int i = 0; i < 7; ++i) tuft(c, 13 + i * 15, 99, 4, grassDark);
 }
 
@@ -345,37 +416,44 @@ void sock(Canvas& c, double x, double y, double s, Rgb col, int facing) {
 // Laundry day: two long lines of washing in the sunshine.
 void laundry(Canvas& c) {
     const double u = c.cell();
-    sunDisc(c, 91, 8, 5, sun, 10);
-    cloud(c, 30, 6, 22, skyDeep);
-    cloud(c, 60, 4, 14, skyDeep);
-    bird(c, 10, 5, 7, darkGrey);
+    sunDisc(c, 91, 7, 4.5, sun, 10);
+    cloud(c, 24, 4, 13, skyDeep);
+    cloud(c, 40, 5, 12, skyDeep);
+    cloud(c, 64, 3, 13, skyDeep);
+    bird(c, 56, 6, 7, darkGrey);
     // The house the lines start from.
+    // A timbered house: open plaster between dark beams.
+    c.rect(0, 30, 24, 48, paper(woodDark));
     {
         Canvas::Group g(c);
-        c.rect(0, 30, 24, 48, ol(0xE8B48A));
-        for (int r = 0; r < 2; ++r) {
-            c.rect(4, 36 + r * 18, 8, 9, paper(woodDark));
-            c.rect(7.5, 36 + r * 18, u, 9, woodDark);
-            c.rect(4, 40 + r * 18, 8, u, woodDark);
-        }
-        c.roundRect(14, 58, 8, 20, 3, woodDark);
-        c.circle(20, 68, u * 0.7, yellow);
+        for (double bx : {0.0, 11.5, 22.5}) c.rect(bx, 30, 1.5, 48, woodDark);
+        for (double by : {30.0, 48.0, 64.0}) c.rect(0, by, 24, 1.5, woodDark);
+        c.line(1, 48, 11, 31, 1.3, woodDark);
+        c.line(13, 31, 23, 48, 1.3, woodDark);
     }
+    for (int r = 0; r < 2; ++r) {
+        c.rect(3.5, 35 + r * 16, 6, 8, ol(sky));
+        c.rect(6, 35 + r * 16, u, 8, woodDark);
+    }
+    c.rect(14, 51, 6, 8, ol(sky));
+    c.roundRect(13.5, 64, 8, 14, 3, ol(red));
+    c.rect(15.5, 67, 4, 4, kHole);
     {
         Canvas::Group g(c);
-        c.poly({{-4, 31}, {10, 12}, {28, 31}}, ol(roofBlue));
-        for (int r = 1; r < 3; ++r) c.line(10 - r * 4.5, 12 + r * 6.3, 10 + r * 5.5, 12 + r * 6.3, u * 0.9, kHole);
+        c.poly({{-4, 31}, {10, 2}, {28, 31}}, ol(roofBlue));
+        for (int r = 1; r < 4; ++r) c.line(10 - r * 3.6, 2 + r * 7.2, 10 + r * 4.4, 2 + r * 7.2, u * 0.9, kHole);
+        c.circle(10, 17, 3, kHole);
     }
-    for (int i = 0; i < 3; ++i) flower(c, 5 + i * 4, 53.5, 2, i % 2 ? red : pink, yellow);
+    for (int i = 0; i < 3; ++i) flower(c, 4 + i * 3, 67 + i * 3, 2, i % 2 ? red : pink, yellow);
     c.rect(96, 14, 3, 66, ol(woodDark));
     c.rect(60, 40, 3, 40, ol(woodDark));
     // The upper line: a sheet, shirts, a towel, a dress and socks.
-    const double a0 = 24, a1 = 97, ay = 17, as = 5;
+    const double a0 = 24, a1 = 97, ay = 13, as = 5;
     washLine(c, a0, a1, ay, as);
     auto on = [&](double x) { return sagAt(a0, a1, ay, as, x); };
     {
         Canvas::Group g(c);
-        c.rect(27, on(27), 15, 24, ol(0xF6B7C3));
+        c.rect(27, on(27), 15, 21, ol(0xF6B7C3));
         for (int i = 0; i < 3; ++i) c.rect(29.5 + i * 4.2, on(27) + 3, u * 1.3, 18, kHole);
     }
     shirt(c, 47, on(50), 10, blue);
@@ -393,36 +471,44 @@ void laundry(Canvas& c) {
     sock(c, 91.5, on(92), 8, roofGreen, 1);
     for (double x : {28.0, 41.0, 48.0, 57.0, 65.0, 75.0, 80.0, 86.0, 93.0}) peg(c, x, on(x));
     // The lower line: trousers, a pillow slip, a small shirt, towels.
-    const double b0 = 24, b1 = 97, by = 46, bs = 4;
+    const double b0 = 24, b1 = 97, by = 37, bs = 4;
     washLine(c, b0, b1, by, bs);
     auto onB = [&](double x) { return sagAt(b0, b1, by, bs, x); };
     {
         Canvas::Group g(c);
-        c.poly({{28, onB(28)}, {40, onB(40)}, {41, onB(40) + 18}, {36, onB(40) + 18}, {34, onB(34) + 6}, {32, onB(28) + 18},
-                {27, onB(28) + 18}},
+        c.poly({{28, onB(28)}, {40, onB(40)}, {41, onB(40) + 22}, {36, onB(40) + 22}, {34, onB(34) + 7}, {32, onB(28) + 22},
+                {27, onB(28) + 22}},
                ol(purple));
         c.rect(28, onB(28) + 2, 12, u, kHole);
     }
-    c.rect(45, onB(45), 12, 11, ol(white));
-    shirt(c, 67, onB(69), 8, orange);
+    c.rect(45, onB(45), 12, 12, paper(0x6FA8C9));
+    c.rect(47, onB(45) + 3, 8, u, 0x6FA8C9);
+    {
+        Canvas::Group g(c);  // a long summer dress
+        c.poly({{64, onB(64)}, {74, onB(74)}, {73, onB(74) + 7}, {77, onB(74) + 24}, {61, onB(64) + 24}, {65, onB(64) + 7}}, ol(orange));
+        for (int i = 0; i < 3; ++i) c.rect(63 + i * 4.5, onB(70) + 16, 2, 2, kHole);
+    }
     {
         Canvas::Group g(c);
-        c.rect(83, onB(83), 10, 16, ol(0x6FA8C9));
-        for (int i = 0; i < 3; ++i) c.rect(83, onB(83) + 4 + i * 4, 10, u, kHole);
+        c.rect(83, onB(83), 10, 22, ol(0x6FA8C9));
+        for (int i = 0; i < 4; ++i) c.rect(83, onB(83) + 4 + i * 4.5, 10, u * 1.2, kHole);
     }
     sock(c, 77, onB(77), 7, red, -1);
-    for (double x : {29.0, 39.0, 46.0, 56.0, 68.0, 77.0, 84.0, 92.0}) peg(c, x, onB(x));
+    for (double x : {29.0, 39.0, 46.0, 56.0, 65.0, 73.0, 77.0, 84.0, 92.0}) peg(c, x, onB(x));
     // The basket, the helpers and the garden.
     {
         Canvas::Group g(c);
-        c.roundRect(32, 78, 22, 12, 3, ol(wood));
-        for (int i = 0; i < 4; ++i) c.rect(35.5 + i * 4.6, 80.5, u, 7, kHole);
+        c.roundRect(32, 80, 22, 10, 3, ol(wood));
+        for (int i = 0; i < 4; ++i) c.rect(35.5 + i * 4.6, 82.5, u * 1.6, 5, kHole);
+        c.rect(34, 85, 18, u, kHole);
     }
-    c.ellipse(43, 78, 10, 3, ol(0xF6B7C3));
-    c.rect(36, 74, 8, 4, ol(0x6FA8C9));
+    c.ellipse(43, 80, 10, 3, ol(0xF6B7C3));
+    c.rect(36, 76, 8, 4, ol(0x6FA8C9));
     hamster(c, 72, 97, 26, {fur, 0}, Pose::Wave, -1);
     hamster(c, 18, 97, 17, {whiteFur, roofGreen}, Pose::Sit, 1);
     for (int i = 0; i < 9; ++i) tuft(c, 4 + i * 11 + wobble(i, 3), 99.5, 4.5, grassDark);
+    for (int i = 0; i < 4; ++i) bloom(c, 6 + i * 24 + wobble(i, 4), 93, 8, i % 2 ? purple : red);
+    for (int i = 0; i < 3; ++i) cobble(c, 22 + i * 14, 94, 9, 4.5);
     flower(c, 91, 88, 3.4, yellow, orange);
     flower(c, 52, 94, 3, pink, yellow);
     flower(c, 4, 88, 3, red, yellow);
@@ -432,13 +518,17 @@ void laundry(Canvas& c) {
 void seaside(Canvas& c) {
     const double u = c.cell();
     sunDisc(c, 11, 10, 6.5, sun, 12);
-    cloud(c, 30, 8, 22, skyDeep);
-    for (int i = 0; i < 3; ++i) bird(c, 58 + i * 9, 8 + (i % 2) * 5, 7, darkGrey);
+    cloud(c, 24, 5, 14, skyDeep);
+    cloud(c, 62, 4, 13, skyDeep);
+    cloud(c, 36, 15, 12, skyDeep);
+    for (int i = 0; i < 3; ++i) bird(c, 42 + i * 9, 10 + (i % 2) * 5, 7, darkGrey);
+    bird(c, 76, 16, 6, darkGrey);
+    bird(c, 26, 19, 6, darkGrey);
     // A lighthouse on its rock, a boat on the horizon.
     {
         Canvas::Group g(c);
         c.poly({{86, 8}, {94, 8}, {96, 30}, {84, 30}}, ol(white));
-        for (int i = 0; i < 2; ++i) c.poly({{85.4 - i * 0.6, 13 + i * 8}, {94.6 + i * 0.6, 13 + i * 8}, {95.1 + i * 0.6, 17 + i * 8}, {84.9 - i * 0.6, 17 + i * 8}}, red);
+        for (int i = 0; i < 2; ++i) c.poly({{85.4 - i * 0.6, 13 + i * 8.0}, {94.6 + i * 0.6, 13 + i * 8.0}, {95.1 + i * 0.6, 17 + i * 8.0}, {84.9 - i * 0.6, 17 + i * 8.0}}, red);
         c.rect(86, 3, 8, 5, ol(yellow));
         c.poly({{85, 3}, {90, -1}, {95, 3}}, ol(red));
     }
@@ -447,28 +537,28 @@ void seaside(Canvas& c) {
     c.poly({{54, 28}, {55, 17}, {48, 28}}, ol(red));
     c.poly({{46, 29}, {68, 29}, {64, 33}, {50, 33}}, ol(woodDark));
     // Sea: rows of waves with open troughs.
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < 7; ++r) {
         Canvas::Group g(c);
         for (int i = -1; i < 9; ++i) {
-            const double x = i * 12 + (r % 2) * 6 + wobble(i + r, 2), y = 34 + r * 6;
-            c.arcBand(x, y + 3, 3, 5.2, 190, 350, ol(r < 2 ? waterDeep : water));
+            const double x = i * 12 + (r % 2) * 6 + wobble(i + r, 2), y = 24 + r * 5.4;
+            c.arcBand(x, y + 3, 2.5, 5.4, 190, 350, ol(r < 2 ? waterDeep : water));
         }
     }
     // Beach: parasol, towel, castle, bucket and spade, a ball.
     c.line(30, 48, 34, 92, 1.6, ol(woodDark));
     {
         Canvas::Group g(c);
-        for (int i = 0; i < 6; ++i) c.pie(30, 54, 20, 180 + i * 30, 210 + i * 30, i % 2 ? ol(white) : ol(red));
+        for (int i = 0; i < 6; ++i) c.pie(30, 54, 20, 180 + i * 30, 210 + i * 30, i % 2 ? paper(redDark) : ol(red));
     }
     {
         Canvas::Group g(c);
         c.poly({{4, 76}, {34, 72}, {38, 84}, {8, 88}}, ol(blue));
         for (int i = 0; i < 3; ++i)
-            c.poly({{10 + i * 9, 75.2 - i * 1.2}, {14 + i * 9, 74.7 - i * 1.2}, {18 + i * 9, 86.3 - i * 1.2}, {14 + i * 9, 86.8 - i * 1.2}}, white);
+            c.poly({{10 + i * 9.0, 75.2 - i * 1.2}, {14 + i * 9.0, 74.7 - i * 1.2}, {18 + i * 9.0, 86.3 - i * 1.2}, {14 + i * 9.0, 86.8 - i * 1.2}}, white);
     }
     {
         Canvas::Group g(c);
-        c.rect(58, 70, 28, 20, ol(sand));
+        c.rect(58, 70, 28, 20, paper(0xA87A38));
         c.rect(63, 61, 18, 9, ol(sand));
         for (int i = 0; i < 4; ++i) c.rect(58 + i * 8, 66, 4, 4, ol(sand));
         for (int i = 0; i < 3; ++i) c.rect(63 + i * 6.8, 58, 3.4, 3, ol(sand));
@@ -490,12 +580,35 @@ void seaside(Canvas& c) {
     c.ellipse(25, 85, 2.2, 1.4, ol(red), -70);
     {
         Canvas::Group g(c);
-        c.circle(88, 80, 5, ol(white));
-        c.pie(88, 80, 5, 0, 60, blue);
-        c.pie(88, 80, 5, 120, 180, red);
-        c.pie(88, 80, 5, 240, 300, yellow);
+        c.circle(94, 66, 5, ol(white));
+        c.pie(94, 66, 5, 0, 60, blue);
+        c.pie(94, 66, 5, 120, 180, red);
+        c.pie(94, 66, 5, 240, 300, yellow);
     }
     starfish(c, 62, 96, 7);
+    {
+        Canvas::Group g(c);  // a towel spread out at the bottom
+        c.rect(68, 92, 32, 10, ol(orange));
+        for (int i = 0; i < 3; ++i) c.rect(72 + i * 9, 92, 4, 10, kHole);
+    }
+    {
+        Canvas::Group g(c);  // a deck chair in the shade
+        c.poly({{36, 58}, {42, 58}, {50, 70}, {44, 70}}, ol(roofGreen));
+        c.line(38, 58, 38, 70, u, woodDark);
+        c.line(40, 64, 36, 70, u, woodDark);
+        c.line(45, 66, 45, 60, u * 0.9, kHole);
+    }
+    {
+        Canvas::Group g(c);  // a cool box
+        c.roundRect(22, 60, 10, 7, 1.5, ol(0x6FA8C9));
+        c.rect(22, 62, 10, u, white);
+    }
+    for (int i = 0; i < 6; ++i) c.arcBand(4 + i * 17 + wobble(i, 4), 101, 4, 5, 200, 340, 0xC89A50);
+    {
+        Canvas::Group g(c);  // a spade by the castle
+        c.line(88, 98, 92, 84, 1.2, woodDark);
+        c.ellipse(92.5, 83, 2, 3, ol(blue), 15);
+    }
     shell(c, 78, 97, 5, pink);
     // A crab by the water.
     {
@@ -622,25 +735,32 @@ void harvest(Canvas& c) {
         c.poly({{59, 23}, {68, 13}, {84, 13}, {93, 23}}, ol(redDark));
         c.rect(70, 32, 12, 16, kHole);
         c.rect(72.5, 16, 7, 5, kHole);
+        c.rect(64, 26, 4, 5, kHole);
+        c.rect(84, 26, 4, 5, kHole);
     }
-    c.line(70, 32, 82, 48, u, white);
-    c.line(82, 32, 70, 48, u, white);
-    c.rect(70, 32, 12, 16, paper(white));
+    c.line(70, 32, 82, 48, u, redDark);
+    c.line(82, 32, 70, 48, u, redDark);
+    c.rect(70, 32, 12, 16, paper(redDark));
     {
         Canvas::Group g(c);
-        c.rect(92, 14, 8, 34, ol(stone));
+        c.rect(92, 14, 8, 26, paper(stoneDark));
         c.pie(96, 14, 4, 180, 360, ol(stoneDark));
-        for (int i = 0; i < 3; ++i) c.rect(92, 22 + i * 8, 8, u, kHole);
+        for (int i = 0; i < 3; ++i) c.rect(92, 21 + i * 6, 8, u, stoneDark);
     }
     // Sheaves of wheat along the field.
-    for (int i = 0; i < 5; ++i) {
-        Canvas::Group g(c);
-        const double x = 8 + i * 19 + wobble(i, 4), y = 66;
-        c.poly({{x - 6, y}, {x - 2, y - 14}, {x + 2, y - 14}, {x + 6, y}}, ol(0xE8C15A));
-        c.rect(x - 3, y - 9, 6, 2, ol(woodDark));
-        for (int k = -1; k <= 1; ++k) c.line(x + k * 2.2, y - 1, x + k * 1.2, y - 7, u * 0.9, kHole);
-        c.circle(x - 2, y - 15, 1.8, ol(0xE8C15A));
-        c.circle(x + 2, y - 15.5, 1.8, ol(0xE8C15A));
+    // Wheat standing in the field: stalks with their ears.
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 16; ++i) {
+            const double x = 3 + i * 6.2 + (r % 2) * 3 + wobble(i + r * 9, 2), y = 58 + r * 8;
+            Canvas::Group g(c);
+            c.line(x, y + 7, x + 0.6, y - 1, u, 0xB08A30);
+            c.ellipse(x + 0.8, y - 3, 1.4, 3, ol(0xE8C15A), 10);
+            c.line(x + 0.3, y + 3, x + 2.6, y + 1, u, 0xB08A30);
+        }
+    for (double bx : {36.0, 92.0}) {
+        Canvas::Group g(c);  // a round bale
+        c.circle(bx, 45, 6, ol(0xE0B850));
+        c.arcBand(bx, 45, 2.4, 2.4 + u, 0, 300, 0xB08A30);
     }
     // The cart full of pumpkins, baskets of apples.
     {
@@ -662,28 +782,38 @@ void harvest(Canvas& c) {
     c.circle(74, 89, 1.8, stone);
     {
         Canvas::Group g(c);
-        c.roundRect(6, 82, 18, 12, 3, ol(wood));
-        for (int i = 0; i < 3; ++i) c.rect(9.5 + i * 4.8, 84.5, u, 7, kHole);
+        c.roundRect(4, 72, 18, 12, 3, ol(wood));
+        for (int i = 0; i < 3; ++i) c.rect(7.5 + i * 4.8, 74.5, u, 7, kHole);
     }
-    for (int i = 0; i < 4; ++i) c.circle(9 + i * 4, 81, 2.3, ol(red));
+    for (int i = 0; i < 4; ++i) c.circle(7 + i * 4, 71, 2.3, ol(red));
+    c.line(3, 64, 10, 36, 1.4, ol(wood));
+    c.line(8, 64, 15, 36, 1.4, ol(wood));
+    for (int i = 0; i < 5; ++i) c.line(3.8 + i * 1.3, 60 - i * 5.5, 8.8 + i * 1.3, 60 - i * 5.5, u, wood);
     hamster(c, 34, 98, 22, {brownFur, roofGreen}, Pose::Wave, 1);
     hamster(c, 90, 98, 16, {fur, 0}, Pose::Sit, -1);
+    for (int i = 0; i < 2; ++i) {
+        Canvas::Group g(c);
+        c.ellipse(88 + i * 7, 78 - i, 4, 3.2, ol(orange));
+        c.line(88 + i * 7, 75, 88 + i * 7, 81, u, 0xC8641E);
+    }
     for (int i = 0; i < 3; ++i) {
         Canvas::Group g(c);
         c.ellipse(70 + i * 7, 97, 3, 2.4, ol(orange));
     }
 }
 
-// A burst of fireworks: rays of light cut out of the night sky, coloured tips.
-void firework(Canvas& c, double x, double y, double r, Rgb tip, int rays) {
+// A burst of fireworks: a bloom of light opened in the night sky, with
+// coloured rays and sparks in it.
+void firework(Canvas& c, double x, double y, double r, Rgb col, int rays) {
     const double u = c.cell();
+    c.circle(x, y, r, kHole);
+    Canvas::Group g(c);
     for (int i = 0; i < rays; ++i) {
-        const double a = 2 * M_PI * i / rays;
-        c.line(x + std::cos(a) * r * 0.3, y + std::sin(a) * r * 0.3, x + std::cos(a) * r * 0.85, y + std::sin(a) * r * 0.85,
-               u * 1.1, kHole);
-        c.circle(x + std::cos(a) * r, y + std::sin(a) * r, u * 0.9, tip);
+        const double a = 2 * M_PI * i / rays + r;
+        c.line(x + std::cos(a) * r * 0.25, y + std::sin(a) * r * 0.25, x + std::cos(a) * r * 0.7, y + std::sin(a) * r * 0.7, u, col);
+        c.circle(x + std::cos(a) * r * 0.86, y + std::sin(a) * r * 0.86, u * 0.75, col);
     }
-    c.circle(x, y, r * 0.14, kHole);
+    c.circle(x, y, u * 0.9, col);
 }
 
 void lantern(Canvas& c, double x, double y, double h, Rgb col) {
@@ -699,16 +829,13 @@ void festival(Canvas& c) {
     const double u = c.cell();
     {
         Canvas::Group g(c);
-        c.rect(0, 0, 100, 40, ol(night));
-        c.poly({{0, 40}, {100, 40}, {100, 46}, {0, 46}}, ol(night));
+        c.rect(0, 0, 100, 40, night);
+        c.poly({{0, 40}, {100, 40}, {100, 46}, {0, 46}}, night);
     }
-    firework(c, 16, 14, 14, yellow, 14);
-    firework(c, 50, 10, 11, pink, 12);
-    firework(c, 82, 16, 14, 0x8FD0F0, 14);
-    firework(c, 34, 32, 8, orange, 10);
-    firework(c, 66, 32, 8, 0xB4E08A, 10);
-    for (int i = 0; i < 7; ++i) star(c, 4 + i * 15 + wobble(i, 5), 38 + wobble(i + 2, 4), 3.4, kHole);
-    c.circle(96, 4, 3, kHole);
+    const double blooms[][3] = {{10, 9, 10}, {32, 8, 9}, {54, 11, 11}, {78, 8, 9}, {96, 16, 8},
+                                {20, 29, 9}, {42, 30, 8}, {64, 31, 9}, {86, 33, 8}, {2, 30, 6}};
+    const Rgb cols[] = {yellow, pink, 0x8FD0F0, orange, 0xB4E08A, red, purple};
+    for (int i = 0; i < 10; ++i) firework(c, blooms[i][0], blooms[i][1], blooms[i][2], cols[i % 7], 10 + (i % 3) * 2);
     // The lantern string.
     c.polyline({{0, 42}, {25, 47}, {50, 44}, {75, 47}, {100, 42}}, u, woodDark);
     for (int i = 0; i < 8; ++i) lantern(c, 6 + i * 12.5, 44 + (i % 2) * 2, 8, i % 2 ? red : orange);
@@ -730,8 +857,14 @@ void festival(Canvas& c) {
             else c.roundRect(wx - 2, 67, 4, 6, 1.5, ol(yellow));  // masks
             if (s == 0) c.line(wx, 72, wx, 74, u, stone);
         }
-        c.roundRect(x + 4, 79, 22, 8, 2, ol(s == 1 ? 0xC9A06A : wood));
-        c.rect(x + 7, 81.5, 16, u * 1.2, kHole);
+        c.roundRect(x + 4, 79, 22, 7, 2, paper(s == 1 ? 0x8A6A3A : woodDark));
+        c.rect(x + 7, 81.5, 16, u * 1.2, s == 1 ? 0xC9A06A : wood);
+    }
+    {
+        Canvas::Group g(c);  // the square's paving, dark at night
+        c.rect(0, 91, 100, 9, 0x4A4F6A);
+        for (int i = 0; i < 9; ++i) c.rect(i * 11.5 + 1.5, 92.5, 8.5, 2.5, kHole);
+        for (int i = 0; i < 9; ++i) c.rect(i * 11.5 + 7, 96.5, 8.5, 2.5, kHole);
     }
     hamster(c, 16, 99, 18, {fur, red}, Pose::Wave, 1);
     hamster(c, 48, 99, 16, {whiteFur, blue}, Pose::Stand, -1);
@@ -745,117 +878,191 @@ void festival(Canvas& c) {
 // A snowy evening: snow falling, a snowman, a lit house and pine trees.
 void snowyEvening(Canvas& c) {
     const double u = c.cell();
-    const Rgb dusk = 0x5E6FA8;
-    c.rect(0, 0, 100, 58, ol(dusk));
-    // Snowflakes cut out of the sky; the moon.
-    for (int r = 0; r < 6; ++r)
-        for (int i = 0; i < 6; ++i) {
-            const double x = 6 + i * 17 + (r % 2) * 8 + wobble(i + r * 6, 5), y = 5 + r * 9 + wobble(i * 2 + r, 3);
-            if ((r + i) % 3 == 0) snowflake(c, x, y, 6.5, kHole);
-            else c.circle(x, y, 1.2, kHole);
+    const Rgb dusk = 0x5E6FA8, shadow = 0x8FA3C8;
+    c.rect(0, 0, 100, 60, dusk);
+    // Big snowflakes cut out of the sky; the moon; clouds.
+    for (int r = 0; r < 5; ++r)
+        for (int i = 0; i < 8; ++i) {
+            const double x = 5 + i * 12.5 + (r % 2) * 6 + wobble(i + r * 6, 4), y = 5 + r * 8 + wobble(i * 2 + r, 2.5);
+            if ((r + i) % 2 == 0) {
+                Canvas::Group g(c);
+                for (int k = 0; k < 3; ++k) {
+                    const double a = M_PI * k / 3 + M_PI / 2;
+                    c.line(x - std::cos(a) * 4.5, y - std::sin(a) * 4.5, x + std::cos(a) * 4.5, y + std::sin(a) * 4.5, u * 1.3, kHole);
+                }
+                c.circle(x, y, 1.8, kHole);
+            } else {
+                c.circle(x, y, 1.6, kHole);
+            }
         }
-    c.circle(84, 10, 6, kHole);
-    c.circle(87, 8, 5, dusk);
+    // Fine snow between the big flakes.
+    for (int r = 0; r < 11; ++r)
+        for (int i = 0; i < 17; ++i) c.circle(2 + i * 6 + (r % 2) * 3 + wobble(i + r * 3, 2.5), 3 + r * 5 + wobble(i * 5 + r, 2), u * 0.75, kHole);
+    c.circle(86, 10, 7, kHole);
+    c.circle(89.5, 8, 6, dusk);
+    cloud(c, 30, 14, 22, shadow, 0);
     // Pine trees with snow on their boughs.
-    for (double tx : {9.0, 93.0}) {
-        pineTree(c, tx, 66, 40, leafDark);
-        for (int i = 0; i < 3; ++i) c.ellipse(tx - 2 + i * 1.5, 66 - 40 * (0.52 - 0.14 * i) + 0.6, 5 + i * 2.5, 1.3, kHole);
+    for (double tx : {10.0, 91.0}) {
+        const double h = 52, g0 = 70;
+        c.rect(tx - 2.5, g0 - 10, 5, 10, ol(trunk));
+        for (int i = 0; i < 4; ++i) {
+            const double top = g0 - h * (1.0 - 0.18 * i), base = g0 - h * (0.58 - 0.13 * i);
+            const double half = h * (0.12 + 0.07 * i);
+            c.poly({{tx, top}, {tx + half, base}, {tx - half, base}}, ol(leafDark));
+            c.poly({{tx - half * 0.95, base - 0.5}, {tx + half * 0.95, base - 0.5}, {tx + half * 0.45, base - 7}, {tx - half * 0.45, base - 7}}, kHole);
+            c.circle(tx + (i % 2 ? 2 : -2), top + (base - top) * 0.55, 1.4, kHole);
+            c.circle(tx + (i % 2 ? -half * 0.45 : half * 0.45), base - 9, 1.2, kHole);
+        }
     }
-    // The house with warm windows and snow on the roof.
+    // The house with warm windows, snow on the roof, smoke from the chimney.
     {
         Canvas::Group g(c);
-        c.rect(26, 44, 38, 22, ol(0xC98A5C));
-        c.rect(30, 48, 10, 9, kHole);
-        c.rect(50, 48, 10, 9, kHole);
-        c.roundRect(42, 52, 7, 14, 2, woodDark);
+        c.rect(24, 40, 46, 26, ol(0xC98A5C));
+        c.rect(27, 44, 14, 13, kHole);
+        c.rect(53, 44, 14, 13, kHole);
+        c.roundRect(42, 48, 9, 20, 3, woodDark);
+        c.rect(44, 51, 5, 5, kHole);
+        for (int i = 0; i < 2; ++i) c.rect(26 + i * 28, 60.5, 14, 1.2, shade(0xC98A5C));
+        c.rect(27, 62, 14, 3, kHole);
+        c.rect(53, 62, 14, 3, kHole);
+        c.rect(28, 59, 12, 3, ol(wood));
+        c.rect(54, 59, 12, 3, ol(wood));
     }
-    c.rect(34.5, 48, u, 9, woodDark);
-    c.rect(30, 52, 10, u, woodDark);
-    c.rect(54.5, 48, u, 9, woodDark);
-    c.rect(50, 52, 10, u, woodDark);
-    c.poly({{22, 45}, {45, 28}, {68, 45}}, ol(roofBlue));
-    c.poly({{26, 40}, {45, 26}, {64, 40}, {60, 41}, {45, 31}, {30, 41}}, paper(0x8FA3C8));
-    c.rect(56, 28, 5, 9, ol(redDark));
-    for (int i = 0; i < 3; ++i) c.circle(60 + i * 3, 25 - i * 4, 1.6 + i * 0.3, paper(0x8FA3C8));
+    for (double wx : {27.0, 53.0}) {
+        c.rect(wx + 6.5, 44, u, 13, woodDark);
+        c.rect(wx, 50, 14, u, woodDark);
+    }
+    {
+        Canvas::Group g(c);
+        c.poly({{19, 41}, {47, 20}, {75, 41}}, ol(roofBlue));
+        for (int i = 0; i < 5; ++i) c.ellipse(27 + i * 10, 38 - (i % 2) * 3, 3, 1.3, kHole);
+    }
+    c.poly({{22, 38}, {47, 18}, {72, 38}, {66, 39}, {58, 33}, {52, 36}, {47, 28}, {40, 35}, {34, 32}, {27, 39}}, paper(shadow));
+    {
+        Canvas::Group g(c);
+        c.rect(60, 18, 6, 12, ol(redDark));
+        c.rect(61.5, 21, 3, 1.2, kHole);
+        c.rect(61.5, 25, 3, 1.2, kHole);
+    }
+    c.circle(46.5, 44.5, 2.6, paper(leafDark));  // a wreath over the door
+    for (int i = 0; i < 3; ++i) c.circle(64 + i * 4, 14 - i * 4, 2 + i * 0.5, paper(shadow));
     // Snow on the ground: drifts, a snowman, a sled, footprints.
-    c.polyline({{0, 66}, {20, 63}, {40, 67}, {60, 64}, {80, 67}, {100, 64}}, u, 0x8FA3C8);
+    c.polyline({{0, 70}, {20, 67}, {40, 70}, {60, 68}, {80, 71}, {100, 68}}, u, shadow);
     {
         Canvas::Group g(c);
-        c.circle(78, 84, 10, paper(0x8FA3C8));
-        c.circle(78, 68, 7, paper(0x8FA3C8));
-        c.circle(75.5, 66.5, 1, eye);
-        c.circle(80.5, 66.5, 1, eye);
-        c.poly({{78, 68.5}, {83, 69.5}, {78, 70.5}}, orange);
-        c.rect(71, 73, 14, 3, red);
-        c.rect(80, 73, 3, 8, red);
-        c.rect(72, 58, 12, 2, ol(darkGrey));
-        c.rect(74, 52, 8, 6, ol(darkGrey));
-        for (int i = 0; i < 3; ++i) c.circle(78, 80 + i * 4, 0.9, eye);
+        c.circle(78, 86, 10, paper(shadow));
+        c.circle(78, 70, 7, paper(shadow));
+        c.circle(75.5, 68.5, 1, eye);
+        c.circle(80.5, 68.5, 1, eye);
+        c.poly({{78, 70.5}, {83, 71.5}, {78, 72.5}}, orange);
+        c.rect(71, 75, 14, 3, red);
+        c.rect(80, 75, 3, 8, red);
+        c.rect(72, 60, 12, 2, ol(darkGrey));
+        c.rect(74, 54, 8, 6, ol(darkGrey));
+        for (int i = 0; i < 3; ++i) c.circle(78, 82 + i * 4, 0.9, eye);
     }
-    c.line(68, 80, 60, 74, 1.2, woodDark);
-    c.line(88, 80, 95, 73, 1.2, woodDark);
+    c.line(68, 82, 60, 76, 1.2, woodDark);
+    c.line(88, 82, 95, 75, 1.2, woodDark);
     {
         Canvas::Group g(c);
-        c.rect(18, 86, 20, 4, ol(red));
-        c.rect(20, 90, 2, 4, red);
-        c.rect(34, 90, 2, 4, red);
-        c.rect(16, 94, 24, 1.6, darkGrey);
+        c.rect(18, 88, 22, 4, ol(red));
+        c.rect(20, 92, 2, 4, red);
+        c.rect(36, 92, 2, 4, red);
+        c.rect(16, 96, 26, 1.6, darkGrey);
     }
-    for (int i = 0; i < 8; ++i) c.ellipse(46 + i * 3 + (i % 2) * 1.5, 98 - i * 3.6, 1.3, 0.9, 0x8FA3C8);
-    hamster(c, 26, 86, 18, {fur, roofGreen}, Pose::Wave, 1);
+    for (int i = 0; i < 8; ++i) c.ellipse(46 + i * 3 + (i % 2) * 1.5, 98 - i * 3.3, 1.3, 0.9, shadow);
+    {
+        Canvas::Group g(c);  // a fence along the garden, snow on its posts
+        for (int i = 0; i < 6; ++i) c.rect(1 + i * 4.4, 72, 2, 9, ol(wood));
+        c.rect(0, 75, 26, 1.6, wood);
+        c.rect(0, 79, 26, 1.6, wood);
+    }
+    c.rect(92, 74, 1.6, 24, ol(darkGrey));
+    c.circle(92.8, 73, 3, ol(lamp));
+    for (int i = 0; i < 3; ++i) c.circle(48 + i * 5, 84 - (i % 2) * 2, 2.2, paper(shadow));
+    hamster(c, 28, 88, 18, {fur, roofGreen}, Pose::Wave, 1);
     hamster(c, 58, 99, 15, {whiteFur, red}, Pose::Stand, -1);
-    for (int i = 0; i < 5; ++i) c.ellipse(4 + i * 8, 76 + (i % 2) * 3, 3, 0.8, 0x8FA3C8);
+    hamster(c, 8, 97, 13, {brownFur, blue}, Pose::Sit, 1);
+    c.arcBand(8, 80, 3, 4, 180, 360, blue);
+    for (int i = 0; i < 2; ++i) {
+        Canvas::Group g(c);  // young pines by the path
+        const double tx = 86 + i * 9, base = 100 - i * 4;
+        c.poly({{tx, base - 16}, {tx + 5, base - 5}, {tx - 5, base - 5}}, ol(leafDark));
+        c.poly({{tx - 4, base - 6}, {tx + 4, base - 6}, {tx + 2, base - 8}, {tx - 2, base - 8}}, kHole);
+        c.rect(tx - 1, base - 5, 2, 5, trunk);
+    }
+    for (int i = 0; i < 4; ++i) c.circle(44 + i * 9, 90 + (i % 2) * 4, 1.8 + (i % 2) * 0.6, paper(shadow));
+    {
+        Canvas::Group g(c);  // a bench under its snow
+        c.rect(40, 79, 20, 4, paper(shadow));
+        c.rect(40, 83, 20, 2, ol(wood));
+        c.rect(42, 85, 2, 6, woodDark);
+        c.rect(56, 85, 2, 6, woodDark);
+    }
+    c.circle(44, 94, 4.5, paper(shadow));  // a big snowball being rolled
+    c.ellipse(38, 80, 5, 1.2, shadow);
+    c.ellipse(64, 92, 6, 1.2, shadow);
 }
 
-// A blossom picnic: a cherry tree, a checked blanket and lunch boxes.
+void cherryTree(Canvas& c, double x, double groundY, double h) { branchyTree(c, x, groundY, h, pink, 0xF7BCC6, int(x)); }
+
+// A blossom picnic: cherry trees in flower, a checked blanket and lunch boxes.
 void picnic(Canvas& c) {
     const double u = c.cell();
-    sunDisc(c, 88, 10, 5, sun, 10);
-    cloud(c, 60, 8, 20, skyDeep);
-    // The cherry tree.
-    {
-        Canvas::Group g(c);
-        c.rect(20, 30, 6, 34, ol(trunk));
-        c.line(23, 38, 6, 26, 2.6, ol(trunk));
-        c.line(23, 36, 42, 24, 2.6, ol(trunk));
+    cherryTree(c, 18, 62, 54);
+    cherryTree(c, 56, 50, 42);
+    cherryTree(c, 88, 60, 50);
+    sunDisc(c, 72, 7, 4, sun, 8);
+    // Petals on the breeze, a lantern string between the trees.
+    for (int i = 0; i < 10; ++i) c.ellipse(4 + (i * 23) % 94, 44 + (i * 7) % 14, 1.6, 1.1, ol(pink), i * 30);
+    c.polyline({{18, 30}, {37, 38}, {56, 30}, {72, 38}, {88, 30}}, u, woodDark);
+    for (int i = 0; i < 5; ++i) {
+        Canvas::Group g(c);  // flowering bushes along the far edge of the lawn
+        const double bx = 6 + i * 21 + wobble(i, 4);
+        c.circle(bx, 54, 3.6, ol(leaf));
+        c.circle(bx + 5, 52.5, 3.2, ol(leaf));
+        c.circle(bx - 1, 52.5, 1, pink);
+        c.circle(bx + 5, 51, 1, white);
     }
-    const double blossoms[][3] = {{9, 16, 10}, {27, 10, 12}, {44, 18, 10}, {16, 32, 8}, {36, 32, 8}, {2, 30, 6}, {52, 30, 6}};
-    for (const auto& b : blossoms) {
-        Canvas::Group g(c);
-        c.circle(b[0], b[1], b[2], ol(pink));
-        for (int i = 0; i < 3; ++i)
-            c.circle(b[0] + std::cos(i * 2.1 + b[0]) * b[2] * 0.5, b[1] + std::sin(i * 2.1 + b[0]) * b[2] * 0.5, b[2] * 0.16, kHole);
-    }
-    // Petals on the breeze.
-    for (int i = 0; i < 10; ++i) c.ellipse(58 + (i * 13) % 40, 22 + (i * 7) % 28, 1.4, 0.9, ol(pink), i * 30);
-    c.polyline({{50, 52}, {70, 46}, {100, 48}}, u, grassDark);
+    for (int i = 0; i < 6; ++i) lantern(c, 24 + i * 12.5 - (i > 2) * 1, 33 + (i % 2) * 2.5, 5, i % 2 ? white : red);
     // Checked blanket.
     {
         Canvas::Group g(c);
-        c.poly({{30, 68}, {88, 64}, {96, 90}, {26, 94}}, ol(red));
-        for (int r = 0; r < 4; ++r)
-            for (int i = 0; i < 8; ++i)
-                if ((r + i) % 2) c.rect(30 + i * 8 + r * 1.2, 68.5 + r * 6.3, 5, 3.5, kHole);
+        // Gingham: red bands both ways over an open cloth.
+        c.poly({{22, 58}, {90, 54}, {98, 88}, {18, 92}}, paper(redDark));
+        for (int r = 0; r < 6; ++r) c.poly({{22 - r * 0.7, 58 + r * 6.6}, {90 + r * 1.4, 54 + r * 6.6}, {90 + r * 1.4, 56 + r * 6.6}, {22 - r * 0.7, 60 + r * 6.6}}, red);
+        for (int i = 0; i < 10; ++i) c.poly({{24 + i * 7.4, 58}, {26 + i * 7.4, 58}, {22 + i * 8.4, 92}, {20 + i * 8.4, 92}}, red);
     }
     // Lunch boxes, rice balls and tea.
     {
         Canvas::Group g(c);
-        c.roundRect(50, 70, 14, 9, 2, ol(blue));
-        c.rect(50, 73.5, 14, u * 1.2, kHole);
+        c.roundRect(50, 64, 14, 9, 2, ol(blue));
+        c.rect(50, 67.5, 14, u * 1.2, kHole);
     }
     for (int i = 0; i < 2; ++i) {
         Canvas::Group g(c);
-        c.poly({{68 + i * 7, 77}, {71 + i * 7, 71}, {74 + i * 7, 77}}, ol(white));
-        c.rect(69.5 + i * 7, 75, 3, 2, eye);
+        c.poly({{68 + i * 7.0, 71}, {71 + i * 7.0, 65}, {74 + i * 7.0, 71}}, ol(white));
+        c.rect(69.5 + i * 7, 69, 3, 2, eye);
     }
-    c.roundRect(80, 68, 5, 8, 1, ol(roofGreen));
-    c.circle(60, 84, 3, ol(white));
-    c.circle(60, 84, 1.4, sun);
-    hamster(c, 40, 88, 20, {fur, 0}, Pose::Sit, 1);
-    hamster(c, 88, 90, 18, {whiteFur, pink}, Pose::Wave, -1);
+    c.roundRect(80, 62, 5, 8, 1, ol(roofGreen));
+    c.circle(60, 78, 3, ol(white));
+    c.circle(60, 78, 1.4, sun);
+    hamster(c, 40, 84, 20, {fur, 0}, Pose::Sit, 1);
+    hamster(c, 86, 86, 18, {whiteFur, pink}, Pose::Wave, -1);
+    for (int i = 0; i < 3; ++i) {
+        Canvas::Group g(c);  // shoes left off the blanket
+        c.ellipse(48 + i * 12, 96, 2.4, 1.4, ol(i % 2 ? blue : red));
+        c.ellipse(52.5 + i * 12, 96.5, 2.4, 1.4, ol(i % 2 ? blue : red));
+    }
     hamster(c, 12, 98, 16, {brownFur, 0}, Pose::Stand, 1);
     for (int i = 0; i < 6; ++i) tuft(c, 6 + i * 18 + wobble(i, 4), 99.5, 4, grassDark);
-    for (int i = 0; i < 4; ++i) bloom(c, 24 + i * 21 + wobble(i, 5), 58 + wobble(i + 3, 4), 6, i % 2 ? yellow : red);
+    for (int i = 0; i < 2; ++i) bloom(c, 6 + i * 10, 72 + i * 4, 7, i % 2 ? yellow : red);
+    {
+        Canvas::Group g(c);  // the picnic basket
+        c.roundRect(24, 88, 12, 8, 2, ol(wood));
+        c.arcBand(30, 88, 3.4, 4.6, 180, 360, woodDark);
+        c.rect(26, 90.5, 8, u, kHole);
+    }
 }
 
 void libraryDress(Canvas& c, double x, double y, double s, int k) {
@@ -937,6 +1144,18 @@ void market(Canvas& c) {
         c.line(bx, 28, bx, 31, u, darkGrey);
         c.rect(bx - 3, 31, 6, 4, ol(white));
     }
+    // Bunches of bananas and baskets hanging from the awnings.
+    for (int i = 0; i < 4; ++i) {
+        const double hx = 16 + i * 23 + (i > 1) * 4;
+        c.line(hx, 28, hx, 31, u, woodDark);
+        Canvas::Group g(c);
+        if (i % 2) {
+            c.roundRect(hx - 4, 31, 8, 6, 2, ol(wood));
+            c.rect(hx - 2.5, 33, 5, u, kHole);
+        } else {
+            for (int k = -1; k <= 1; ++k) c.ellipse(hx + k * 2.2, 35, 1.1, 3.6, ol(yellow), k * 20);
+        }
+    }
     crate(c, 5, 44, 13, 9, red, 0);       // tomatoes
     crate(c, 19, 44, 13, 9, orange, 1);   // carrots
     crate(c, 33, 44, 12, 9, 0x7FC05A, 0); // cabbages
@@ -956,12 +1175,24 @@ void market(Canvas& c) {
     // Scales on the counter.
     c.rect(47, 48, 4, 8, ol(stone));
     c.ellipse(49, 47, 4, 1.2, ol(stoneDark));
+    for (int r = 0; r < 4; ++r) {
+        double x = -3 + (r % 2) * 5;
+        int n = r * 7;
+        while (x < 100) {
+            const double w = 9 + wobble(n, 3);
+            cobble(c, x, 74 + r * 6.5, w, 5);
+            x += w + 1.6;
+            ++n;
+        }
+    }
     // Shoppers with baskets; a cart.
     hamster(c, 22, 97, 22, {fur, red}, Pose::Wave, 1);
     {
         Canvas::Group g(c);
         c.roundRect(29, 84, 11, 8, 2, ol(wood));
         c.arcBand(34.5, 84, 3.4, 4.8, 180, 360, woodDark);
+        c.rect(31, 86.5, 7, u * 1.2, kHole);
+        c.rect(31, 89, 7, u, kHole);
     }
     c.circle(32, 83, 1.8, ol(red));
     c.circle(36, 83, 1.8, ol(0x7FC05A));
@@ -975,7 +1206,12 @@ void market(Canvas& c) {
     c.circle(87, 94, 2.4, ol(darkGrey));
     c.circle(95, 94, 2.4, ol(darkGrey));
     for (int i = 0; i < 3; ++i) c.circle(87 + i * 4, 82.5, 2, ol(i % 2 ? yellow : red));
-    for (int i = 0; i < 7; ++i) cobble(c, 2 + i * 14 + wobble(i, 3), 74 + (i % 2) * 2, 9, 4.5);
+    crate(c, 44, 86, 12, 8, 0x7FC05A, 0);
+    {
+        Canvas::Group g(c);  // a sack of potatoes
+        c.roundRect(60, 84, 9, 12, 3, ol(0xC8A878));
+        c.rect(61, 86, 7, u, 0x8A6A3A);
+    }
 }
 
 // Ripples on open water: short blue strokes of varied length.
@@ -985,9 +1221,9 @@ void ripples(Canvas& c, double x0, double x1, double y0, double y1, double step,
     for (double y = y0; y < y1; y += step, ++n) {
         double x = x0 + wobble(n, step * 2);
         while (x < x1) {
-            const double len = 4 + (n * 7 % 5);
+            const double len = 5 + (n * 7 % 6);
             c.line(x, y, std::min(x + len, x1), y, u, water);
-            x += len + 3 + (n * 3 % 4);
+            x += len + 2.5 + (n * 3 % 3);
             ++n;
         }
     }
@@ -1003,11 +1239,11 @@ void pondFishing(Canvas& c) {
     c.rect(0, 33, 100, 2.5, ol(grass));
     // The pond: an outlined bank with ripples on the water.
     c.ellipse(50, 64, 54, 28, paper(waterDeep));
-    ripples(c, 4, 96, 40, 88, 3.2, 3);
+    ripples(c, 4, 96, 39, 90, 2.6, 3);
     // Lily pads with flowers, a frog and ducks.
-    for (int i = 0; i < 5; ++i) {
-        const double x = 10 + i * 16 + wobble(i, 5), y = 74 + (i % 2) * 8;
-        c.pie(x, y, 5, 30, 330, ol(leaf));
+    for (int i = 0; i < 7; ++i) {
+        const double x = 8 + i * 13 + wobble(i, 5), y = 72 + (i % 3) * 6;
+        c.pie(x, y, 5.5, 30, 330, ol(leaf));
         if (i % 2 == 0) c.circle(x + 2, y - 2, 1.8, ol(pink));
     }
     {
@@ -1042,31 +1278,35 @@ void pondFishing(Canvas& c) {
     c.roundRect(86, 48, 8, 8, 2, ol(blue));  // the bait tin
     // Near bank with reeds.
     c.rect(0, 92, 100, 8, paper(grassDark));
-    for (int i = 0; i < 8; ++i) {
-        c.line(4 + i * 3, 92, 3 + i * 3, 76 - (i % 3) * 3, u, grassDark);
-        c.ellipse(3 + i * 3, 76 - (i % 3) * 3, 1, 2.4, trunk);
-    }
-    hamster(c, 86, 99, 13, {whiteFur, 0}, Pose::Sit, -1);
-    for (int i = 0; i < 5; ++i) tuft(c, 36 + i * 11, 99.5, 4, grassDark);
-    c.roundRect(56, 92, 8, 7, 2, ol(blue));
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 7; ++i) {
+            const double rx = side ? 74 + i * 3.4 : 3 + i * 3.4;
+            c.line(rx + 1, 94, rx, 76 - (i % 3) * 4, u, grassDark);
+            c.ellipse(rx, 76 - (i % 3) * 4, 1, 2.4, trunk);
+        }
+    for (int i = 0; i < 5; ++i) bloom(c, 30 + i * 10, 95, 7, i % 2 ? yellow : purple);
+    hamster(c, 90, 99, 13, {whiteFur, 0}, Pose::Sit, -1);
+    c.roundRect(16, 92, 9, 7, 2, ol(blue));
 }
 
 // The town station: a little steam train pulls in at the platform.
 void station(Canvas& c) {
     const double u = c.cell();
     // Steam puffs.
-    cloud(c, 2, 8, 18, stoneDark);
-    cloud(c, 14, 18, 14, stoneDark);
-    cloud(c, 26, 4, 16, stoneDark);
+    cloud(c, 2, 10, 16, stoneDark);
+    cloud(c, 12, 21, 13, stoneDark);
+    cloud(c, -4, 24, 12, stoneDark);
+    cloud(c, 20, 3, 14, stoneDark);
+    cloud(c, 34, 12, 13, stoneDark);
+    bird(c, 46, 6, 7, darkGrey);
     // Station building with a clock.
     {
         Canvas::Group g(c);
-        c.rect(54, 18, 44, 30, ol(0xE8C9A0));
-        for (int i = 0; i < 3; ++i) c.roundRect(58 + i * 13.5, 24, 9, 15, 4, kHole);
-    }
-    for (int i = 0; i < 3; ++i) {
-        c.rect(62.3 + i * 13.5, 24, u, 15, woodDark);
-        c.roundRect(58 + i * 13.5, 24, 9, 15, 4, paper(woodDark));
+        c.rect(54, 18, 44, 30, paper(0xB08A5A));
+        for (int i = 0; i < 3; ++i) c.roundRect(58 + i * 13.5, 24, 9, 15, 4, ol(sky));
+        for (int i = 0; i < 3; ++i) c.rect(62.3 + i * 13.5, 24, u, 15, woodDark);
+        for (int i = 0; i < 3; ++i) c.rect(58 + i * 13.5, 31, 9, u, woodDark);
+        for (int i = 0; i < 4; ++i) c.rect(55 + i * 13.5, 20, 2, 24, 0xE8C9A0);
     }
     {
         Canvas::Group g(c);
@@ -1083,6 +1323,8 @@ void station(Canvas& c) {
         Canvas::Group g(c);
         c.rect(4, 40, 28, 18, ol(red));
         c.rect(6, 42, 8, 7, kHole);
+        for (int i = 0; i < 3; ++i) c.rect(7 + i * 5, 51, 2, 5, kHole);
+        c.circle(20, 46, 2.4, kHole);
         c.rect(22, 30, 10, 10, ol(redDark));
         c.rect(24, 32, 6, 5, kHole);
         c.rect(12, 30, 5, 10, ol(darkGrey));
@@ -1105,8 +1347,14 @@ void station(Canvas& c) {
     c.rect(54, 59, 46, 1.4, yellow);
     c.rect(0, 64, 100, 2.5, ol(stoneDark));
     for (int i = 0; i < 12; ++i) c.rect(i * 8.5 + 1, 67, 5, 3, ol(wood));
-    fence(c, 0, 100, 82, 10, white);
-    for (int i = 0; i < 6; ++i) flower(c, 8 + i * 17, 92, 3, i % 2 ? yellow : pink, orange);
+    fence(c, 0, 100, 82, 12, wood);
+    for (int i = 0; i < 7; ++i) {
+        Canvas::Group g(c);  // bushes along the embankment
+        const double bx = 3 + i * 15;
+        c.circle(bx, 94, 4.5, ol(leaf));
+        c.circle(bx + 5, 92, 5, ol(leaf));
+    }
+    for (int i = 0; i < 6; ++i) flower(c, 12 + i * 15, 88, 2.6, i % 2 ? yellow : pink, orange);
     // Passengers: the station master, a traveller with a suitcase, a child waving.
     hamster(c, 66, 59, 14, {greyFur, blue}, Pose::Wave, -1);
     c.rect(61.5, 44.5, 9, 2, ol(blue));
@@ -1116,57 +1364,88 @@ void station(Canvas& c) {
     hamster(c, 78, 99, 13, {brownFur, 0}, Pose::Sit, -1);
 }
 
+// A paved floor of worn cobbles between y0 and y1.
+void paving(Canvas& c, double y0, double y1, double w, double h, int seed) {
+    int n = seed;
+    for (int r = 0; y0 + r * (h + 1.4) < y1; ++r) {
+        double x = -w * 0.4 + (r % 2) * w * 0.5;
+        while (x < 100) {
+            const double cw = w + wobble(n, w * 0.35);
+            cobble(c, x, y0 + r * (h + 1.4), cw, h);
+            x += cw + 1.4;
+            ++n;
+        }
+    }
+}
+
 // Fountain square: water arcs, pigeons and the town hall behind.
 void fountainSquare(Canvas& c) {
     const double u = c.cell();
-    cloud(c, 2, 8, 16, skyDeep);
-    cloud(c, 82, 6, 16, skyDeep);
+    cloud(c, 2, 6, 14, skyDeep);
+    cloud(c, 84, 5, 14, skyDeep);
+    bird(c, 22, 6, 6, darkGrey);
+    bird(c, 76, 9, 6, darkGrey);
+    // The square's paving, behind everything standing on it.
+    paving(c, 56, 100, 8, 4.2, 1);
     // Town hall: pediment, clock, columns.
     {
         Canvas::Group g(c);
-        c.poly({{20, 17}, {50, 3}, {80, 17}}, ol(roof));
+        c.poly({{20, 17}, {50, 2}, {80, 17}}, ol(roof));
         c.poly({{28, 15}, {50, 6}, {72, 15}}, kHole);
     }
     c.circle(50, 11, 3, ol(white));
+    c.line(50, 11, 50, 9, u, eye);
     c.rect(22, 17, 56, 4, ol(stone));
+    c.rect(22, 21, 56, 24, paper(stoneDark));
     for (int i = 0; i < 6; ++i) c.rect(25 + i * 10, 21, 4, 24, ol(0xE9D8B8));
-    c.roundRect(45, 30, 10, 15, 4, ol(woodDark));
+    c.roundRect(45, 30, 10, 15, 4, paper(woodDark));
+    c.rect(49.5, 30, u, 15, woodDark);
+    for (int i = 0; i < 4; ++i) c.roundRect(30 + i * 10 + (i > 1) * 10, 26, 4, 7, 2, ol(sky));
     c.rect(20, 45, 60, 4, ol(stone));
-    for (int i = 0; i < 5; ++i) c.rect(30 + i * 10 - (i > 1) * 0, 24, 4, 5, (i == 2) ? kHole : ol(sky));
-    // Houses on both sides.
+    for (int i = 0; i < 5; ++i) c.rect(24 + i * 11, 49, 9, 2.5, ol(stone));  // steps
+    // Houses on both sides: open walls, coloured shutters and flower boxes.
     for (int side = 0; side < 2; ++side) {
         const double x = side ? 82 : 0;
-        Canvas::Group g(c);
-        c.rect(x, 22, 18, 28, ol(side ? 0xB9CFE4 : 0xC7D9A8));
-        c.poly({{x - 2, 23}, {x + 9, 12}, {x + 20, 23}}, ol(side ? roofBlue : roofGreen));
-        for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < 2; ++k) c.rect(x + 3 + k * 8, 27 + r * 10, 4, 5, kHole);
+        const Rgb wallLine = side ? roofBlue : roofGreen;
+        c.rect(x, 22, 18, 34, paper(wallLine));
+        {
+            Canvas::Group g(c);
+            c.poly({{x - 2, 23}, {x + 9, 12}, {x + 20, 23}}, ol(side ? roofBlue : roofGreen));
+            c.rect(x + 7, 16, 4, 4, kHole);
+        }
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 2; ++k) {
+                const double wx = x + 3 + k * 8, wy = 26 + r * 9;
+                c.rect(wx, wy, 4, 5, ol(sky));
+                c.rect(wx - 1.5, wy, 1.4, 5, side ? red : orange);
+                c.rect(wx + 4.1, wy, 1.4, 5, side ? red : orange);
+                if (r == 1) c.rect(wx - 0.5, wy + 5, 5, 1.6, ol(pink));
+            }
     }
     // The fountain.
     {
         Canvas::Group g(c);
-        c.ellipse(50, 72, 28, 8, ol(0x9AA3AD));
-        c.ellipse(50, 70, 24, 5, kHole);
+        c.ellipse(50, 76, 32, 9, ol(0x9AA3AD));
+        c.ellipse(50, 74, 28, 6, kHole);
     }
-    ripples(c, 30, 70, 68.5, 73, 2.6, 2);
-    c.rect(47, 52, 6, 18, ol(0x9AA3AD));
-    c.ellipse(50, 52, 10, 3, ol(0x9AA3AD));
-    c.arcBand(40, 52, 8, 9.6, 180, 330, ol(0x7CC4EE));
-    c.arcBand(60, 52, 8, 9.6, 210, 360, ol(0x7CC4EE));
-    c.arcBand(50, 52, 5, 6.6, 190, 350, ol(0x7CC4EE));
-    for (int i = 0; i < 6; ++i) c.circle(32 + i * 7, 60 + (i % 2) * 3, 1, 0x7CC4EE);
+    ripples(c, 26, 74, 71.5, 77.5, 2.4, 2);
+    c.rect(46.5, 54, 7, 20, ol(0x9AA3AD));
+    c.ellipse(50, 54, 11, 3, ol(0x9AA3AD));
+    c.arcBand(39, 54, 9, 10.8, 180, 335, ol(0x7CC4EE));
+    c.arcBand(61, 54, 9, 10.8, 205, 360, ol(0x7CC4EE));
+    c.arcBand(50, 54, 6, 7.8, 190, 350, ol(0x7CC4EE));
     // Benches and lamps at the sides.
     for (int side = 0; side < 2; ++side) {
         const double x = side ? 84 : 4;
         Canvas::Group g(c);
-        c.rect(x, 60, 12, 2, ol(wood));
-        c.rect(x, 64, 12, 2, ol(wood));
-        c.rect(x + 1, 66, 1.6, 5, woodDark);
-        c.rect(x + 9.4, 66, 1.6, 5, woodDark);
+        c.rect(x, 62, 12, 2, ol(wood));
+        c.rect(x, 66, 12, 2, ol(wood));
+        c.rect(x + 1, 68, 1.6, 5, woodDark);
+        c.rect(x + 9.4, 68, 1.6, 5, woodDark);
     }
-    for (double lx : {22.0, 78.0}) {
-        c.rect(lx, 52, 1.6, 26, ol(darkGrey));
-        c.circle(lx + 0.8, 51, 2.6, ol(lamp));
+    for (double lx : {20.0, 80.0}) {
+        c.rect(lx, 54, 1.6, 30, ol(darkGrey));
+        c.circle(lx + 0.8, 53, 2.8, ol(lamp));
     }
     // Pigeons and hamsters on the paving.
     const double birds[][2] = {{14, 90}, {26, 94}, {62, 92}, {92, 88}};
@@ -1176,11 +1455,10 @@ void fountainSquare(Canvas& c) {
         c.circle(b[0] + 2.8, b[1] - 1.9, 1.4, ol(greyFur));
         c.poly({{b[0] + 4.1, b[1] - 2.1}, {b[0] + 5.6, b[1] - 1.8}, {b[0] + 4.1, b[1] - 1.4}}, orange);
     }
-    hamster(c, 10, 70, 12, {fur, 0}, Pose::Sit, 1);
+    hamster(c, 10, 72, 12, {fur, 0}, Pose::Sit, 1);
     hamster(c, 78, 98, 18, {brownFur, yellow}, Pose::Wave, -1);
     hamster(c, 40, 99, 14, {whiteFur, pink}, Pose::Stand, 1);
-    for (int r = 0; r < 2; ++r)
-        for (int i = 0; i < 7; ++i) cobble(c, i * 15 + (r % 2) * 7 + wobble(i + r, 3), 82 + r * 8, 8, 4);
+    hamster(c, 90, 72, 11, {greyFur, 0}, Pose::Sit, -1);
 }
 
 void kite(Canvas& c, double x, double y, double s, Rgb a, Rgb b, double tailDx) {
@@ -1189,50 +1467,66 @@ void kite(Canvas& c, double x, double y, double s, Rgb a, Rgb b, double tailDx) 
         c.poly({{x, y - s}, {x + s * 0.7, y}, {x, y + s * 1.2}, {x - s * 0.7, y}}, ol(a));
         c.poly({{x, y - s}, {x + s * 0.7, y}, {x, y}}, b);
         c.poly({{x, y + s * 1.2}, {x - s * 0.7, y}, {x, y}}, b);
+        // The spars show light through the sail.
+        c.line(x, y - s * 0.75, x, y + s * 0.95, c.cell(), kHole);
+        c.line(x - s * 0.5, y, x + s * 0.5, y, c.cell(), kHole);
     }
     const double u = c.cell();
     std::vector<Pt> tail;
-    for (int i = 0; i <= 4; ++i) tail.push_back({x + tailDx * i / 4.0 + (i % 2 ? 2 : -2), y + s * 1.2 + i * 4});
+    for (int i = 0; i <= 8; ++i) tail.push_back({x + tailDx * i / 8.0 + std::sin(i * 1.2) * 1.5, y + s * 1.2 + i * 1.8});
     c.polyline(tail, u, darkGrey);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i : {3, 7}) {
         const Pt p = tail[size_t(i)];
-        c.poly({{p.x - 1.6, p.y - 1}, {p.x + 1.6, p.y + 1}, {p.x + 1.6, p.y - 1}, {p.x - 1.6, p.y + 1}}, ol(i % 2 ? b : a));
+        c.poly({{p.x - 2, p.y - 1.3}, {p.x + 2, p.y + 1.3}, {p.x + 2, p.y - 1.3}, {p.x - 2, p.y + 1.3}}, ol(i == 3 ? b : a));
     }
 }
 
-// Kite hill: kites high over a windy green hill.
+// Kite hill: kites high over a windy green hill, a rainbow behind them.
 void kiteHill(Canvas& c) {
     const double u = c.cell();
-    sunDisc(c, 90, 9, 5, sun, 10);
-    cloud(c, 2, 12, 24, skyDeep);
-    cloud(c, 58, 22, 20, skyDeep);
-    cloud(c, 34, 4, 16, skyDeep);
-    cloud(c, 74, 40, 14, skyDeep);
-    kite(c, 22, 30, 8, red, yellow, 6);
-    kite(c, 50, 14, 6, blue, white, -4);
-    kite(c, 80, 28, 7, purple, pink, 5);
-    kite(c, 40, 44, 5, orange, white, 3);
+    // The rainbow: bands with light between.
+    const Rgb bands[] = {red, orange, yellow, grass, blue};
+    for (int i = 0; i < 5; ++i) c.arcBand(50, 78, 56 - i * 3.2, 58.4 - i * 3.2, 180, 360, bands[i]);
+    sunDisc(c, 90, 8, 5, sun, 10);
+    cloud(c, -6, 58, 22, skyDeep, 0);
+    cloud(c, 84, 56, 22, skyDeep, 0);
+    cloud(c, 34, 4, 14, skyDeep);
+    cloud(c, 4, 20, 14, skyDeep);
+    cloud(c, 68, 26, 12, skyDeep);
+    cloud(c, 44, 34, 12, skyDeep);
+    kite(c, 22, 36, 9, red, yellow, 6);
+    kite(c, 52, 16, 8, blue, white, -4);
+    kite(c, 80, 40, 8, purple, pink, 5);
+    kite(c, 16, 8, 5, orange, white, 3);
+    kite(c, 76, 12, 5, roofGreen, yellow, -3);
     // A fish-shaped streamer.
     {
         Canvas::Group g(c);
-        c.poly({{6, 44}, {22, 42}, {26, 46}, {22, 50}, {6, 48}, {2, 50}, {2, 42}}, ol(0x6FA8C9));
-        for (int i = 0; i < 3; ++i) c.arcBand(10 + i * 4, 46, 1.6, 2.6, 90, 270, kHole);
-        c.circle(22, 45.5, u * 0.7, eye);
+        c.poly({{30, 52}, {48, 50}, {52, 55}, {48, 60}, {30, 58}, {25, 61}, {25, 49}}, ol(0x6FA8C9));
+        for (int i = 0; i < 3; ++i) c.arcBand(34 + i * 4.5, 55, 1.8, 2.9, 90, 270, kHole);
+        c.circle(48, 54.5, u * 0.7, eye);
     }
-    c.line(22, 38, 36, 70, u * 0.8, darkGrey);
-    c.line(50, 20, 62, 68, u * 0.8, darkGrey);
-    c.line(80, 36, 76, 72, u * 0.8, darkGrey);
-    c.line(40, 50, 38, 72, u * 0.8, darkGrey);
-    c.line(26, 46, 40, 72, u * 0.8, darkGrey);
-    // The hill.
-    c.arcBand(50, 140, 80, 82, 200, 340, ol(grassDark));
-    roundTree(c, 92, 70, 26, leaf);
-    for (int i = 0; i < 10; ++i) tuft(c, 4 + i * 10 + wobble(i, 4), 80 + (i % 3) * 5, 4, grassDark);
+    c.line(22, 45, 36, 72, u * 0.8, darkGrey);
+    c.line(52, 24, 62, 68, u * 0.8, darkGrey);
+    c.line(80, 48, 76, 72, u * 0.8, darkGrey);
+    c.line(52, 55, 56, 70, u * 0.8, darkGrey);
+    // The hill with its grass and a tree; hamsters holding the strings.
+    c.arcBand(50, 150, 80, 82, 200, 340, ol(grassDark));
+    roundTree(c, 92, 76, 26, leaf);
+    roundTree(c, 6, 80, 22, grassDark);
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 8; ++i) tuft(c, 4 + i * 12.5 + (r % 2) * 6 + wobble(i + r, 4), 80 + r * 7, 4.5, grassDark);
     hamster(c, 36, 84, 18, {fur, red}, Pose::Wave, 1);
     hamster(c, 60, 80, 16, {greyFur, blue}, Pose::Stand, -1);
     hamster(c, 76, 88, 16, {whiteFur, purple}, Pose::Wave, -1);
-    hamster(c, 18, 92, 13, {brownFur, 0}, Pose::Sit, 1);
+    hamster(c, 18, 94, 13, {brownFur, 0}, Pose::Sit, 1);
     for (int i = 0; i < 7; ++i) flower(c, 6 + i * 15 + wobble(i, 3), 96, 3, i % 2 ? white : yellow, orange);
+    {
+        Canvas::Group g(c);  // the picnic basket
+        c.roundRect(46, 90, 12, 8, 2, ol(wood));
+        c.arcBand(52, 90, 3.4, 4.6, 180, 360, woodDark);
+        c.rect(48, 92.5, 8, u, kHole);
+    }
 }
 
 void marketDress(Canvas& c, double x, double y, double s, int k) {
@@ -1264,12 +1558,7 @@ void fountainDress(Canvas& c, double x, double y, double s, int k) {
     } else c.circle(x, y, s * 0.22, 0x7CC4EE);
 }
 
-void kiteDress(Canvas& c, double x, double y, double s, int k) {
-    if (y < 60) {
-        if (k % 3 == 2) kite(c, x, y - s * 0.2, s * 0.25, k % 2 ? red : blue, yellow, 2);
-        else meadow(c, x, y, s, k, 100);
-    } else meadow(c, x, y, s, k, 0);
-}
+void kiteDress(Canvas& c, double x, double y, double s, int k) { meadow(c, x, y, s, k, 60); }
 
 void carrot(Canvas& c, double x, double y, double s) {
     Canvas::Group g(c);
@@ -1295,9 +1584,13 @@ void vegetablePatch(Canvas& c) {
     house(c, 2, 26, 24, 24, 0xD9A070, roof);
     fence(c, 28, 100, 26, 7, white);
     // Rows of soil, outlined.
-    for (int r = 0; r < 4; ++r) c.roundRect(2, 30 + r * 17, 96, 12, 4, paper(0x9C6B43));
+    for (int r = 0; r < 4; ++r) {
+        Canvas::Group g(c);
+        c.roundRect(2, 31 + r * 17, 96, 11, 4, ol(0xA8764A));
+        for (int k = 0; k < 3; ++k) c.rect(5, 33.5 + r * 17 + k * 3, 90, u, kHole);
+    }
     // Carrots.
-    for (int i = 0; i < 10; ++i) carrot(c, 7 + i * 9.6 + wobble(i, 2), 33, 8);
+    for (int i = 0; i < 10; ++i) carrot(c, 7 + i * 9.6 + wobble(i, 2), 34, 10);
     // Tomatoes on canes.
     for (int i = 0; i < 6; ++i) {
         const double x = 8 + i * 17;
@@ -1309,7 +1602,7 @@ void vegetablePatch(Canvas& c) {
         c.circle(x + 1, 57, 1.8, ol(red));
     }
     // Cabbages, then pumpkins on a vine.
-    for (int i = 0; i < 7; ++i) cabbage(c, 8 + i * 14 + wobble(i, 3), 69, 4.5);
+    for (int i = 0; i < 7; ++i) cabbage(c, 8 + i * 14 + wobble(i, 3), 69, 5.5);
     c.polyline({{4, 86}, {20, 84}, {36, 88}, {52, 84}, {68, 88}, {84, 84}, {96, 86}}, u, grassDark);
     for (int i = 0; i < 4; ++i) {
         Canvas::Group g(c);
@@ -1372,7 +1665,9 @@ void cake(Canvas& c, double x, double y, double w, Rgb sponge, Rgb icing) {
 // Cafe afternoon: tea and cake by the window.
 void cafe(Canvas& c) {
     const double u = c.cell();
-    // Hanging lamps.
+    // A beam along the ceiling with bunting, and hanging lamps.
+    c.rect(0, 0, 100, 2.5, ol(woodDark));
+    bunting(c, 0, 2, 100, 2, 4, 10);
     for (int i = 0; i < 3; ++i) {
         const double x = 22 + i * 28;
         c.line(x, 0, x, 6, u, darkGrey);
@@ -1436,6 +1731,11 @@ void cafe(Canvas& c) {
     teacup(c, 36, 62, 5, pink);
     cake(c, 43, 62, 5, 0xF6E0A8, pink);
     for (int i = 0; i < 3; ++i) c.circle(36 + i * 1.5, 54 - i * 3, 0.9, stone);
+    {
+        Canvas::Group g(c);  // the rug under the table
+        c.ellipse(30, 91, 28, 5, ol(red));
+        c.ellipse(30, 91, 22, 3, kHole);
+    }
     hamster(c, 10, 92, 20, {fur, 0}, Pose::Sit, 1);
     hamster(c, 50, 92, 20, {whiteFur, pink}, Pose::Wave, -1);
     {
@@ -1454,38 +1754,35 @@ void cafe(Canvas& c) {
     hamster(c, 80, 98, 20, {greyFur, redDark}, Pose::Stand, -1);
     c.ellipse(71, 80, 6, 1.5, ol(stone));
     teacup(c, 71, 79, 4, blue);
-    // Floor tiles along the bottom.
-    for (int i = 0; i < 10; ++i) c.rect(i * 10 + (i % 2) * 2, 98, 6, 2, ol(wood));
-}
-
-void autumnTree(Canvas& c, double x, double groundY, double h, Rgb a, Rgb b) {
+    // Checked floor tiles, a tall plant in the corner.
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 13; ++i)
+            if ((i + r) % 2) c.rect(i * 8, 96 + r * 4, 8, 4, 0xC9A06A);
     {
         Canvas::Group g(c);
-        c.rect(x - h * 0.06, groundY - h * 0.5, h * 0.12, h * 0.5, ol(trunk));
-        c.line(x, groundY - h * 0.42, x - h * 0.22, groundY - h * 0.64, h * 0.05, ol(trunk));
-        c.line(x, groundY - h * 0.46, x + h * 0.22, groundY - h * 0.68, h * 0.05, ol(trunk));
+        c.roundRect(88, 86, 10, 10, 2, ol(0x6FA8C9));
+        c.rect(92.4, 62, u * 1.2, 24, trunk);
     }
-    const double clumps[][3] = {{-0.26, 0.64, 0.14}, {0.26, 0.68, 0.14}, {0.0, 0.76, 0.15},
-                                {-0.2, 0.92, 0.12}, {0.2, 0.92, 0.12}, {0.0, 1.02, 0.1}};
-    int i = 0;
-    for (const auto& k : clumps) {
-        Canvas::Group g(c);
-        c.circle(x + k[0] * h, groundY - k[1] * h, k[2] * h, ol(i++ % 2 ? a : b));
-        c.circle(x + (k[0] + k[2] * 0.3) * h, groundY - (k[1] - k[2] * 0.2) * h, k[2] * h * 0.28, kHole);
-    }
+    for (int i = 0; i < 5; ++i) bigLeaf(c, 89 + (i % 2) * 6, 64 + i * 4.5, 8, i % 2 ? 30 : -30, i % 2 ? leaf : leafDark);
 }
 
 // An autumn walk: red and golden trees, a path and falling leaves.
 void autumnWalk(Canvas& c) {
-    const double u = c.cell();
     sunDisc(c, 50, 9, 6, sunset, 12);
     cloud(c, 66, 6, 18, skyDeep);
-    autumnTree(c, 14, 60, 52, orange, 0xD8732C);
-    autumnTree(c, 36, 52, 34, red, redDark);
-    autumnTree(c, 70, 56, 40, yellow, 0xE0A030);
-    autumnTree(c, 90, 64, 50, 0xD8732C, red);
+    branchyTree(c, 14, 62, 58, orange, 0xD8732C, 1);
+    branchyTree(c, 38, 54, 36, red, redDark, 4);
+    branchyTree(c, 67, 56, 40, yellow, 0xE0A030, 7);
+    branchyTree(c, 90, 64, 54, 0xD8732C, red, 2);
     // The winding path, outlined, with leaves on it.
     c.poly({{44, 56}, {56, 56}, {70, 78}, {80, 100}, {24, 100}, {34, 78}}, paper(0xB08A5A));
+    // Leaves in the air, and a carpet of them on the ground.
+    for (int i = 0; i < 10; ++i) fallingLeaf(c, 6 + (i * 29) % 90, 16 + (i * 17) % 40, 4.5, i % 3 == 0 ? red : i % 3 == 1 ? orange : yellow, i);
+    for (int r = 0; r < 6; ++r)
+        for (int i = 0; i < 10; ++i) {
+            const double lx = 3 + i * 10 + (r % 2) * 5 + wobble(i * 3 + r, 4), ly = 63 + r * 6.5 + wobble(i + r * 7, 2.5);
+            fallingLeaf(c, lx, ly, 7.5, (i + r) % 3 == 0 ? red : (i + r) % 3 == 1 ? orange : yellow, i + r * 5);
+        }
     // Bench, walkers, a basket of chestnuts, mushrooms, leaf piles.
     {
         Canvas::Group g(c);
@@ -1509,22 +1806,19 @@ void autumnWalk(Canvas& c) {
         const double px = p == 0 ? 6 : p == 1 ? 76 : 26, py = p == 0 ? 70 : p == 1 ? 92 : 96;
         for (int i = 0; i < 6; ++i) fallingLeaf(c, px + (i % 3) * 3.4, py - (i / 3) * 2.4, 5, i % 3 == 0 ? red : i % 3 == 1 ? orange : yellow, i + p);
     }
-    // Leaves in the air.
-    for (int i = 0; i < 10; ++i) fallingLeaf(c, 6 + (i * 29) % 90, 16 + (i * 17) % 40, 4.5, i % 3 == 0 ? red : i % 3 == 1 ? orange : yellow, i);
     for (int i = 0; i < 4; ++i) tuft(c, 4 + i * 30 + wobble(i, 6), 99.5, 5, 0x9C8A3A);
 }
 
 // Goodnight town: rooftops under the moon, a few windows still lit.
 void goodnightTown(Canvas& c) {
     const double u = c.cell();
-    c.rect(0, 0, 100, 100, ol(nightDeep));
-    c.circle(76, 16, 10, kHole);
-    c.circle(81, 12, 8.5, nightDeep);
-    for (int i = 0; i < 9; ++i) star(c, 6 + (i * 37) % 66 + wobble(i, 4), 5 + (i * 13) % 26, 3.6 + (i % 3), kHole);
-    c.setLine(0x8090C8);
-    cloud(c, 14, 24, 20, 0x8090C8, 0);
-    cloud(c, 52, 30, 16, 0x8090C8, 0);
-    c.setLine(0);
+    c.rect(0, 0, 100, 100, nightDeep);
+    c.circle(76, 16, 12, kHole);
+    c.circle(82, 11, 10, nightDeep);
+    for (int i = 0; i < 12; ++i) star(c, 4 + (i * 37) % 92 + wobble(i, 4), 4 + (i * 13) % 30, 4.5 + (i % 3), kHole);
+    cloud(c, 4, 24, 26, 0x8090C8, 0);
+    cloud(c, 40, 14, 22, 0x8090C8, 0);
+    cloud(c, 70, 34, 22, 0x8090C8, 0);
     // Rooftops with their windows: the lit ones are open.
     const double xs[] = {-2, 18, 38, 60, 80};
     const Rgb walls[] = {0x6B5A8E, 0x5A6FA0, 0x7A5A7A, 0x5A7A8E, 0x6A6490};
@@ -1533,22 +1827,24 @@ void goodnightTown(Canvas& c) {
         {
             Canvas::Group g(c);
             c.rect(x, top, 22, 100 - top, ol(walls[i]));
-            for (int r = 0; r < 4; ++r)
-                for (int k = 0; k < 2; ++k) {
-                    const bool lit = (i * 5 + r * 3 + k) % 3 != 0;
-                    if (lit) c.rect(x + 4 + k * 9, top + 6 + r * 11, 5, 6, kHole);
+            for (int r = 0; r < 5; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    const bool lit = r == 4 || (i * 5 + r * 3 + k) % 4 != 0;
+                    if (lit) c.rect(x + 2.5 + k * 6.3, top + 5 + r * 9, 4.6, 6, kHole);
                 }
         }
-        for (int r = 0; r < 4; ++r)
-            for (int k = 0; k < 2; ++k) {
-                const bool lit = (i * 5 + r * 3 + k) % 3 != 0;
-                if (!lit) c.rect(x + 4 + k * 9, top + 6 + r * 11, 5, 6, ol(night));
-                else c.rect(x + 6.3 + k * 9, top + 6 + r * 11, u * 0.9, 6, shade(walls[i]));
+        for (int r = 0; r < 5; ++r)
+            for (int k = 0; k < 3; ++k) {
+                const bool lit = r == 4 || (i * 5 + r * 3 + k) % 4 != 0;
+                if (!lit) c.rect(x + 2.5 + k * 6.3, top + 5 + r * 9, 4.6, 6, ol(night));
+                else c.rect(x + 2.5 + k * 6.3, top + 7.5 + r * 9, 4.6, u * 0.9, shade(walls[i]));
             }
         {
             Canvas::Group g(c);
             c.poly({{x - 2, top}, {x + 11, top - 12}, {x + 24, top}}, ol(0x3A3060));
             c.rect(x + 15, top - 12, 4, 8, ol(0x3A3060));
+            c.roundRect(x + 8.5, top - 8, 5, 5, 2, kHole);
+            c.line(x + 2, top - 2, x + 20, top - 2, u * 0.9, kHole);
         }
     }
     // A streetlight with its glow, a sleepy hamster at a window.
@@ -1566,11 +1862,12 @@ void vegDress(Canvas& c, double x, double y, double s, int k) {
 }
 
 void cafeDress(Canvas& c, double x, double y, double s, int k) {
-    if (y < 50) {
-        Canvas::Group g(c);
+    if (y < 50 && s > 8) {
+        Canvas::Group g(c);  // a framed picture on the wall
         c.rect(x - s * 0.3, y - s * 0.3, s * 0.6, s * 0.5, ol(k % 2 ? woodDark : wood));
-        c.rect(x - s * 0.18, y - s * 0.18, s * 0.36, s * 0.26, kHole);
-    } else teacup(c, x, y, s * 0.6, k % 2 ? blue : pink);
+        c.rect(x - s * 0.2, y - s * 0.2, s * 0.4, s * 0.3, kHole);
+        c.poly({{x - s * 0.18, y + s * 0.08}, {x - s * 0.02, y - s * 0.12}, {x + s * 0.18, y + s * 0.08}}, leaf);
+    }
 }
 
 void autumnDress(Canvas& c, double x, double y, double s, int k) {
@@ -1579,6 +1876,22 @@ void autumnDress(Canvas& c, double x, double y, double s, int k) {
 }
 
 void nightDress(Canvas& c, double x, double y, double s, int) { star(c, x, y, s * 0.6, kHole); }
+
+// Cut out of a night sky: stars of a few sizes, now and then a sparkle.
+void starCut(Canvas& c, double x, double y, double s, int k) {
+    if (k % 3 == 2) {
+        const double u = c.cell();
+        c.rect(x - s * 0.45, y - u / 2, s * 0.9, u, kHole);
+        c.rect(x - u / 2, y - s * 0.45, u, s * 0.9, kHole);
+    } else {
+        star(c, x, y, s * (k % 3 ? 0.75 : 0.95), kHole);
+    }
+}
+
+void snowCut(Canvas& c, double x, double y, double s, int k) {
+    if (k % 2) snowflake(c, x, y, s * 0.9, kHole);
+    else c.circle(x, y, std::max(s * 0.2, c.cell()), kHole);
+}
 
 void bakeryDress(Canvas& c, double x, double y, double s, int k) {
     if (y < 14) meadow(c, x, y, s, k, 100);
@@ -1620,15 +1933,15 @@ void seasideDress(Canvas& c, double x, double y, double s, int k) {
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all = {
         {"80_01.png", 80, 80, 10, bakery, bakeryDress},
-        {"80_02.png", 80, 80, 10, sunflowers, sunflowerDress},
+        {"80_02.png", 80, 80, 10, sunflowers, sunflowerDress, 4},
         {"80_03.png", 80, 80, 10, busStop, rainDress},
         {"80_04.png", 80, 80, 20, wheelPark, parkDress},
         {"90_01.png", 90, 90, 10, laundry, laundryDress},
         {"90_02.png", 90, 90, 10, seaside, seasideDress},
         {"90_03.png", 90, 90, 15, library, libraryDress},
         {"90_04.png", 90, 90, 15, harvest, harvestDress},
-        {"100_01.png", 100, 100, 10, festival, festivalDress},
-        {"100_02.png", 100, 100, 10, snowyEvening, snowDress},
+        {"100_01.png", 100, 100, 10, festival, festivalDress, 0, starCut, night},
+        {"100_02.png", 100, 100, 10, snowyEvening, snowDress, 0, snowCut, 0x5E6FA8},
         {"100_03.png", 100, 100, 10, picnic, picnicDress},
         {"100_04.png", 100, 100, 10, market, marketDress},
         {"105_01.png", 105, 105, 15, pondFishing, pondDress},
@@ -1637,8 +1950,8 @@ const std::vector<Scene>& scenes() {
         {"120_02.png", 120, 120, 10, kiteHill, kiteDress},
         {"120_03.png", 120, 120, 15, vegetablePatch, vegDress},
         {"120_04.png", 120, 120, 15, cafe, cafeDress},
-        {"120_05.png", 120, 120, 20, autumnWalk, autumnDress},
-        {"120_06.png", 120, 120, 20, goodnightTown, nightDress},
+        {"120_05.png", 120, 120, 20, autumnWalk, autumnDress, 6},
+        {"120_06.png", 120, 120, 20, goodnightTown, nightDress, 0, starCut, nightDeep},
     };
     return all;
 }

@@ -17,6 +17,13 @@ struct Scene {
     // centred on (x, y) inside a free square `size` units wide; `k` counts
     // the motifs placed so far, for variety. See dressing.h.
     void (*dress)(Canvas&, double x, double y, double size, int k) = nullptr;
+    // Smallest free square dressed, in cells; 0 for half a piece. Only for
+    // motifs that still read that small (a leaf, a star).
+    int dressMin = 0;
+    // Cuts one small motif (a star, a snowflake) out of the `cutInto` colour
+    // where a piece is too full of it: a night sky that would be solid.
+    void (*cut)(Canvas&, double x, double y, double size, int k) = nullptr;
+    Rgb cutInto = 0;
 };
 
 const std::vector<Scene>& scenes();
