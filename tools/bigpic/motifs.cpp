@@ -159,10 +159,11 @@ void cobble(Canvas& c, double x, double y, double w, double h) {
 
 void butterfly(Canvas& c, double x, double y, double s, Rgb wing) {
     Canvas::Group g(c);
-    c.ellipse(x - s * 0.22, y - s * 0.12, s * 0.24, s * 0.2, ol(wing), -20);
-    c.ellipse(x + s * 0.22, y - s * 0.12, s * 0.24, s * 0.2, ol(wing), 20);
-    c.ellipse(x - s * 0.18, y + s * 0.18, s * 0.16, s * 0.14, ol(wing), 20);
-    c.ellipse(x + s * 0.18, y + s * 0.18, s * 0.16, s * 0.14, ol(wing), -20);
+    // Plain wings: an outline would swallow them at this size.
+    c.ellipse(x - s * 0.22, y - s * 0.12, s * 0.24, s * 0.2, wing, -20);
+    c.ellipse(x + s * 0.22, y - s * 0.12, s * 0.24, s * 0.2, wing, 20);
+    c.ellipse(x - s * 0.18, y + s * 0.18, s * 0.16, s * 0.14, wing, 20);
+    c.ellipse(x + s * 0.18, y + s * 0.18, s * 0.16, s * 0.14, wing, -20);
     c.line(x, y - s * 0.3, x, y + s * 0.3, c.cell(), pal::eye);
 }
 

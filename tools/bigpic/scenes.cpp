@@ -93,7 +93,7 @@ void bakery(Canvas& c) {
     sunDisc(c, 9, 8, 4.5, sun, 10);
     cloud(c, 15, 6, 12, skyDeep);
     c.rect(84, 2, 8, 12, ol(redDark));
-    for (int i = 0; i < 3; ++i) c.circle(78 - i * 6, 7 - i * 1.5, 2.6 - i * 0.3, paper(stoneDark));
+    for (int i = 0; i < 2; ++i) c.circle(79 - i * 6, 6 - i * 1.5, 3.2 - i * 0.4, paper(stoneDark));
     c.roundRect(28, 1, 44, 12, 3, ol(woodDark));
     c.roundRect(30.5, 3.5, 39, 7, 2, kHole);
     loaf(c, 38, 7, 11, 5);
@@ -738,9 +738,9 @@ void harvest(Canvas& c) {
         c.rect(64, 26, 4, 5, kHole);
         c.rect(84, 26, 4, 5, kHole);
     }
+    c.rect(70, 32, 12, 16, paper(redDark));
     c.line(70, 32, 82, 48, u, redDark);
     c.line(82, 32, 70, 48, u, redDark);
-    c.rect(70, 32, 12, 16, paper(redDark));
     {
         Canvas::Group g(c);
         c.rect(92, 14, 8, 26, paper(stoneDark));
@@ -1914,8 +1914,7 @@ void parkDress(Canvas& c, double x, double y, double s, int k) { meadow(c, x, y,
 
 void laundryDress(Canvas& c, double x, double y, double s, int k) {
     if (y < 70) {
-        if (k % 2) butterfly(c, x, y, s * 0.7, k % 4 == 1 ? pink : yellow);
-        else bird(c, x, y, s * 0.7, darkGrey);
+        bird(c, x, y, s * 0.7, darkGrey);
     } else {
         meadow(c, x, y, s, k, 0);
     }
