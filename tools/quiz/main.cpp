@@ -63,6 +63,17 @@ void drawAnswer(cairo_t* cr, const content::Image& sheet, const content::Rect& r
     cairo_stroke(cr);
 }
 
+bool loadContent(const std::string& xml, const std::string& sheetPath, std::vector<content::CatalogueRow>& rows,
+                 content::Image& sheet) {
+    std::string err;
+    rows = content::loadCatalogue(xml, err);
+    if (rows.empty() || !content::loadPng(sheetPath, sheet, err)) {
+        std::fprintf(stderr, "quiz: %s\n", err.c_str());
+        return false;
+    }
+    return true;
+}
+
 struct Item {
     const content::CatalogueRow* row;
     std::vector<std::string> choices;  // four English titles
@@ -73,13 +84,9 @@ std::string english(const content::CatalogueRow& r) { return r.titles.size() > 2
 
 int make(const std::string& xml, const std::string& sheetPath, const std::string& outDir, const std::string& keyPath,
          unsigned seed) {
-    std::string err;
-    std::vector<content::CatalogueRow> rows = content::loadCatalogue(xml, err);
+    std::vector<content::CatalogueRow> rows;
     content::Image sheet;
-    if (rows.empty() || !content::loadPng(sheetPath, sheet, err)) {
-        std::fprintf(stderr, "quiz: %s\n", err.c_str());
-        return 1;
-    }
+    if (!loadContent(xml, sheetPath, rows, sheet)) return 1;
     std::mt19937 rng(seed);
     auto pick = [&](size_t n) { return size_t(rng() % n); };
     std::map<std::pair<std::string, int>, std::vector<const content::CatalogueRow*>> groups;
@@ -172,13 +179,9 @@ int make(const std::string& xml, const std::string& sheetPath, const std::string
 // For the content's author, not the reviewers: every answer of one category
 // with its English title, compact.
 int preview(const std::string& xml, const std::string& sheetPath, const std::string& category, const std::string& out) {
-    std::string err;
-    std::vector<content::CatalogueRow> rows = content::loadCatalogue(xml, err);
+    std::vector<content::CatalogueRow> rows;
     content::Image sheet;
-    if (rows.empty() || !content::loadPng(sheetPath, sheet, err)) {
-        std::fprintf(stderr, "quiz: %s\n", err.c_str());
-        return 1;
-    }
+    if (!loadContent(xml, sheetPath, rows, sheet)) return 1;
     std::vector<const content::CatalogueRow*> list;
     for (const auto& r : rows)
         if (category.empty() || r.pixelCategory == category) list.push_back(&r);
