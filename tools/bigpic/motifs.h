@@ -11,7 +11,7 @@ namespace pal {
 constexpr Rgb fur = 0xE39B45, furDark = 0xB86E2C, pink = 0xF2A0A8, eye = 0x3A2618;
 constexpr Rgb greyFur = 0xA79C94, whiteFur = 0xE8DCCB, brownFur = 0x9A6237, blackFur = 0x4A3E3A;
 constexpr Rgb grass = 0x7CBF5A, grassDark = 0x4E9A43, leaf = 0x5DAA4A, leafDark = 0x3C7D3A, trunk = 0x8A5A36;
-constexpr Rgb sky = 0x9FD3F0, skyDeep = 0x5AA6DE, night = 0x2B3A6B, nightDeep = 0x1D2550;
+constexpr Rgb sky = 0x9FD3F0, skyDeep = 0x5AA6DE, night = 0x2B3A6B, nightDeep = 0x1D2550, dusk = 0x5E6FA8;
 constexpr Rgb sun = 0xFFC93C, sunset = 0xF59A5B, red = 0xE2574C, redDark = 0xB23A3A, blue = 0x4F86C6;
 constexpr Rgb yellow = 0xF7D154, wood = 0xC58A52, woodDark = 0x8E5B33, stone = 0xB9B2A8;
 constexpr Rgb stoneDark = 0x857E78, roof = 0xC9504A, roofBlue = 0x4E74B5, roofGreen = 0x5E9B6B;

@@ -878,7 +878,7 @@ void festival(Canvas& c) {
 // A snowy evening: snow falling, a snowman, a lit house and pine trees.
 void snowyEvening(Canvas& c) {
     const double u = c.cell();
-    const Rgb dusk = 0x5E6FA8, shadow = 0x8FA3C8;
+    const Rgb shadow = 0x8FA3C8;
     c.rect(0, 0, 100, 60, dusk);
     // Big snowflakes cut out of the sky; the moon; clouds.
     for (int r = 0; r < 5; ++r)
@@ -1940,7 +1940,7 @@ const std::vector<Scene>& scenes() {
         {"90_03.png", 90, 90, 15, library, libraryDress},
         {"90_04.png", 90, 90, 15, harvest, harvestDress},
         {"100_01.png", 100, 100, 10, festival, festivalDress, 0, starCut, night},
-        {"100_02.png", 100, 100, 10, snowyEvening, snowDress, 0, snowCut, 0x5E6FA8},
+        {"100_02.png", 100, 100, 10, snowyEvening, snowDress, 0, snowCut, dusk},
         {"100_03.png", 100, 100, 10, picnic, picnicDress},
         {"100_04.png", 100, 100, 10, market, marketDress},
         {"105_01.png", 105, 105, 15, pondFishing, pondDress},
