@@ -6,7 +6,7 @@
 // judged by the recognisability gate and repaired into a fair puzzle by the
 // content library (src/content); this file only renders, chooses and writes.
 // Output is deterministic.
-#include "cairo_handles.h"
+#include "cairo_ptr.h"
 #include "content/gate.h"
 #include "content/reduce.h"
 #include "content/repair.h"

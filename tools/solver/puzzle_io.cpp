@@ -1,6 +1,6 @@
 #include "puzzle_io.h"
 
-#include "cairo_handles.h"
+#include "cairo_ptr.h"
 
 #include <pugixml.hpp>
 

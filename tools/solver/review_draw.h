@@ -3,7 +3,7 @@
 // languages.
 #pragma once
 
-#include "cairo_handles.h"
+#include "cairo_ptr.h"
 #include "puzzle_io.h"
 
 #include <string>
