@@ -214,10 +214,17 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     firstRender_ = false;
     renderedEpoch_ = displayEpoch();
 
-    // Antialiased edges reach a pixel past the bounds; snap to whole pixels.
+    // Repaint areas are whole device pixels. A clip edge that falls inside a
+    // pixel (any window scale but a whole number) would blend the background
+    // into the old edge pixels at every repaint and leave faint seams.
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    const Matrix toDevice{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    const Rect stageArea = toDevice.apply(stageRect).snappedOut();
     std::vector<Rect> areas;
     for (const Rect& r : damage) {
-        Rect a = r.inflated(2.0).snappedOut().intersected(stageRect);
+        // Antialiased edges reach a pixel past the bounds.
+        Rect a = toDevice.apply(r.inflated(2.0)).inflated(1.0).snappedOut().intersected(stageArea);
         if (!a.empty()) areas.push_back(a);
     }
     if (areas.empty()) return areas;
@@ -225,16 +232,20 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     Rect box;
     for (const Rect& a : areas) box = box.united(a);
     if (areas.size() > 12) areas.assign(1, box);
+    // What may paint into the box: objects within a device pixel of it.
+    const Rect cullBox = toDevice.inverted().apply(box.inflated(1.0));
 
     cairo_save(cr);
+    cairo_identity_matrix(cr);
     for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
+    cairo_set_matrix(cr, &cm);
     cairo_clip(cr);
     const std::uint32_t bg = backgroundColor;
     cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    paintSubtree(cr, *this, &box);
+    paintSubtree(cr, *this, &cullBox);
     cairo_restore(cr);
     return areas;
 }

@@ -45,7 +45,8 @@ public:
     // True when something changed since the last render.
     bool needsRender() const;
     // Repaints what changed (everything when `full`) into cr, which must already carry
-    // the stage-to-device transform. Returns the repainted areas in stage coordinates.
+    // the stage-to-device transform. Returns the repainted areas in device pixels
+    // (whole pixels of cr's surface; the same as stage coordinates at scale 1).
     std::vector<Rect> render(cairo_t* cr, bool full = false);
     void addDamage(const Rect& r);
 

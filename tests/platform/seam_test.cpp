@@ -1,0 +1,177 @@
+// Partial repaints at any window scale must leave exactly the pixels one full
+// repaint of the same final state gives: no faint edges where a repaint area
+// met the old picture.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/fonts.h"
+#include "platform/stage.h"
+#include "platform/text_bubble.h"
+#include "platform/text_field.h"
+#include "box.h"
+
+using namespace tg;
+using tg::testing_shapes::box;
+
+namespace {
+
+// A surface of the stage at `scale`, as the window shows it: letterboxed with an offset.
+struct Screen {
+    explicit Screen(double scale)
+        : w(static_cast<int>(Stage::kWidth * scale) + 7), h(static_cast<int>(Stage::kHeight * scale) + 5),
+          surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), cr(cairo_create(surface)) {
+        cairo_set_source_rgb(cr, 0.2, 0.16, 0.13);
+        cairo_paint(cr);
+        cairo_translate(cr, 3, 2);
+        cairo_scale(cr, scale, scale);
+    }
+    ~Screen() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    int w, h;
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+// Rows of the first differing pixel, or "" when the two screens agree.
+std::string firstDifference(Screen& a, Screen& b) {
+    cairo_surface_flush(a.surface);
+    cairo_surface_flush(b.surface);
+    const int stride = cairo_image_surface_get_stride(a.surface);
+    const unsigned char* pa = cairo_image_surface_get_data(a.surface);
+    const unsigned char* pb = cairo_image_surface_get_data(b.surface);
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            std::uint32_t va, vb;
+            std::memcpy(&va, pa + y * stride + 4 * x, 4);
+            std::memcpy(&vb, pb + y * stride + 4 * x, 4);
+            if ((va & 0xFFFFFF) == (vb & 0xFFFFFF)) continue;
+            if (count++ == 0) {
+                char buf[96];
+                std::snprintf(buf, sizeof buf, "(%d, %d): %06X vs %06X", x, y, va & 0xFFFFFF, vb & 0xFFFFFF);
+                first = buf;
+            }
+        }
+    return count ? std::to_string(count) + " pixels differ, first at " + first : "";
+}
+
+// Each step changes the scene the way screens do: moves at fractional
+// positions, fades, text changes, shapes redrawn, objects removed and hidden.
+std::vector<std::function<void()>> sceneSteps(Stage& stage) {
+    Fonts::init(TG_SOURCE_DIR "/assets/fonts");
+    auto backdrop = stage.addChild(box("backdrop", 0, 0, 576, 1024, 0xF4E2C0));
+    auto card = stage.addChild(make<Sprite>("card"));
+    card->graphics.lineStyle(3, 0x5A3A22);
+    card->graphics.beginFill(0xFFF8EE, 0.9);
+    card->graphics.drawRoundRect(0, 0, 220, 140, 18);
+    card->setPosition(40.3, 100.7);
+    auto ball = stage.addChild(make<Sprite>("ball"));
+    ball->graphics.beginFill(0x2ACEDD, 0.8);
+    ball->graphics.drawCircle(0, 0, 23.5);
+    ball->setPosition(300.25, 420.6);
+    auto pic = std::make_shared<BitmapData>(4, 4, 0);
+    for (int i = 0; i < 16; ++i) pic->setPixel32(i % 4, i / 4, (i % 3) ? 0xFF8A5A44 : 0xFFFFE0A0);
+    auto tiles = stage.addChild(make<Sprite>("tiles"));
+    tiles->graphics.beginBitmapFill(pic, Matrix{10, 0, 0, 10, 0, 0});
+    tiles->graphics.drawRect(0, 0, 40, 40);
+    tiles->setPosition(400.4, 600.2);
+    TextFormat f;
+    f.size = 25;
+    auto label = stage.addChild(make<TextField>(f, "12"));
+    label->setPosition(120.6, 700.3);
+    BubbleStyle style;
+    style.text.size = 25;
+    style.text.color = 0xFFFFFF;
+    style.fill = 0x2ACEDD;
+    style.fillAlpha = 0.8;
+    style.radius = 10;
+    style.inset = 10;
+    style.arrow = BubbleStyle::Arrow::None;
+    auto bubble = stage.addChild(make<TextBubble>(style));
+    bubble->setText("1");
+    bubble->setPosition(77.7, 311.1);
+    auto ghost = stage.addChild(box("ghost", 333.3, 222.2, 55.5, 44.4, 0x3060E0));
+
+    std::vector<std::function<void()>> steps;
+    for (int i = 1; i <= 12; ++i) {
+        steps.push_back([=] {
+            // The stroke bubble runs along a row, its count growing.
+            bubble->setPosition(77.7 + 23.9 * i, 311.1 + (i % 3) * 0.37);
+            bubble->setText(std::to_string(i));
+        });
+    }
+    steps.push_back([=] { ball->setPosition(310.9, 433.3); });
+    steps.push_back([=] { card->setAlpha(0.55); });
+    steps.push_back([=] { card->setX(41.1); });
+    steps.push_back([=] { label->setText("3 1 4"); });
+    steps.push_back([=] { tiles->setScale(1.37); });
+    steps.push_back([=] { ghost->removeFromParent(); });
+    steps.push_back([=] { ball->setVisible(false); });
+    steps.push_back([=] { ball->setVisible(true); ball->setPosition(290.1, 401.9); });
+    steps.push_back([=] {
+        card->graphics.clear();
+        card->graphics.lineStyle(2, 0x5A3A22);
+        card->graphics.drawRect(0.5, 0.5, 180, 90);
+    });
+    (void)backdrop;
+    return steps;
+}
+
+class Seams : public ::testing::TestWithParam<double> {};
+
+TEST_P(Seams, PartialRepaintsMatchOneFullRepaint) {
+    const double scale = GetParam();
+    auto stage = make<Stage>();
+    auto steps = sceneSteps(*stage);
+    Screen partial(scale);
+    stage->render(partial.cr, true);
+    int repainted = 0;
+    for (auto& step : steps) {
+        step();
+        // Each state is drawn twice over, as a window that repaints an
+        // unchanged area again would.
+        for (int twice = 0; twice < 2; ++twice) {
+            repainted += static_cast<int>(stage->render(partial.cr).size());
+            stage->addDamage({0, 0, 200, 300});
+        }
+    }
+    stage->render(partial.cr);
+    EXPECT_GT(repainted, static_cast<int>(steps.size()));
+    Screen whole(scale);
+    stage->render(whole.cr, true);
+    EXPECT_EQ(firstDifference(partial, whole), "") << "scale " << scale;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowScales, Seams, ::testing::Values(0.5, 0.913, 1.37, 2.0));
+
+TEST(Seams, RepaintAreasAreWholeDevicePixels) {
+    auto stage = make<Stage>();
+    auto a = stage->addChild(box("a", 10.3, 10.3, 20.2, 20.2));
+    Screen s(0.913);
+    stage->render(s.cr, true);
+    a->setX(13.7);
+    const auto areas = stage->render(s.cr);
+    ASSERT_FALSE(areas.empty());
+    for (const Rect& r : areas) {
+        EXPECT_EQ(r.x, std::floor(r.x));
+        EXPECT_EQ(r.y, std::floor(r.y));
+        EXPECT_EQ(r.width, std::floor(r.width));
+        EXPECT_EQ(r.height, std::floor(r.height));
+        // In device pixels: the box at x 13.7 stage px sits near 3 + 12.5 device px.
+        EXPECT_LT(r.x, 3 + 13.7 * 0.913);
+        EXPECT_GT(r.right(), 3 + (13.7 + 20.2) * 0.913);
+        EXPECT_LT(r.right(), 3 + 60 * 0.913);
+    }
+}
+
+} // namespace
