@@ -484,6 +484,10 @@ void MapPicross::repaintAll()
 
 void MapPicross::drawOutline(CellPos a, CellPos b)
 {
+    lastPoint_ = b;
+    // Moves within one cell ask for the same rectangle: nothing to repaint.
+    if (outlineDrawn_ && *outlineDrawn_ == std::pair{a, b}) return;
+    outlineDrawn_ = std::pair{a, b};
     const double size = game_.metrics().size;
     const int c0 = std::min(a.col, b.col), c1 = std::max(a.col, b.col);
     const int r0 = std::min(a.row, b.row), r1 = std::max(a.row, b.row);
@@ -493,10 +497,13 @@ void MapPicross::drawOutline(CellPos a, CellPos b)
     g.beginFill(theme::strokeFill.rgb(), theme::strokeFill.a);
     g.drawRect(c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size);
     g.endFill();
-    lastPoint_ = b;
 }
 
-void MapPicross::clearOutline() { outlineSprite_->graphics.clear(); }
+void MapPicross::clearOutline()
+{
+    outlineDrawn_.reset();
+    outlineSprite_->graphics.clear();
+}
 
 void MapPicross::barColor(CellPos p)
 {
@@ -513,12 +520,16 @@ void MapPicross::guideMCHide()
     VMC_->setVisible(false);
 }
 
-void MapPicross::showTip(double boardX, double boardY, int count)
+void MapPicross::showTip(Point grid, int count)
 {
-    // A drag reports many moves within one cell: lay the text out only when the count changes.
+    // A drag reports many moves within one cell: the bubble keeps its place
+    // over the cell under the pointer and lays its text out only when the
+    // count changes, so such moves repaint nothing.
     std::string text = std::to_string(count);
     if (tipNum_->text() != text) tipNum_->setText(std::move(text));
-    tipNum_->setPosition(boardX - 50, boardY - 100);
+    const double size = game_.metrics().size;
+    const double cx = (std::floor(grid.x / size) + 0.5) * size, cy = (std::floor(grid.y / size) + 0.5) * size;
+    tipNum_->setPosition(cx + gridX - 50, cy + gridY - 100);
     tipNum_->show();
 }
 
@@ -599,7 +610,7 @@ void MapPicross::doTouchBegin(PointerEvent& e)
     stroke_.begin(cell, g.x, g.y);
     barColor(cell);
     drawOutline(cell, cell);
-    showTip(g.x + gridX, g.y + gridY, 1);
+    showTip(g, 1);
 }
 
 void MapPicross::doTouchOver(PointerEvent& e)
@@ -607,7 +618,7 @@ void MapPicross::doTouchOver(PointerEvent& e)
     if (!stroke_.active()) return;
     const Point g = toGrid(e.stageX, e.stageY);
     if (!stroke_.move(g.x, g.y, game_.metrics().size)) return;
-    showTip(g.x + gridX, g.y + gridY, stroke_.count());
+    showTip(g, stroke_.count());
     if (g.y < StrokeEdge) {
         barColor(stroke_.endCell());
         drawOutline(stroke_.start(), stroke_.endCell());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -123,7 +124,7 @@ private:
     void clearOutline();
     void barColor(CellPos p);
     void guideMCHide();
-    void showTip(double boardX, double boardY, int count);
+    void showTip(Point grid, int count);
 
     void lifeHeartCreate();
     void lifeHearthide();
@@ -143,6 +144,7 @@ private:
     bool PointerMode_ = true;    // grid touches paint
     bool paddStatus_ = false;    // the keypad cursor is active
     CellPos lastPoint_{};        // keypad cursor
+    std::optional<std::pair<CellPos, CellPos>> outlineDrawn_; // the stroke rectangle shown
     StrokeTracker stroke_;
     bool strokeMark_ = false;    // the running stroke paints as marks
     ListenerId moveListener_ = 0;
