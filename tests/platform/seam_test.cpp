@@ -3,7 +3,6 @@
 // met the old picture.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,56 +13,14 @@
 #include "platform/text_bubble.h"
 #include "platform/text_field.h"
 #include "box.h"
+#include "scaled_screen.h"
 
 using namespace tg;
 using tg::testing_shapes::box;
+using tg::testing_screens::firstDifference;
+using tg::testing_screens::ScaledScreen;
 
 namespace {
-
-// A surface of the stage at `scale`, as the window shows it: letterboxed with an offset.
-struct Screen {
-    explicit Screen(double scale)
-        : w(static_cast<int>(Stage::kWidth * scale) + 7), h(static_cast<int>(Stage::kHeight * scale) + 5),
-          surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), cr(cairo_create(surface)) {
-        cairo_set_source_rgb(cr, 0.2, 0.16, 0.13);
-        cairo_paint(cr);
-        cairo_translate(cr, 3, 2);
-        cairo_scale(cr, scale, scale);
-    }
-    ~Screen() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
-    int w, h;
-    cairo_surface_t* surface;
-    cairo_t* cr;
-};
-
-// Rows of the first differing pixel, or "" when the two screens agree.
-std::string firstDifference(Screen& a, Screen& b) {
-    cairo_surface_flush(a.surface);
-    cairo_surface_flush(b.surface);
-    const int stride = cairo_image_surface_get_stride(a.surface);
-    const unsigned char* pa = cairo_image_surface_get_data(a.surface);
-    const unsigned char* pb = cairo_image_surface_get_data(b.surface);
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) {
-            std::uint32_t va, vb;
-            std::memcpy(&va, pa + y * stride + 4 * x, 4);
-            std::memcpy(&vb, pb + y * stride + 4 * x, 4);
-            if ((va & 0xFFFFFF) == (vb & 0xFFFFFF)) continue;
-            if (count++ == 0) {
-                char buf[96];
-                std::snprintf(buf, sizeof buf, "(%d, %d): %06X vs %06X", x, y, va & 0xFFFFFF, vb & 0xFFFFFF);
-                first = buf;
-            }
-        }
-    return count ? std::to_string(count) + " pixels differ, first at " + first : "";
-}
 
 // Each step changes the scene the way screens do: moves at fractional
 // positions, fades, text changes, shapes redrawn, objects removed and hidden.
@@ -133,7 +90,7 @@ TEST_P(Seams, PartialRepaintsMatchOneFullRepaint) {
     const double scale = GetParam();
     auto stage = make<Stage>();
     auto steps = sceneSteps(*stage);
-    Screen partial(scale);
+    ScaledScreen partial(scale);
     stage->render(partial.cr, true);
     int repainted = 0;
     for (auto& step : steps) {
@@ -147,7 +104,7 @@ TEST_P(Seams, PartialRepaintsMatchOneFullRepaint) {
     }
     stage->render(partial.cr);
     EXPECT_GT(repainted, static_cast<int>(steps.size()));
-    Screen whole(scale);
+    ScaledScreen whole(scale);
     stage->render(whole.cr, true);
     EXPECT_EQ(firstDifference(partial, whole), "") << "scale " << scale;
 }
@@ -157,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(WindowScales, Seams, ::testing::Values(0.5, 0.913, 1.37
 TEST(Seams, RepaintAreasAreWholeDevicePixels) {
     auto stage = make<Stage>();
     auto a = stage->addChild(box("a", 10.3, 10.3, 20.2, 20.2));
-    Screen s(0.913);
+    ScaledScreen s(0.913);
     stage->render(s.cr, true);
     a->setX(13.7);
     const auto areas = stage->render(s.cr);
