@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kSheetFile = "img/thema.png";
 using parking::kParkX;
 using parking::kBelowStage;
+constexpr double kCoverSkipFade = 0.2;
 
 } // namespace
 
@@ -266,6 +267,11 @@ void AppRoot::start()
     commentMcTip = std::make_shared<TextBubble>(style);
     commentMcTip->name = "commentMcTip";
     isToast = false;
+    // A click or a key cuts the loading cover short.
+    swfLoadMc->addEventListener("mouseDown", [this](Event&) { skipCover(); });
+    stageListeners_.push_back(stage.on<KeyEvent>("keyDown", [this](KeyEvent& e) {
+        if (skipCover()) e.consumed = true;
+    }));
 }
 
 void AppRoot::myFunction()
@@ -336,7 +342,11 @@ void AppRoot::startMoving()
         rt_.clock().delayedCall(0, [this] { introMovieEnded(); }, delayKey("introMovieEnded"));
     } else {
         swfbg->setVisible(false);
-        rt_.clock().delayedCall(1.5, [this] { fadeCover(); }, delayKey("fadeCover"));
+        coverPhase_ = CoverPhase::Held;
+        if (coverSkipped_)
+            fadeCover(kCoverSkipFade);
+        else
+            rt_.clock().delayedCall(1.5, [this] { fadeCover(1.0); }, delayKey("fadeCover"));
     }
     showHintLine();
     rt_.stage().dispatch("InitStart");
@@ -350,28 +360,48 @@ void AppRoot::startMoving()
 void AppRoot::introMovieEnded()
 {
     swfbg->setVisible(false);
+    coverPhase_ = CoverPhase::Gone;
     swfLoadMc->setVisible(false);
     bgSoundOn();
     rt_.native().setFrameRate(24);
     adShow();
 }
 
-void AppRoot::fadeCover()
+void AppRoot::fadeCover(double seconds)
 {
-    // The game below is ready: a fading cover no longer holds taps back.
-    swfLoadMc->setMouseChildren(false);
-    swfLoadMc->setMouseEnabled(false);
+    rt_.clock().cancelDelayedCalls(delayKey("fadeCover"));
+    rt_.clock().killTweensOf(swfLoadMc.get());
+    coverPhase_ = CoverPhase::Fading;
+    // The game below is ready: a fading cover no longer holds taps back. A
+    // cover the player cut short keeps them, so that click presses nothing.
+    if (!coverSkipped_) {
+        swfLoadMc->setMouseChildren(false);
+        swfLoadMc->setMouseEnabled(false);
+    }
     TweenSpec spec;
     spec.target = swfLoadMc.get();
-    spec.duration = 1.0;
+    spec.duration = seconds;
     spec.from = swfLoadMc->alpha();
     spec.to = 0.0;
     spec.set = [this](double v) { swfLoadMc->setAlpha(v); };
     spec.onComplete = [this] {
+        coverPhase_ = CoverPhase::Gone;
         swfLoadMc->setVisible(false);
         if (!isADFREE) adShow();
     };
     rt_.clock().tween(std::move(spec));
+}
+
+bool AppRoot::skipCover()
+{
+    // A desktop player expects a click or a key to cut a splash short; a
+    // cover that carries a problem stays.
+    if (!swfLoadMc->visible() || coverPhase_ == CoverPhase::Gone || !catalogueProblem.empty()) return false;
+    const bool again = coverSkipped_;
+    coverSkipped_ = true;
+    // While the catalogue loads, the skip waits for the game to be ready.
+    if (coverPhase_ == CoverPhase::Held || (coverPhase_ == CoverPhase::Fading && !again)) fadeCover(kCoverSkipFade);
+    return true;
 }
 
 void AppRoot::showHintLine()
@@ -392,7 +422,7 @@ void AppRoot::APP()
     stageListeners_.push_back(stage.addEventListener("activate", [this](Event&) { handleActivate(); }));
     stageListeners_.push_back(stage.addEventListener("deactivate", [this](Event&) { handleDeactivate(); }));
     stageListeners_.push_back(stage.on<KeyEvent>("keyDown", [this](KeyEvent& e) {
-        if (e.key != "back") return;
+        if (e.key != "back" || e.consumed) return;
         e.consumed = true;
         menuBackFn();
     }));

@@ -252,7 +252,9 @@ private:
     void slide(const DisplayPtr& screen, double from, double to);
     void slideTo(const DisplayPtr& screen, double to);
     void showHintLine();
-    void fadeCover();
+    void fadeCover(double seconds);
+    // Ends the loading cover early; false when there is none to end.
+    bool skipCover();
     void introMovieEnded();
     void failCatalogue(const std::string& file, const std::string& reason);
     void openBoard(bool resumed);
@@ -301,6 +303,8 @@ private:
     int gLanguageMode_ = 0;
     Music music_;
     bool started_ = false;
+    enum class CoverPhase { Loading, Held, Fading, Gone } coverPhase_ = CoverPhase::Loading;
+    bool coverSkipped_ = false;
     std::set<std::string> loadedEffects_;
     std::vector<std::pair<std::string, std::shared_ptr<BitmapData>>> bigImages_;
     std::vector<ListenerId> stageListeners_;
