@@ -2,8 +2,9 @@
 // of a circle, sweeps the pointer round it at an exact number of motion events
 // a second, then releases. Every event moves the pointer (alternate events sit
 // one pixel outwards), so slow sweeps at high rates are not merged away.
-//   tg-pointer-sweep CX CY RADIUS EVENTS_PER_S SECONDS [SECONDS_PER_TURN]
-// Coordinates are the X screen's. Prints the events sent and the time taken.
+//   tg-pointer-sweep CX CY RADIUS EVENTS_PER_S SECONDS [SECONDS_PER_TURN [hover]]
+// Coordinates are the X screen's; `hover` sweeps without pressing. Prints the
+// events sent and the time taken.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -41,12 +43,13 @@ void sleepUntil(double at) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6 && argc != 7) {
-        std::fprintf(stderr, "usage: tg-pointer-sweep CX CY RADIUS EVENTS_PER_S SECONDS [SECONDS_PER_TURN]\n");
+    if (argc < 6 || argc > 8 || (argc == 8 && std::string(argv[7]) != "hover")) {
+        std::fprintf(stderr, "usage: tg-pointer-sweep CX CY RADIUS EVENTS_PER_S SECONDS [SECONDS_PER_TURN [hover]]\n");
         return 2;
     }
+    const bool press = argc != 8;
     const double cx = arg(argv, 1), cy = arg(argv, 2), r = arg(argv, 3), rate = arg(argv, 4), secs = arg(argv, 5);
-    const double turn = argc == 7 ? arg(argv, 6) : 3.0;
+    const double turn = argc >= 7 ? arg(argv, 6) : 3.0;
     if (rate <= 0 || secs <= 0 || turn <= 0) {
         std::fprintf(stderr, "tg-pointer-sweep: rate, seconds and turn must be positive\n");
         return 2;
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     };
     auto [x0, y0] = at(0, 0);
     XTestFakeMotionEvent(dpy, -1, x0, y0, 0);
-    XTestFakeButtonEvent(dpy, 1, True, 0);
+    if (press) XTestFakeButtonEvent(dpy, 1, True, 0);
     XSync(dpy, False);
     const long total = std::lround(rate * secs);
     const double start = now();
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
         XFlush(dpy);
     }
     const double took = now() - start;
-    XTestFakeButtonEvent(dpy, 1, False, 0);
+    if (press) XTestFakeButtonEvent(dpy, 1, False, 0);
     XSync(dpy, False);
     XCloseDisplay(dpy);
     std::printf("%ld events in %.2f s\n", total, took);

@@ -83,9 +83,13 @@ void MapPicross::buildChrome()
     }
     backdrop_ = std::make_shared<Bitmap>(bg);
     backdrop_->name = "backdrop";
+    // The still parts are kept as pixels at the window's scale: a drag's
+    // repaints copy them rather than scale a bitmap or draw a card again.
+    backdrop_->setCacheAsBitmap(true, true);
     addChild(backdrop_);
 
     auto frame = std::make_shared<Sprite>("boxFrame");
+    frame->setCacheAsBitmap(true);
     frame->setMouseEnabled(false);
     frame->setPosition(gridX, gridY);
     addChild(frame);
@@ -108,6 +112,7 @@ void MapPicross::buildChrome()
     gridLayer_->name = "gridBitmapData";
     gridLayer_->setMouseEnabled(false);
     gridLayer_->setPosition(-kGridPad, -kGridPad);
+    gridLayer_->setCacheAsBitmap(true);
     box_->addChild(gridLayer_);
     cellLayer_ = std::make_shared<CellLayer>();
     box_->addChild(cellLayer_);
@@ -151,6 +156,7 @@ void MapPicross::buildChrome()
     containerH_ = std::make_shared<Container>("containerH");
     for (auto& c : {containerV_, containerH_}) {
         c->setPosition(gridX, gridY);
+        c->setCacheAsBitmap(true);
         addChild(c);
     }
 

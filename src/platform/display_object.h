@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,16 @@ public:
     // Marks the object's look as changed so the stage repaints it.
     void invalidate();
 
+    // Keeps what this object and its children draw as pixels at the screen's
+    // own scale, so a repaint over it copies them instead of drawing again.
+    // For parts that cost much to draw and rarely change; any change in the
+    // subtree draws it afresh. Content that changes without invalidate()
+    // (damage added straight to the stage) must not be cached.
+    // `opaque`: the object covers its bounds with solid colour, so its picture
+    // is copied rather than blended.
+    void setCacheAsBitmap(bool on, bool opaque = false);
+    bool cacheAsBitmap() const { return bitmapCache_ != nullptr; }
+
     // Render bookkeeping (used by the stage renderer).
     struct RenderCache {
         Rect lastGlobalBounds;
@@ -142,8 +153,18 @@ protected:
 
 private:
     friend class Stage;
+    friend void paintSubtree(cairo_t*, DisplayObject&, std::span<const Rect>);
     void attachTo(DisplayObject* parent);
     void detach();
+    // A property changed (position, scale, opacity, shown): the stage repaints,
+    // and cached ancestors draw afresh; the object's own cache stays good.
+    void moved();
+    // Cached pictures from `from` up to the stage draw afresh.
+    static void staleCaches(DisplayObject* from);
+    struct BitmapCache;
+    // Paints the cached picture (built first when needed) with cr's current
+    // transform; false when that transform cannot use one (rotation, skew).
+    bool paintCached(cairo_t* cr);
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true, framesPaused_ = false;
@@ -151,6 +172,7 @@ private:
     std::vector<DisplayPtr> children_;
     ListenerList listeners_;
     RenderCache cache_;
+    BitmapCache* bitmapCache_ = nullptr; // owned
 };
 
 // A plain container (no content of its own).
@@ -160,8 +182,9 @@ public:
 };
 
 // Paints an object's content and its visible children, without the object's own
-// transform. With `cullBox` (stage space), subtrees whose last rendered bounds miss it are skipped.
-void paintSubtree(cairo_t* cr, DisplayObject& o, const Rect* cullBox = nullptr);
+// transform. With `cull` (stage-space areas), subtrees whose last rendered bounds
+// meet none of them are skipped.
+void paintSubtree(cairo_t* cr, DisplayObject& o, std::span<const Rect> cull = {});
 
 template <class T, class... A> std::shared_ptr<T> make(A&&... args) {
     return std::make_shared<T>(std::forward<A>(args)...);

@@ -27,7 +27,7 @@ void ListenerList::removeAll(const std::string& type) {
     std::erase_if(entries_, [&](const auto& e) { return e->type == type; });
 }
 
-bool ListenerList::has(const std::string& type) const {
+bool ListenerList::hasAmong(const std::string& type) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->type == type; });
 }
 

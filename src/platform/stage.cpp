@@ -9,15 +9,18 @@ Stage::Stage() { name = "stage"; }
 
 // ---------------------------------------------------------------- input
 
-DisplayObject* Stage::hitWalk(DisplayObject& o, Point global, DisplayObject* capture) {
+// `p` is the point in the space of o's parent; each level takes it into its
+// own space once, rather than every object working out its whole chain.
+DisplayObject* Stage::hitWalk(DisplayObject& o, Point p, DisplayObject* capture) {
     if (!o.visible()) return nullptr;
+    const Point local = o.localMatrix().inverted().apply(p);
     // An object that keeps its children's events to itself captures hits below it.
     DisplayObject* cap = capture ? capture : (o.mouseChildren() ? nullptr : &o);
     const auto& kids = o.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if (DisplayObject* hit = hitWalk(**it, global, cap)) return hit;
+        if (DisplayObject* hit = hitWalk(**it, local, cap)) return hit;
     }
-    if (o.hitTestLocal(o.globalToLocal(global))) {
+    if (o.hitTestLocal(local)) {
         if (cap) return cap->mouseEnabled() ? cap : nullptr;
         if (o.mouseEnabled()) return &o;
     }
@@ -25,7 +28,7 @@ DisplayObject* Stage::hitWalk(DisplayObject& o, Point global, DisplayObject* cap
 }
 
 DisplayPtr Stage::hitTarget(double x, double y) {
-    const Point g{x, y};
+    const Point g = localMatrix().inverted().apply(Point{x, y});
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (DisplayObject* hit = hitWalk(**it, g, nullptr)) return hit->shared_from_this();
@@ -146,8 +149,11 @@ void Stage::tickFrame() {
 }
 
 namespace {
+// Asked once per turn of the window's loop, over the whole tree: no string built per object.
+const std::string kEnterFrame = "enterFrame";
+
 bool anyAnimating(const DisplayObject& o) {
-    if (o.hasEventListener("enterFrame")) return true;
+    if (o.hasEventListener(kEnterFrame)) return true;
     for (const auto& c : o.children()) {
         if (c->framesPaused()) continue;
         if (c->wantsFrames() || anyAnimating(*c)) return true;
@@ -232,8 +238,11 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     Rect box;
     for (const Rect& a : areas) box = box.united(a);
     if (areas.size() > 12) areas.assign(1, box);
-    // What may paint into the box: objects within a device pixel of it.
-    const Rect cullBox = toDevice.inverted().apply(box.inflated(1.0));
+    // What may paint into an area: objects within a device pixel of it.
+    const Matrix toStage = toDevice.inverted();
+    std::vector<Rect> cull;
+    cull.reserve(areas.size());
+    for (const Rect& a : areas) cull.push_back(toStage.apply(a.inflated(1.0)));
 
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -245,7 +254,7 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    paintSubtree(cr, *this, &cullBox);
+    paintSubtree(cr, *this, cull);
     cairo_restore(cr);
     return areas;
 }

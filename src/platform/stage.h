@@ -58,7 +58,7 @@ public:
 private:
     void collectDamage(DisplayObject& o, const Matrix& parent, bool parentShown, std::vector<Rect>& damage);
     void refreshBounds(DisplayObject& o, const Matrix& parent, bool parentShown);
-    DisplayObject* hitWalk(DisplayObject& o, Point global, DisplayObject* capture);
+    DisplayObject* hitWalk(DisplayObject& o, Point inParent, DisplayObject* capture);
     void updateOver(const DisplayPtr& target, double x, double y);
     void sendPointer(const DisplayPtr& target, const char* type, double x, double y, PointerButton b);
 

@@ -1,7 +1,10 @@
 #include "platform/backends/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/extensions/XInput2.h>
 #include <cairo.h>
+#include <poll.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,6 +59,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, int width, int height) {
     if (!SDL_GetWindowSurface(w)) {
         std::fprintf(stderr, "tumblegrid: cannot draw in the window: %s\n", SDL_GetError());
         return nullptr;
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(w, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        win->x11_ = info.info.x11.display;
+        // SDL asks for raw pointer events over the whole screen, for a
+        // relative mouse mode the game never uses; each move would cost the
+        // X server and the game a second event.
+        unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
+        XIEventMask none{XIAllMasterDevices, sizeof mask, mask};
+        XISelectEvents(win->x11_, DefaultRootWindow(win->x11_), &none, 1);
     }
     win->resize();
     return win;
@@ -189,12 +203,16 @@ namespace {
 // A fast mouse sends hundreds of moves a second; the screen only needs to
 // show them at the display's pace.
 constexpr std::uint64_t kMinPresentMs = 16;
+// While input streams in (events less than kInputStreamMs apart), it is
+// taken in batches one present apart: the screen cannot show it sooner.
+constexpr std::uint64_t kInputBatchMs = 40;
+constexpr std::uint64_t kInputStreamMs = 50;
 } // namespace
 
 int SdlWindow::sleepMs() const {
     int timeout = -1;
     const auto due = rt_.clock().untilNextDue();
-    if (rt_.stage().animating() || (due && *due <= 0.0)) {
+    if (animating_ || (due && *due <= 0.0)) {
         timeout = static_cast<int>(std::ceil(std::max(0.0, rt_.frameInterval() - frameDebt_) * 1000.0));
     } else if (due) {
         timeout = static_cast<int>(std::ceil(*due * 1000.0));
@@ -208,13 +226,53 @@ int SdlWindow::sleepMs() const {
     return timeout;
 }
 
+bool SdlWindow::wait(int timeout) {
+    SDL_Event peek;
+    if (!x11_) {
+        if (timeout < 0) return SDL_WaitEvent(nullptr) == 1;
+        return SDL_WaitEventTimeout(nullptr, timeout) == 1;
+    }
+    // On X11 the loop sleeps on the display connection itself: SDL's own
+    // wait reads it several times over for every event it hands out.
+    if (SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 || XEventsQueued(x11_, QueuedAlready) > 0)
+        timeout = 0;
+    pollfd fds[2] = {{ConnectionNumber(x11_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    const int n = ::poll(fds, wakeFd_ >= 0 ? 2 : 1, timeout);
+    if (n > 0 && (fds[1].revents & POLLIN) && onWake) onWake();
+    SDL_PumpEvents();
+    return SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+}
+
 void SdlWindow::turn() {
-    const int timeout = sleepMs();
-    SDL_Event ev;
-    bool got = timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
+    int timeout = sleepMs();
+    // A fast pointer sends up to a thousand moves a second, and every wake
+    // costs more than the move itself.
+    if (inputGap_ < kInputStreamMs) {
+        const std::uint64_t since = ticks() - lastInputAt_;
+        if (since < kInputBatchMs) {
+            const int rest = static_cast<int>(kInputBatchMs - since);
+            if (timeout < 0 || timeout > rest) {
+                SDL_Delay(static_cast<Uint32>(rest));
+                if (timeout > 0) timeout -= rest;
+            }
+        }
+    }
+    if (wait(timeout)) {
+        const std::uint64_t at = ticks();
+        inputGap_ = at - lastInputAt_;
+        lastInputAt_ = at;
+    } else {
+        inputGap_ = kInputStreamMs;
+    }
+    // Everything queued was read by the wait; take it without reading again.
+    SDL_Event ev, next;
+    bool got = SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
     while (got) {
-        handle(ev);
-        got = SDL_PollEvent(&ev);
+        const bool more = SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        // Of a run of moves only the last one matters.
+        if (!(more && ev.type == SDL_MOUSEMOTION && next.type == SDL_MOUSEMOTION)) handle(ev);
+        ev = next;
+        got = more;
     }
     update();
 }
@@ -236,6 +294,8 @@ void SdlWindow::update() {
     }
     rt_.sound().pump();
     resize();
+    // For the next sleep: one walk of the tree a turn.
+    animating_ = rt_.stage().animating();
     heldBack_ = false;
     if (!full_ && !rt_.stage().needsRender()) return;
     if (!full_ && lastPresent_ != 0 && now - lastPresent_ < kMinPresentMs) {
@@ -253,20 +313,13 @@ namespace {
 
 // SIGTERM and SIGINT end the game at once. SDL's own handlers only mark a
 // quit that its event wait does not wake for, so the handler here writes to
-// a pipe and a small thread posts the quit event, which wakes the loop.
+// a pipe: a loop sleeping on the display connection watches the pipe too,
+// and for any other loop a small thread turns it into a quit event.
 class QuitOnSignals {
 public:
     QuitOnSignals() {
-        if (::pipe2(fds_, O_CLOEXEC) != 0) return;
+        if (::pipe2(fds_, O_CLOEXEC | O_NONBLOCK) != 0) return;
         writeFd_ = fds_[1];
-        thread_ = std::thread([this] {
-            char c = 0;
-            while (::read(fds_[0], &c, 1) == 1 && c == 'q') {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            }
-        });
         struct sigaction sa {};
         sa.sa_handler = [](int) {
             const int saved = errno;
@@ -279,17 +332,45 @@ public:
         sigaction(SIGINT, &sa, &oldInt_);
     }
     ~QuitOnSignals() {
-        if (!thread_.joinable()) return;
+        if (fds_[0] < 0) return;
         sigaction(SIGTERM, &oldTerm_, nullptr);
         sigaction(SIGINT, &oldInt_, nullptr);
-        [[maybe_unused]] auto n = ::write(fds_[1], "s", 1);
-        thread_.join();
+        if (thread_.joinable()) {
+            [[maybe_unused]] auto n = ::write(fds_[1], "s", 1);
+            thread_.join();
+        }
         writeFd_ = -1;
         ::close(fds_[0]);
         ::close(fds_[1]);
     }
     QuitOnSignals(const QuitOnSignals&) = delete;
     QuitOnSignals& operator=(const QuitOnSignals&) = delete;
+
+    int fd() const { return fds_[0]; }
+    // Empties the pipe; true when a signal came.
+    bool fired() {
+        char buf[16];
+        bool quit = false;
+        for (ssize_t n; (n = ::read(fds_[0], buf, sizeof buf)) > 0;)
+            for (ssize_t i = 0; i < n; ++i) quit = quit || buf[i] == 'q';
+        return quit;
+    }
+    void postQuitEvents() {
+        if (fds_[0] < 0 || thread_.joinable()) return;
+        thread_ = std::thread([this] {
+            for (;;) {
+                pollfd p{fds_[0], POLLIN, 0};
+                if (::poll(&p, 1, -1) < 0 && errno != EINTR) return;
+                char c = 0;
+                while (::read(fds_[0], &c, 1) == 1) {
+                    if (c == 's') return;
+                    SDL_Event quit{};
+                    quit.type = SDL_QUIT;
+                    SDL_PushEvent(&quit);
+                }
+            }
+        });
+    }
 
 private:
     static inline volatile int writeFd_ = -1;
@@ -316,7 +397,15 @@ int runSdlWindow(Runtime& rt, Game& game, WindowCounts* counts) {
     auto win = SdlWindow::open(rt, winW, winH);
     if (!win) return 1;
     rt.native().setKeepAwakeHook([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
+    if (win->waitsOnDisplay()) {
+        win->watch(quitOnSignals.fd(), [&] {
+            if (quitOnSignals.fired()) rt.native().requestQuit();
+        });
+    } else {
+        quitOnSignals.postQuitEvents();
+    }
     game.start(rt);
+    win->update();
     while (!rt.native().quitRequested()) win->turn();
     if (counts) *counts = win->counts();
     // SDL_Quit is left to main, after the sound (which shares SDL) has gone.

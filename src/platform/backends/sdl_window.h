@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+typedef struct _XDisplay Display;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +38,13 @@ public:
     void update();
     // How long the loop may sleep, in milliseconds; -1 is until the next event.
     int sleepMs() const;
+    // True when the loop sleeps on the display connection (X11), which can
+    // watch one more file: `onReadable` runs when it has something to read.
+    bool waitsOnDisplay() const { return x11_ != nullptr; }
+    void watch(int fd, std::function<void()> onReadable) {
+        wakeFd_ = fd;
+        onWake = std::move(onReadable);
+    }
 
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
@@ -55,6 +64,8 @@ private:
     bool resize();
     Point toStage(int wx, int wy) const;
     void present(const std::vector<Rect>& areas);
+    // Sleeps until an event is queued or the timeout (ms, -1 none) passes; true when one is.
+    bool wait(int timeout);
 
     Runtime& rt_;
     SDL_Window* window_;
@@ -66,10 +77,13 @@ private:
     double scale_ = 1, offX_ = 0, offY_ = 0;
     int windowedW_ = 0, windowedH_ = 0;
 
-    std::uint64_t last_ = 0, lastPresent_ = 0;
+    Display* x11_ = nullptr;
+    int wakeFd_ = -1;
+    std::function<void()> onWake;
+    std::uint64_t last_ = 0, lastPresent_ = 0, lastInputAt_ = 0, inputGap_ = 1000;
     bool started_ = false;
     double frameDebt_ = 0;
-    bool full_ = true, fullscreen_ = false, heldBack_ = false;
+    bool full_ = true, fullscreen_ = false, heldBack_ = false, animating_ = false;
     WindowCounts counts_;
 };
 
