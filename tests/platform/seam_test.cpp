@@ -58,6 +58,17 @@ std::vector<std::function<void()>> sceneSteps(Stage& stage) {
     bubble->setText("1");
     bubble->setPosition(77.7, 311.1);
     auto ghost = stage.addChild(box("ghost", 333.3, 222.2, 55.5, 44.4, 0x3060E0));
+    // Parts kept as pixels, one of them opaque, under things that move.
+    auto kept = stage.addChild(make<Container>("kept"));
+    kept->addChild(box("keptBox", 0, 0, 120.3, 80.6, 0x88AA44));
+    auto keptLabel = kept->addChild(make<TextField>(f, "7 2"));
+    keptLabel->setPosition(10.2, 20.7);
+    kept->setPosition(200.37, 800.61);
+    kept->setCacheAsBitmap(true);
+    auto solid = stage.addChild(box("solid", 20.4, 850.3, 90.9, 60.2, 0x445566));
+    solid->setCacheAsBitmap(true, true);
+    stage.setChildIndex(kept, 1);
+    stage.setChildIndex(solid, 1);
 
     std::vector<std::function<void()>> steps;
     for (int i = 1; i <= 12; ++i) {
@@ -73,6 +84,10 @@ std::vector<std::function<void()>> sceneSteps(Stage& stage) {
     steps.push_back([=] { label->setText("3 1 4"); });
     steps.push_back([=] { tiles->setScale(1.37); });
     steps.push_back([=] { ghost->removeFromParent(); });
+    steps.push_back([=] { ball->setPosition(230.2, 830.8); });
+    steps.push_back([=] { keptLabel->setText("7 2 1"); });
+    steps.push_back([=] { kept->setPosition(201.0, 801.0); });
+    steps.push_back([=] { ball->setPosition(60.5, 880.1); });
     steps.push_back([=] { ball->setVisible(false); });
     steps.push_back([=] { ball->setVisible(true); ball->setPosition(290.1, 401.9); });
     steps.push_back([=] {
