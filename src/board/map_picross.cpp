@@ -156,7 +156,6 @@ void MapPicross::buildChrome()
     containerH_ = std::make_shared<Container>("containerH");
     for (auto& c : {containerV_, containerH_}) {
         c->setPosition(gridX, gridY);
-        c->setCacheAsBitmap(true);
         addChild(c);
     }
 
@@ -391,6 +390,9 @@ void MapPicross::buildClueViews()
     auto& clock = root_.runtime().clock();
     for (const ClueStrip& s : game_.columnStrips()) {
         auto view = std::make_shared<ClueStripView>(s.line, m.size);
+        // Each strip is kept as pixels: a drag repaints over them, and a
+        // stroke's check redraws only the strips it changed.
+        view->setCacheAsBitmap(true);
         view->setPosition(s.line.index * m.size + m.size / 2, -1);
         const int n = static_cast<int>(s.labels.size());
         for (int k = 0; k < n; ++k) {
@@ -406,6 +408,7 @@ void MapPicross::buildClueViews()
     }
     for (const ClueStrip& s : game_.rowStrips()) {
         auto view = std::make_shared<ClueStripView>(s.line, m.size);
+        view->setCacheAsBitmap(true);
         view->setPosition(-1, s.line.index * m.size + m.size / 2);
         std::vector<std::shared_ptr<HintText>> labels;
         double rowFont = fs;
