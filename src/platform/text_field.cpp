@@ -29,7 +29,10 @@ void TextField::forgetKept() const {
 
 void TextField::changed() {
     stale_ = true;
+    // Layouts made for the old format are of no further use.
     forgetKept();
+    if (layout_) g_object_unref(layout_);
+    layout_ = nullptr;
     invalidate();
 }
 
