@@ -134,12 +134,13 @@ public:
     // Keeps what this object and its children draw as pixels at the screen's
     // own scale, so a repaint over it copies them instead of drawing again.
     // For parts that cost much to draw and rarely change; any change in the
-    // subtree draws it afresh. Content that changes without invalidate()
-    // (damage added straight to the stage) must not be cached.
-    // `opaque`: the object covers its bounds with solid colour, so its picture
-    // is copied rather than blended.
+    // subtree draws it afresh. `opaque`: the object covers its bounds with
+    // solid colour, so its picture is copied rather than blended.
     void setCacheAsBitmap(bool on, bool opaque = false);
     bool cacheAsBitmap() const { return bitmapCache_ != nullptr; }
+    // For content that changes without invalidate() (it sends its own small
+    // damage to the stage): kept pictures of it and its ancestors are drawn afresh.
+    void pictureChanged() { staleCaches(this); }
 
     // Render bookkeeping (used by the stage renderer).
     struct RenderCache {

@@ -14,7 +14,7 @@ TextField::TextField(TextFormat f, std::string text) : text_(std::move(text)), f
 }
 
 namespace {
-constexpr std::size_t kKeptLayouts = 8;
+constexpr std::size_t kKeptLayouts = 24;
 }
 
 TextField::~TextField() {

@@ -90,7 +90,10 @@ TEST_F(Text, ChangingTextBackAndForthMeasuresAndDrawsLikeAFreshField) {
     f.family = "Jua";
     f.size = 25;
     TextField field(f, "1");
-    for (const char* t : {"1", "14", "7", "1", "14", "20", "1", "3", "4", "5", "6", "8", "9", "14"}) {
+    std::vector<std::string> texts{"1", "14", "7", "1", "14", "20", "1"};
+    for (int i = 2; i <= 30; ++i) texts.push_back(std::to_string(i));
+    texts.push_back("14");
+    for (const std::string& t : texts) {
         field.setText(t);
         TextField fresh(f, t);
         EXPECT_EQ(field.textWidth(), fresh.textWidth()) << t;
