@@ -83,16 +83,19 @@ void MapPicross::buildChrome()
     }
     backdrop_ = std::make_shared<Bitmap>(bg);
     backdrop_->name = "backdrop";
-    // The still parts are kept as pixels at the window's scale: a drag's
-    // repaints copy them rather than scale a bitmap or draw a card again.
-    backdrop_->setCacheAsBitmap(true, true);
-    addChild(backdrop_);
+    // The backdrop, the card and the paper under the grid never change while
+    // a puzzle is open: they are kept as one solid picture at the window's
+    // scale, which a drag's repaints copy rather than draw again.
+    auto underlay = std::make_shared<Container>("underlay");
+    underlay->setCacheAsBitmap(true, true);
+    underlay->setMouseChildren(false);
+    underlay->addChild(backdrop_);
+    addChild(underlay);
 
     auto frame = std::make_shared<Sprite>("boxFrame");
-    frame->setCacheAsBitmap(true);
     frame->setMouseEnabled(false);
     frame->setPosition(gridX, gridY);
-    addChild(frame);
+    underlay->addChild(frame);
 
     box_ = std::make_shared<Sprite>("box");
     box_->setPosition(gridX, gridY);
@@ -315,7 +318,7 @@ void MapPicross::clearBoard(bool keepPicture)
     cellLayer_->release();
     for (const auto& mk : navLayer_->children()) root_.runtime().clock().killTweensOf(mk.get());
     navLayer_->removeChildren();
-    if (auto frame = getChildByName("boxFrame")) {
+    if (auto frame = findByPath("underlay.boxFrame")) {
         if (auto* sp = dynamic_cast<Sprite*>(frame.get())) sp->graphics.clear();
     }
     box_->graphics.clear();
@@ -328,17 +331,21 @@ void MapPicross::clearBoard(bool keepPicture)
 void MapPicross::drawPad()
 {
     const BoardMetrics& m = game_.metrics();
-    // The paper the grid lies on, and a soft card around it.
+    // The paper the grid lies on, and a soft card around it; the grid area
+    // itself takes the touches.
     box_->graphics.clear();
-    box_->graphics.beginFill(theme::boardPaper.rgb());
+    box_->graphics.beginFill(theme::boardPaper.rgb(), 0.0);
     box_->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
     box_->graphics.endFill();
-    if (auto frame = std::dynamic_pointer_cast<Sprite>(getChildByName("boxFrame"))) {
+    if (auto frame = std::dynamic_pointer_cast<Sprite>(findByPath("underlay.boxFrame"))) {
         const Rect card{-kFramePad, -kFramePad, m.maxSizeX + 2 * kFramePad, m.maxSizeY + 2 * kFramePad + 6};
         frame->graphics.clear();
         frame->graphics.paint(card, [card](cairo_t* cr) {
             paintCard(cr, card, CardStyle{theme::paper, theme::outline, theme::radiusSmall, true});
         });
+        frame->graphics.beginFill(theme::boardPaper.rgb());
+        frame->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
+        frame->graphics.endFill();
     }
     cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_);
     gridLine();
