@@ -98,9 +98,17 @@ bool SdlWindow::resize() {
     windowSurface_ = ws;
     pixelW_ = ws->w;
     pixelH_ = ws->h;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW_, pixelH_);
-    frame_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), pixelW_, pixelH_, 32,
-                                                cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_RGB888);
+    // Where the window's own pixels are laid out as cairo's, cairo draws in
+    // them; otherwise in a surface of ours that each present copies from.
+    if (ws->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(ws) &&
+        ws->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, pixelW_)) {
+        surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels), CAIRO_FORMAT_RGB24,
+                                                       pixelW_, pixelH_, ws->pitch);
+    } else {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW_, pixelH_);
+        frame_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), pixelW_, pixelH_, 32,
+                                                    cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_RGB888);
+    }
     cr_ = cairo_create(surface_);
     scale_ = std::min(pixelW_ / Stage::kWidth, pixelH_ / Stage::kHeight);
     offX_ = std::floor((pixelW_ - Stage::kWidth * scale_) / 2);
@@ -122,7 +130,7 @@ Point SdlWindow::toStage(int wx, int wy) const {
 
 // Areas are whole pixels of our surface already (the stage works them out in device space).
 void SdlWindow::present(const std::vector<Rect>& areas) {
-    if (!frame_) return;
+    if (!surface_) return;
     cairo_surface_flush(surface_);
     std::vector<SDL_Rect> rects;
     if (full_) {
@@ -137,9 +145,11 @@ void SdlWindow::present(const std::vector<Rect>& areas) {
         }
     }
     if (rects.empty()) return;
-    for (SDL_Rect r : rects) {
-        SDL_Rect dst = r;
-        SDL_BlitSurface(frame_, &r, windowSurface_, &dst);
+    if (frame_) {
+        for (SDL_Rect r : rects) {
+            SDL_Rect dst = r;
+            SDL_BlitSurface(frame_, &r, windowSurface_, &dst);
+        }
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     ++counts_.presents;

@@ -70,7 +70,7 @@ private:
     Runtime& rt_;
     SDL_Window* window_;
     SDL_Surface* windowSurface_ = nullptr; // owned by the window
-    SDL_Surface* frame_ = nullptr;         // our pixels, seen by SDL
+    SDL_Surface* frame_ = nullptr;         // our pixels, seen by SDL, when not drawn in the window's
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     int pixelW_ = 0, pixelH_ = 0;
