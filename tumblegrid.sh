@@ -62,6 +62,8 @@ bench)
     done
     echo "== idle window"
     bench/idle_cpu.sh build/release/tumblegrid
+    echo "== drag in the window, next to the peer (bench/board/DRAG.md)"
+    bench/board/drag_cpu.sh build/release
     ;;
 *)
     echo "usage: ./tumblegrid.sh play|test|bench" >&2
