@@ -14,29 +14,10 @@ done
 # A 1100 px high screen gives the game its default window, 526 x 935 (scale 0.913).
 XVFB_SCREEN=1280x1100x24
 . "$here/../window_lib.sh"
+. "$here/board20_lib.sh"
 rates=(100 1000)
 turn=3 # seconds per turn of the circle
 hz="$(getconf CLK_TCK)"
-
-# The road to a 20x20 puzzle through the game itself: the third page of the
-# first category, whose puzzles from the twelfth on are 20x20.
-cat >"$work/open20.txt" <<'EOF'
-wait 4
-tap mainScean.startBtn
-wait 0.6
-tap select_SCEAN.normalBtn
-wait 0.6
-tap SMALL_LIST_SCEAN.list0
-wait 0.6
-swipe left
-wait 0.6
-swipe left
-wait 0.6
-tap Detail_LIST_SCEAN.m11
-wait 0.3
-tap tipMc.closeBtn
-wait 1
-EOF
 
 # sweep NAME PID RATE CX CY R: one sweep, then a line of figures; sets $together.
 sweep() {
@@ -53,25 +34,14 @@ sweep() {
 
 declare -A ours theirs
 for rate in "${rates[@]}"; do
-    DISPLAY="$display" SDL_AUDIODRIVER=none "$tools/game_window" --script "$work/open20.txt" \
-        --store "$work/store-$rate" >"$work/out-$rate" 2>"$work/err" &
-    game=$!
-    for _ in $(seq 100); do grep -q '^grid' "$work/out-$rate" && break; sleep 0.2; done
-    read -r _ gx gy gw _ < <(grep '^grid' "$work/out-$rate") || { cat "$work/err" >&2; exit 1; }
-    win="$(DISPLAY="$display" xdotool search --sync --name Tumblegrid | head -1)"
-    eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
-    # The stage is letterboxed into the window: the circle's centre and radius on the screen.
-    read -r cx cy r < <(awk -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" -v gx="$gx" -v gy="$gy" -v gw="$gw" 'BEGIN {
-        s = W / 576; if (H / 1024 < s) s = H / 1024
-        ox = int((W - 576 * s) / 2); oy = int((H - 1024 * s) / 2)
-        printf "%d %d %d\n", X + ox + (gx + gw / 2) * s, Y + oy + (gy + gw / 2) * s, gw * s / 3 }')
+    start_board20 "$work/store-$rate"
     sleep 1
     sweep Tumblegrid "$game" "$rate" "$cx" "$cy" "$r"
     ours[$rate]="$together"
     kill -TERM "$game"
     wait "$game" || true
     game=""
-    awk -v s="$secs" '/^window:/ { printf "%-10s      window: %d presents, about %.0f a second of the sweep\n", "", $4, $4 / s }' "$work/out-$rate"
+    awk -v s="$secs" '/^window:/ { printf "%-10s      window: %d presents, about %.0f a second of the sweep\n", "", $4, $4 / s }' "$gameout"
 done
 
 peerbin="$(command -v sgt-pattern || true)"

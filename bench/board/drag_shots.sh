@@ -12,18 +12,8 @@ for screen in 1000x700 1280x1100 1280x1920; do
     (
         XVFB_SCREEN="${screen}x24"
         . "$here/../window_lib.sh"
-        sed -n '/^wait 4$/,/^wait 1$/p' "$here/drag_cpu.sh" >"$work/open20.txt"
-        DISPLAY="$display" SDL_AUDIODRIVER=none "$tools/game_window" --script "$work/open20.txt" \
-            --store "$work/store" >"$work/out" 2>"$work/err" &
-        game=$!
-        for _ in $(seq 100); do grep -q '^grid' "$work/out" && break; sleep 0.2; done
-        read -r _ gx gy gw _ < <(grep '^grid' "$work/out")
-        win="$(DISPLAY="$display" xdotool search --sync --name Tumblegrid | head -1)"
-        eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
-        read -r cx cy r < <(awk -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" -v gx="$gx" -v gy="$gy" -v gw="$gw" 'BEGIN {
-            s = W / 576; if (H / 1024 < s) s = H / 1024
-            ox = int((W - 576 * s) / 2); oy = int((H - 1024 * s) / 2)
-            printf "%d %d %d\n", X + ox + (gx + gw / 2) * s, Y + oy + (gy + gw / 2) * s, gw * s / 3 }')
+        . "$here/board20_lib.sh"
+        start_board20 "$work/store"
         sleep 1
         # Two turns and a half round the circle, then the picture, the button still held.
         DISPLAY="$display" "$tools/tg-pointer-sweep" "$cx" "$cy" "$r" 300 8.5 3 >/dev/null &
