@@ -323,11 +323,13 @@ namespace {
 
 // SIGTERM and SIGINT end the game at once. SDL's own handlers only mark a
 // quit that its event wait does not wake for, so the handler here writes to
-// a pipe: a loop sleeping on the display connection watches the pipe too,
-// and for any other loop a small thread turns it into a quit event.
-class QuitOnSignals {
+// a pipe. A loop sleeping on the display connection watches that pipe, and
+// events other threads push (the music's end) write to it too, since SDL
+// cannot wake a wait it does not run; for any other loop a small thread
+// turns a signal into a quit event.
+class Wakeups {
 public:
-    QuitOnSignals() {
+    Wakeups() {
         if (::pipe2(fds_, O_CLOEXEC | O_NONBLOCK) != 0) return;
         writeFd_ = fds_[1];
         struct sigaction sa {};
@@ -341,10 +343,11 @@ public:
         sigaction(SIGTERM, &sa, &oldTerm_);
         sigaction(SIGINT, &sa, &oldInt_);
     }
-    ~QuitOnSignals() {
+    ~Wakeups() {
         if (fds_[0] < 0) return;
         sigaction(SIGTERM, &oldTerm_, nullptr);
         sigaction(SIGINT, &oldInt_, nullptr);
+        if (watching_) SDL_DelEventWatch(&Wakeups::pushed, this);
         if (thread_.joinable()) {
             [[maybe_unused]] auto n = ::write(fds_[1], "s", 1);
             thread_.join();
@@ -353,18 +356,26 @@ public:
         ::close(fds_[0]);
         ::close(fds_[1]);
     }
-    QuitOnSignals(const QuitOnSignals&) = delete;
-    QuitOnSignals& operator=(const QuitOnSignals&) = delete;
+    Wakeups(const Wakeups&) = delete;
+    Wakeups& operator=(const Wakeups&) = delete;
 
     int fd() const { return fds_[0]; }
     // Empties the pipe; true when a signal came.
-    bool fired() {
-        char buf[16];
+    bool quitAsked() {
+        char buf[64];
         bool quit = false;
         for (ssize_t n; (n = ::read(fds_[0], buf, sizeof buf)) > 0;)
             for (ssize_t i = 0; i < n; ++i) quit = quit || buf[i] == 'q';
         return quit;
     }
+    // For a loop that sleeps on the display connection.
+    void wakeOnPushedEvents() {
+        if (fds_[0] < 0 || watching_) return;
+        loopThread_ = SDL_ThreadID();
+        SDL_AddEventWatch(&Wakeups::pushed, this);
+        watching_ = true;
+    }
+    // For a loop that sleeps in SDL.
     void postQuitEvents() {
         if (fds_[0] < 0 || thread_.joinable()) return;
         thread_ = std::thread([this] {
@@ -383,9 +394,16 @@ public:
     }
 
 private:
+    static int SDLCALL pushed(void* self, SDL_Event*) {
+        auto* w = static_cast<Wakeups*>(self);
+        if (SDL_ThreadID() != w->loopThread_) [[maybe_unused]] auto n = ::write(w->fds_[1], "w", 1);
+        return 1;
+    }
     static inline volatile int writeFd_ = -1;
     int fds_[2] = {-1, -1};
     std::thread thread_;
+    bool watching_ = false;
+    SDL_threadID loopThread_ = 0;
     struct sigaction oldTerm_ {}, oldInt_ {};
 };
 
@@ -399,7 +417,7 @@ int runSdlWindow(Runtime& rt, Game& game, WindowCounts* counts) {
         std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    QuitOnSignals quitOnSignals;
+    Wakeups wakeups;
     int winH = 870;
     SDL_DisplayMode dm;
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0) winH = static_cast<int>(dm.h * 0.85);
@@ -408,11 +426,12 @@ int runSdlWindow(Runtime& rt, Game& game, WindowCounts* counts) {
     if (!win) return 1;
     rt.native().setKeepAwakeHook([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
     if (win->waitsOnDisplay()) {
-        win->watch(quitOnSignals.fd(), [&] {
-            if (quitOnSignals.fired()) rt.native().requestQuit();
+        wakeups.wakeOnPushedEvents();
+        win->watch(wakeups.fd(), [&] {
+            if (wakeups.quitAsked()) rt.native().requestQuit();
         });
     } else {
-        quitOnSignals.postQuitEvents();
+        wakeups.postQuitEvents();
     }
     game.start(rt);
     win->update();
