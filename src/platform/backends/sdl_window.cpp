@@ -246,11 +246,17 @@ bool SdlWindow::wait(int timeout) {
     // wait reads it several times over for every event it hands out.
     if (SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 || XEventsQueued(x11_, QueuedAlready) > 0)
         timeout = 0;
+    // Another thread says it is pushing an event just before SDL queues it:
+    // when the event was not there yet, look again a moment later.
+    if (lookAgain_) timeout = timeout < 0 ? 1 : std::min(timeout, 1);
     pollfd fds[2] = {{ConnectionNumber(x11_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
     const int n = ::poll(fds, wakeFd_ >= 0 ? 2 : 1, timeout);
-    if (n > 0 && (fds[1].revents & POLLIN) && onWake) onWake();
+    const bool woken = n > 0 && (fds[1].revents & POLLIN);
+    if (woken && onWake) onWake();
     SDL_PumpEvents();
-    return SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    const bool got = SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    lookAgain_ = woken && !got;
+    return got;
 }
 
 void SdlWindow::turn() {

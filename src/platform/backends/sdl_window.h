@@ -79,6 +79,7 @@ private:
 
     Display* x11_ = nullptr;
     int wakeFd_ = -1;
+    bool lookAgain_ = false;
     std::function<void()> onWake;
     std::uint64_t last_ = 0, lastPresent_ = 0, lastInputAt_ = 0, inputGap_ = 1000;
     bool started_ = false;
