@@ -234,6 +234,21 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
         if (!a.empty()) areas.push_back(a);
     }
     if (areas.empty()) return areas;
+    // Areas that overlap (an object's old and new place a few pixels apart)
+    // become one where that adds no pixels: fewer boxes to clip, composite
+    // and send to the display.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                const Rect u = areas[i].united(areas[j]);
+                if (u.width * u.height <= areas[i].width * areas[i].height + areas[j].width * areas[j].height) {
+                    areas[i] = u;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+    }
     // Many small areas cost more in clipping than one box around them.
     Rect box;
     for (const Rect& a : areas) box = box.united(a);
