@@ -15,6 +15,18 @@ int g_cachedObjects = 0; // objects with a cached picture: none, no walk up the 
 
 std::uint64_t displayEpoch() { return g_epoch; }
 
+namespace {
+std::uint64_t g_framesEpoch = 1;
+}
+std::uint64_t framesEpoch() { return g_framesEpoch; }
+void framesChanged() { ++g_framesEpoch; }
+
+void DisplayObject::setFramesPaused(bool p) {
+    if (framesPaused_ == p) return;
+    framesPaused_ = p;
+    framesChanged();
+}
+
 struct DisplayObject::BitmapCache {
     cairo_surface_t* surface = nullptr;
     bool stale = true;

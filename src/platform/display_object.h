@@ -20,6 +20,10 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 // Bumped whenever anything visible changes; the stage compares it to skip idle frames.
 std::uint64_t displayEpoch();
+// Bumped when what wants frame ticks may have changed in a way displayEpoch
+// does not see (a clip told to play or stop, a subtree paused).
+std::uint64_t framesEpoch();
+void framesChanged();
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -54,7 +58,7 @@ public:
     // A paused subtree gets no frame ticks or enterFrame events: clips hold
     // their frame. A screen parked off the stage pauses, so an idle game idles.
     bool framesPaused() const { return framesPaused_; }
-    void setFramesPaused(bool p) { framesPaused_ = p; }
+    void setFramesPaused(bool p);
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
     // --- tree ---------------------------------------------------------------
@@ -127,6 +131,7 @@ public:
     // Called once per stage frame while on stage (clips advance here).
     virtual void frameTick() {}
     // True while the object needs frame ticks to animate (a playing clip).
+    // When the answer changes other than through invalidate(), call framesChanged().
     virtual bool wantsFrames() const { return false; }
     // Marks the object's look as changed so the stage repaints it.
     void invalidate();

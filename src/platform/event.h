@@ -45,6 +45,9 @@ struct SwipeEvent : Event {
 };
 
 using ListenerId = std::uint64_t;
+
+// Bumped whenever a listener is added or removed anywhere.
+std::uint64_t listenersEpoch();
 using Listener = std::function<void(Event&)>;
 
 // Listener list that survives listeners removing themselves or others during dispatch.

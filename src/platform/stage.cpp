@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tg {
@@ -138,6 +139,8 @@ void gatherOnStage(DisplayObject& o, std::vector<DisplayPtr>& out) {
 } // namespace
 
 void Stage::tickFrame() {
+    // A tick may end a clip's play or start one.
+    framesChanged();
     std::vector<DisplayPtr> all;
     gatherOnStage(*this, all);
     for (auto& o : all) {
@@ -162,7 +165,16 @@ bool anyAnimating(const DisplayObject& o) {
 }
 } // namespace
 
-bool Stage::animating() const { return anyAnimating(*this); }
+bool Stage::animating() const {
+    // Asked at every turn of the window's loop: the walk is done again only
+    // when something it looks at may have changed.
+    const std::array<std::uint64_t, 3> key{displayEpoch(), framesEpoch(), listenersEpoch()};
+    if (key != animatingKey_) {
+        animatingKey_ = key;
+        animating_ = anyAnimating(*this);
+    }
+    return animating_;
+}
 
 // ---------------------------------------------------------------- rendering
 

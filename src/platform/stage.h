@@ -1,6 +1,8 @@
 #pragma once
 // The root of the display tree: routes pointer and key input, runs frame
 // ticks, and repaints only what changed since the last frame.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -63,6 +65,8 @@ private:
     void sendPointer(const DisplayPtr& target, const char* type, double x, double y, PointerButton b);
 
     double frameRate_ = 24.0;
+    mutable std::array<std::uint64_t, 3> animatingKey_{};
+    mutable bool animating_ = false;
     std::uint64_t renderedEpoch_ = 0;
     std::vector<Rect> pendingDamage_;
     bool firstRender_ = true;
