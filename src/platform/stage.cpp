@@ -17,6 +17,8 @@ DisplayObject* Stage::hitWalk(DisplayObject& o, Point p, DisplayObject* capture)
     const Point local = o.localMatrix().inverted().apply(p);
     // An object that keeps its children's events to itself captures hits below it.
     DisplayObject* cap = capture ? capture : (o.mouseChildren() ? nullptr : &o);
+    // A captor that takes no events makes the whole subtree a miss.
+    if (cap && !cap->mouseEnabled()) return nullptr;
     const auto& kids = o.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (DisplayObject* hit = hitWalk(**it, local, cap)) return hit;
