@@ -214,7 +214,8 @@ namespace {
 // show them at the display's pace.
 constexpr std::uint64_t kMinPresentMs = 16;
 // While input streams in (events less than kInputStreamMs apart), it is
-// taken in batches one present apart: the screen cannot show it sooner.
+// taken in batches a game frame apart (the game's clock runs at 24 frames a
+// second); the first event after a pause is taken at once.
 constexpr std::uint64_t kInputBatchMs = 40;
 constexpr std::uint64_t kInputStreamMs = 50;
 } // namespace
