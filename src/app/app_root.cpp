@@ -88,47 +88,19 @@ void AppRoot::buildScene()
     const Lang l = langFromMode(gLanguageMode_);
     mainScean = std::make_shared<MainScean>(l);
     select_SCEAN = std::make_shared<ModeScean>(l);
-    // The other parts' components where they are built into this program;
-    // named stand-ins for the rest.
     buildComponents();
-    const auto standIn = [this](DisplayPtr& field, const char* name, Backdrop b) {
-        if (!field) field = makePlaceholder(name, static_cast<int>(b));
-    };
-    standIn(SMALL_LIST_SCEAN, "SMALL_LIST_SCEAN", Backdrop::List);
-    standIn(Detail_LIST_SCEAN, "Detail_LIST_SCEAN", Backdrop::List);
-    if (!BIT_DETAIL_LIST_SCEAN) {
-        standIn(BIT_DETAIL_LIST_SCEAN, "BIT_DETAIL_LIST_SCEAN", Backdrop::List);
-        const std::string soon = words::bigPicturesSoon(l);
-        BIT_DETAIL_LIST_SCEAN->addChild(std::make_shared<PaintedLayer>(
-            "soon", Rect{68, 400, 440, 140}, [soon](cairo_t* cr, const Rect& r) {
-                paintCard(cr, r);
-                const Rect body = shadowedBody(r);
-                paintIcon(cr, IconId::Lock, {body.x + th::spaceL, body.y + (body.height - 48) / 2, 48, 48},
-                          th::honeyDeep);
-                drawLabel(cr, soon, th::fontBody,
-                          {body.x + 88, body.y, body.width - 88 - th::spaceL, body.height}, th::cocoa);
-            }));
-    }
-    standIn(mapPicross, "mapPicross", Backdrop::Board);
-    standIn(ResultMc, "ResultMc", Backdrop::Result);
-    if (!SetMc) {
-        SetMc = std::make_shared<Container>("SetMc");
-        auto panel = std::make_shared<PaintedLayer>(
-            "panel", Rect{0, 0, th::stageWidth, th::stageHeight},
-            [l](cairo_t* cr, const Rect& r) {
-                paintScrim(cr, r);
-                paintDialogPanel(cr, {48, 220, 480, 560}, words::settings(l));
-            },
-            true);
-        SetMc->addChild(panel);
-        const std::string closeLabel = words::close(l);
-        auto exitSetBtn = std::make_shared<TapButton>(
-            "exitSetBtn", 240, th::buttonHeight, [closeLabel](cairo_t* cr, const Rect& r, ButtonState s) {
-                paintPillButton(cr, r, closeLabel, ButtonKind::Primary, s);
-            });
-        exitSetBtn->setPosition((th::stageWidth - 240) / 2, 680);
-        SetMc->addChild(exitSetBtn);
-    }
+    // The big-picture sheet is not built yet: its screen holds a card saying so.
+    BIT_DETAIL_LIST_SCEAN = makePlaceholder("BIT_DETAIL_LIST_SCEAN", static_cast<int>(Backdrop::List));
+    const std::string soon = words::bigPicturesSoon(l);
+    BIT_DETAIL_LIST_SCEAN->addChild(std::make_shared<PaintedLayer>(
+        "soon", Rect{68, 400, 440, 140}, [soon](cairo_t* cr, const Rect& r) {
+            paintCard(cr, r);
+            const Rect body = shadowedBody(r);
+            paintIcon(cr, IconId::Lock, {body.x + th::spaceL, body.y + (body.height - 48) / 2, 48, 48},
+                      th::honeyDeep);
+            drawLabel(cr, soon, th::fontBody, {body.x + 88, body.y, body.width - 88 - th::spaceL, body.height},
+                      th::cocoa);
+        }));
     headMC = std::make_shared<HeadMC>();
     backBtn = std::make_shared<TapButton>("backBtn", th::iconButtonSize, th::iconButtonSize,
                                               [](cairo_t* cr, const Rect& r, ButtonState s) {

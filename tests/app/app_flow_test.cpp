@@ -8,9 +8,7 @@
 #include "app/widgets.h"
 #include "app_harness.h"
 #include "platform/native_app.h"
-#if TG_HAVE_HAMSTERS
 #include "hamsters/hamster_yard.h"
-#endif
 
 namespace tg {
 namespace {
@@ -221,7 +219,6 @@ TEST_F(FlowFixture, TheLessonsResultLeadsBackToTheMainScreenEitherWay)
     }
 }
 
-#if TG_HAVE_HAMSTERS
 TEST_F(FlowFixture, TheYardRestsWhileTheMainScreenIsAway)
 {
     auto yard = std::dynamic_pointer_cast<HamsterYard>(root->mainScean->yard());
@@ -239,7 +236,6 @@ TEST_F(FlowFixture, TheYardRestsWhileTheMainScreenIsAway)
     back();
     EXPECT_FALSE(yard->paused());
 }
-#endif
 
 TEST_F(FlowFixture, TheExitDialogQuits)
 {
