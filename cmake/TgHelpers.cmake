@@ -5,6 +5,8 @@ function(tg_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Shared test helpers (tests/support/) are included as "support/...".
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     TG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TG_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -28,6 +30,7 @@ function(tg_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     TG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TG_BINARY_DIR="${CMAKE_BINARY_DIR}")

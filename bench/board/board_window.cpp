@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/root_api.h"
+#include "game/board_host.h"
 #include "board/map_picross.h"
 #include "data/game_data.h"
 #include "platform/backends/sdl_window.h"
@@ -17,14 +17,16 @@ using namespace tg;
 
 namespace {
 
-class WindowRoot : public RootApi, public Game {
+class WindowRoot : public BoardHost, public Game {
 public:
     explicit WindowRoot(Runtime& rt) : rt_(rt) {}
     Runtime& runtime() override { return rt_; }
     GameData& data() override { return data_; }
-    int gLanguageMode() const override { return 0; }
+    Lang gLanguageMode() const override { return Lang::eng; }
     void toast(int, double) override {}
     void playSound(const std::string&, double) override {}
+    void makeTip() override {}
+    void settingGameMode(int) override {}
 
     void start(Runtime& rt) override
     {

@@ -8,7 +8,6 @@
 
 #include "app/header_strip.h"
 #include "app/hint_line.h"
-#include "app/language.h"
 #include "app/loading_cover.h"
 #include "app/main_screen.h"
 #include "app/mode_screen.h"
@@ -85,7 +84,7 @@ DisplayPtr AppRoot::makePlaceholder(const std::string& name, int backdrop)
 
 void AppRoot::buildScene()
 {
-    const Lang l = langFromMode(gLanguageMode_);
+    const Lang l = gLanguageMode_;
     mainScean = std::make_shared<MainScean>(l);
     select_SCEAN = std::make_shared<ModeScean>(l);
     buildComponents();
@@ -244,7 +243,7 @@ void AppRoot::myFunction()
 {
     const auto& opt = rt_.options().lang;
     lang = opt ? *opt : desktopLanguage();
-    gLanguageMode_ = languageModeFor(lang);
+    gLanguageMode_ = langFromMode(languageModeFor(lang));
 }
 
 void AppRoot::movieStart()
@@ -275,7 +274,7 @@ void AppRoot::failCatalogue(const std::string& file, const std::string& reason)
     std::cerr << "tumblegrid: cannot read the puzzle catalogue " << catalogueProblem << '\n';
     swfLoadMc->setVisible(true);
     swfLoadMc->setAlpha(1);
-    swfLoadMc->showProblem(words::catalogueUnreadable(langFromMode(gLanguageMode_)));
+    swfLoadMc->showProblem(words::catalogueUnreadable(gLanguageMode_));
 }
 
 void AppRoot::processXML(const std::string& text)
@@ -285,7 +284,7 @@ void AppRoot::processXML(const std::string& text)
         return;
     }
     CatalogueResult r =
-        data_.processCatalogue(text, gLanguageMode_, SImage_->width(), SImage_->height(), &std::cerr);
+        data_.processCatalogue(text, languageMode(gLanguageMode_), SImage_->width(), SImage_->height(), &std::cerr);
     if (!r.ok) {
         failCatalogue(rt_.asset(kCatalogueFile).string(), r.error);
         return;
@@ -349,7 +348,7 @@ void AppRoot::fadeCover()
 void AppRoot::showHintLine()
 {
     const double uniform = rt_.random();
-    const auto text = hintLineFor(data_.sharedSetting.levelCount, gLanguageMode_, uniform);
+    const auto text = hintLineFor(data_.sharedSetting.levelCount, languageMode(gLanguageMode_), uniform);
     if (text)
         mainScean->showHint(std::string(*text));
     else

@@ -15,7 +15,13 @@
 
 #include "app/app_settings.h"
 #include "app/music.h"
-#include "app/root_api.h"
+#include "game/board_host.h"
+#include "game/dialog_hosts.h"
+#include "game/hamster_host.h"
+#include "game/result_host.h"
+#include "game/selection_hosts.h"
+#include "game/settings_host.h"
+#include "game/tutorial_hosts.h"
 #include "data/game_data.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
@@ -46,7 +52,18 @@ struct EffectCell {
     bool operator==(const EffectCell&) const = default;
 };
 
-class AppRoot : public DisplayObject, public RootApi {
+class AppRoot : public DisplayObject,
+                public CategoryListHost,
+                public PuzzlePagesHost,
+                public BigSheetHost,
+                public ResultHost,
+                public SettingsHost,
+                public DialogHost,
+                public ReviewHost,
+                public BoardHost,
+                public HamsterHost,
+                public LessonHost,
+                public TipHost {
 public:
     explicit AppRoot(Runtime& rt);
     ~AppRoot() override;
@@ -55,10 +72,10 @@ public:
     void start();
     bool started() const { return started_; }
 
-    // --- RootApi ---------------------------------------------------------
+    // --- what the components ask (the host interfaces of game/) -----------
     Runtime& runtime() override { return rt_; }
     GameData& data() override { return data_; }
-    int gLanguageMode() const override { return gLanguageMode_; }
+    Lang gLanguageMode() const override { return gLanguageMode_; }
     void toast(int index, double y = 400) override;
     void playSound(const std::string& name, double volume = 0.5) override;
 
@@ -66,9 +83,9 @@ public:
     void SMapSelect(MapEntry& entry, int indexOnPage) override;
     void BMapSelect(BigMapEntry& entry, int totalIndex) override;
     void displayBack() override;
-    void ReslutMcToMapList() override;
+    void ReslutMcToMapList();
     void erasePop() override;
-    void eraseBuyPop() override;
+    void eraseBuyPop();
     void replayErase(int flag) override;
     void eraseCollectFn() override;
     void makeTip() override;
@@ -76,12 +93,15 @@ public:
     void settingAutoCheck(int value) override;
     void settingAutoFill(int value) override;
     void settingGameMode(int mode) override;
-    void viewCat(int n) override;
+    void viewCat(int n);
     void eraseNewCat() override;
     std::shared_ptr<BitmapData> SImage() override { return SImage_; }
     std::string Map_Title() const override { return Map_Title_; }
-    std::string isMapMODE() const override { return isMapMODE_; }
+    std::string_view isMapMODE() const override { return isMapMODE_; }
     void FireBoom(double x, double y) override;
+    void FireClearStart() override;
+    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry) override;
+    void erasehowMcPop() override;
     void bgSoundOn() override { music_.bgSoundOn(); }
     void bgSoundOff() override { music_.bgSoundOff(); }
     void reloadPop() override;
@@ -125,7 +145,6 @@ public:
     void gameIngEndFn();
     void savePop();  // the pause dialog's save button
     void HowToMapSelect();
-    void erasehowMcPop();
     void displayHowFn();
     void displayhowFn2();
     void handleActivate();
@@ -161,7 +180,6 @@ public:
     void timerADListener() { isADCan = true; }
 
     // --- effects ----------------------------------------------------------------------
-    void FireClearStart();
     void FireBoomClear2();
 
     // --- the driver's view -------------------------------------------------------------
@@ -256,7 +274,6 @@ private:
     void introMovieEnded();
     void failCatalogue(const std::string& file, const std::string& reason);
     void openBoard(bool resumed);
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry);
     std::string titleOfBig(const BigMapEntry& entry) const;
     int bigIndexOf(const BigMapEntry& entry) const;
     std::string delayKey(const char* op) const;
@@ -298,7 +315,7 @@ private:
     Runtime& rt_;
     GameData data_;
     std::unique_ptr<Store> store_;
-    int gLanguageMode_ = 0;
+    Lang gLanguageMode_ = Lang::eng;
     Music music_;
     bool started_ = false;
     std::set<std::string> loadedEffects_;

@@ -34,7 +34,7 @@ nlohmann::json AppRoot::dump()
 {
     nlohmann::json j;
     j["gameMode"] = gameMode;
-    j["language"] = gLanguageMode_;
+    j["language"] = languageMode(gLanguageMode_);
     j["levelCount"] = data_.sharedSetting.levelCount;
     j["nowCatNum"] = data_.nowCatNum;
     j["sharedSetting"] = toJson(data_.sharedSetting);

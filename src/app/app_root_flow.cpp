@@ -326,7 +326,7 @@ void AppRoot::HowToMapSelect()
     playSound("clickSound");
     gameMode = "sPlayScean";
     // The lesson's result is titled as the lesson, not as the puzzle played before it.
-    Map_Title_ = words::howTo(langFromMode(gLanguageMode_));
+    Map_Title_ = words::howTo(gLanguageMode_);
     if (!howBmd) howBmd = BitmapData::loadPng(rt_.asset("img/how.png"));
     const int w = howBmd ? howBmd->width() : 5, h = howBmd ? howBmd->height() : 5;
     picrossMapDataArray = INITDataPixel(w, h);

@@ -75,9 +75,9 @@ DisplayPtr AppRoot::makeCollectCat(int nowCatNum)
 
 DisplayPtr AppRoot::makeIntroCard()
 {
-    const Lang l = langFromMode(gLanguageMode_);
+    const Lang l = gLanguageMode_;
     // Below the toast the intro button shows at y = 350.
-    auto d = std::make_shared<StandInDialog>("intro", gLanguageMode_ == 1 ? 1 : gLanguageMode_ == 2 ? 2 : 3,
+    auto d = std::make_shared<StandInDialog>("intro", gLanguageMode_ == Lang::kor ? 1 : gLanguageMode_ == Lang::jp ? 2 : 3,
                                              words::intro(l), 440);
     d->setBody(words::introBody(l));
     d->addButton("okBtn", words::close(l), [this] { removeiItroFn(); });
@@ -86,7 +86,7 @@ DisplayPtr AppRoot::makeIntroCard()
 
 DisplayPtr AppRoot::makeTipPages()
 {
-    const Lang l = langFromMode(gLanguageMode_);
+    const Lang l = gLanguageMode_;
     auto d = std::make_shared<StandInDialog>("tipMc", 1, words::howTo(l));
     d->setBody(words::tipsBody(l));
     d->addButton("closeBtn", words::close(l), [this] { tipErase(); });
@@ -116,7 +116,7 @@ DisplayPtr AppRoot::makeCatNew(int k)
 
 DisplayPtr AppRoot::makeEndCard()
 {
-    const Lang l = langFromMode(gLanguageMode_);
+    const Lang l = gLanguageMode_;
     auto d = std::make_shared<StandInDialog>("endClip", 1, words::finished(l));
     d->setBody(words::endingBody(l));
     d->addButton("closeBtn", words::close(l), [this] { endingFn(); });

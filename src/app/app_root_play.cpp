@@ -72,8 +72,8 @@ std::string AppRoot::titleOfBig(const BigMapEntry& entry) const
     const int k = bigIndexOf(entry);
     if (!TitleMapData || k < 0 || k >= static_cast<int>(TitleMapData->size())) return {};
     const TitleRow& row = (*TitleMapData)[static_cast<std::size_t>(k)];
-    if (gLanguageMode_ == 1) return row.korTitle;
-    const std::string& text = gLanguageMode_ == 2 ? row.jp : row.eng;
+    if (gLanguageMode_ == Lang::kor) return row.korTitle;
+    const std::string& text = gLanguageMode_ == Lang::jp ? row.jp : row.eng;
     return text.substr(0, text.find('-'));
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/language.h"
+
 namespace tg {
 
 struct ToastRow {
@@ -13,10 +15,9 @@ struct ToastRow {
     std::string_view jp;
     std::string_view eng;
 
+    std::string_view forLanguage(Lang lang) const { return lang == Lang::kor ? kor : lang == Lang::jp ? jp : eng; }
     // 1 Korean, 2 Japanese, anything else English.
-    std::string_view forLanguage(int gLanguageMode) const {
-        return gLanguageMode == 1 ? kor : gLanguageMode == 2 ? jp : eng;
-    }
+    std::string_view forLanguage(int gLanguageMode) const { return forLanguage(langFromMode(gLanguageMode)); }
 };
 
 inline constexpr int kToastCount = 23;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/root_api.h"
+#include "game/board_host.h"
 #include "board/board_widgets.h"
 #include "board/cell_layer.h"
 #include "board/clue_strip_view.h"
@@ -49,11 +49,11 @@ Picture pictureOf(const BitmapData& bmp)
     return p;
 }
 
-bool effectsOn(RootApi& root) { return root.data().sharedSetting.effectSound != 0; }
+bool effectsOn(BoardHost& root) { return root.data().sharedSetting.effectSound != 0; }
 
 } // namespace
 
-MapPicross::MapPicross(RootApi& root)
+MapPicross::MapPicross(BoardHost& root)
     : root_(root), barCallKey_("MapPicross.addBar." + std::to_string(reinterpret_cast<std::uintptr_t>(this)))
 {
     name = "mapPicross";

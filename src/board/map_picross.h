@@ -21,7 +21,7 @@
 
 namespace tg {
 
-class RootApi;
+class BoardHost;
 class BitmapData;
 class Bitmap;
 class Sprite;
@@ -39,7 +39,7 @@ struct MapOptions {
 
 class MapPicross : public DisplayObject {
 public:
-    explicit MapPicross(RootApi& root);
+    explicit MapPicross(BoardHost& root);
     ~MapPicross() override;
 
     // --- called by the root -------------------------------------------------
@@ -134,7 +134,7 @@ private:
     void selectMode(bool mark);
     void gameModeIni();
 
-    RootApi& root_;
+    BoardHost& root_;
     BoardGame game_;
     std::shared_ptr<BitmapData> orgBitmapData_;
     std::uint32_t baseColor_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/hamster_art.h"
 #include "hamsters/card_pieces.h"
 #include "hamsters/yard_paint.h"
@@ -74,12 +74,12 @@ void CatPicture::drawSelf(cairo_t* cr) {
     paintHamster(cr, currentFrame(), poseAt(std::min(f, T::heartEnd)), kScale);
 }
 
-CatNew::CatNew(RootApi& root)
+CatNew::CatNew(HamsterHost& root)
     : Container("newCat"),
       jp("レベルアップおめでとう、ご主人さま!\nこれからはわたしのお世話もしてね。\nこれからもがんばってね!\n(新しいなかまが引っこしてきたよ!)"),
       eng("Hooray, you levelled up, dear keeper!\nNow you get to look after me too.\nKeep up the good work!\n(A newcomer has moved in!)"),
       jp2("新しいハムスターがあらわれた!"), eng2("A new hamster has appeared!"), root_(root) {
-    const std::string title = kTitle(langFromMode(root_.gLanguageMode()));
+    const std::string title = kTitle(root_.gLanguageMode());
     addChild(std::make_shared<PaintedPiece>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
@@ -102,14 +102,14 @@ CatNew::CatNew(RootApi& root)
 
     okBtn->onClick = [this] { removeFn(); };
     switch (root_.gLanguageMode()) {
-    case 1:
+    case Lang::kor:
         for (const DisplayPtr& d : {DisplayPtr(bgBtn), DisplayPtr(bgBtn2), DisplayPtr(txt), DisplayPtr(txt2)}) d->setVisible(false);
         break;
-    case 2:
+    case Lang::jp:
         txt->setText(jp);
         txt2->setText(jp2);
         break;
-    default:
+    case Lang::eng:
         txt->setText(eng);
         txt2->setText(eng2);
         break;

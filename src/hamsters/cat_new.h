@@ -13,7 +13,7 @@
 
 namespace tg {
 
-class RootApi;
+class HamsterHost;
 
 // The picture of the notice: frame k shows hamster k, hopping for joy.
 class CatPicture : public Clip {
@@ -36,7 +36,7 @@ public:
     static constexpr Rect kAnnounceBox{76, 520, 424, 56};
     static constexpr Rect kCongratsBox{76, 590, 424, 170};
 
-    explicit CatNew(RootApi& root);
+    explicit CatNew(HamsterHost& root);
 
     std::shared_ptr<CatPicture> catMc;
     std::shared_ptr<TextField> txt, txt2;
@@ -51,7 +51,7 @@ public:
     void showCat(int k) { catMc->gotoAndStop(k); }
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 } // namespace tg

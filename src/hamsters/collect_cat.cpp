@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/hamster_art.h"
 #include "hamsters/hamster_profiles.h"
 #include "hamsters/card_pieces.h"
@@ -84,7 +84,7 @@ PaintedPiece::PaintedPiece(std::string n, Rect box, Painter paint, bool solid)
 
 // ---------------------------------------------------------------- Symbol2
 
-Symbol2::Symbol2(std::string n, RootApi& root) : Clip(kHamsterKinds, std::move(n)), root_(root) {
+Symbol2::Symbol2(std::string n, HamsterHost& root) : Clip(kHamsterKinds, std::move(n)), root_(root) {
     for (int k = 1; k <= kHamsterKinds; ++k) {
         const HamsterProfile* p = hamsterProfile(k);
         introDuce[static_cast<size_t>(k - 1)] = {std::string(p->profile.jp), std::string(p->profile.eng)};
@@ -127,13 +127,13 @@ void Symbol2::drawSelf(cairo_t* cr) {
     setSource(cr, th::paper);
     cairo_fill(cr);
     paintIcon(cr, IconId::Lock, {body.right() - d - 4, body.y + 16, d - 12, d - 12}, th::cocoaSoft);
-    drawLabel(cr, kLockedName(langFromMode(root_.gLanguageMode())), th::fontCaption,
+    drawLabel(cr, kLockedName(root_.gLanguageMode()), th::fontCaption,
               {body.x + 6, body.bottom() - 36, body.width - 12, 30}, th::cocoaSoft);
 }
 
 // ---------------------------------------------------------------- CATCATALOG
 
-CATCATALOG::CATCATALOG(RootApi& root) : Clip(kHamsterKinds, "top"), root_(root) {
+CATCATALOG::CATCATALOG(HamsterHost& root) : Clip(kHamsterKinds, "top"), root_(root) {
     bgBtn = makePaperCard("bgBtn", kTextBox, th::radiusCard);
     addChild(bgBtn);
     txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kTextBox.width - 2 * th::spaceM);
@@ -182,8 +182,8 @@ void CATCATALOG::drawSelf(cairo_t* cr) {
 
 // ---------------------------------------------------------------- CollectCat
 
-CollectCat::CollectCat(RootApi& root, int count) : Container("collectCat"), root_(root) {
-    const std::string title = kBookTitle(langFromMode(root_.gLanguageMode()));
+CollectCat::CollectCat(HamsterHost& root, int count) : Container("collectCat"), root_(root) {
+    const std::string title = kBookTitle(root_.gLanguageMode());
     addChild(std::make_shared<PaintedPiece>("panel", kStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
@@ -277,9 +277,9 @@ void CollectCat::slotTapped(Symbol2& slot) {
     top->gotoAndStop(slot.myCurrnetFrame);
     const size_t k = static_cast<size_t>(slot.myCurrnetFrame - 1);
     switch (root_.gLanguageMode()) {
-    case 1: top->lanugageKo(); break;
-    case 2: top->lanugage(slot.introDuce[k].jp); break;
-    default: top->lanugage(slot.introDuce[k].eng); break;
+    case Lang::kor: top->lanugageKo(); break;
+    case Lang::jp: top->lanugage(slot.introDuce[k].jp); break;
+    case Lang::eng: top->lanugage(slot.introDuce[k].eng); break;
     }
 }
 

@@ -14,7 +14,7 @@
 
 namespace tg {
 
-class RootApi;
+class HamsterHost;
 
 // A piece of an overlay painted by a function in a fixed box of its own.
 class PaintedPiece : public DisplayObject {
@@ -41,7 +41,7 @@ public:
         std::string jp, eng;
     };
 
-    Symbol2(std::string name, RootApi& root);
+    Symbol2(std::string name, HamsterHost& root);
 
     std::shared_ptr<DisplayObject> lifeView; // the unlocked look
     int myCurrnetFrame = 1;
@@ -55,7 +55,7 @@ public:
     void drawSelf(cairo_t* cr) override;
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 // The profile card: frame k for hamster k.
@@ -64,7 +64,7 @@ public:
     static constexpr Rect kBox{36, 118, 504, 800};
     static constexpr Rect kTextBox{72, 560, 432, 230};
 
-    explicit CATCATALOG(RootApi& root);
+    explicit CATCATALOG(HamsterHost& root);
 
     std::shared_ptr<TextField> txt;
     std::shared_ptr<PaintedPiece> bgBtn;
@@ -80,14 +80,14 @@ public:
     void drawSelf(cairo_t* cr) override;
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 class CollectCat : public Container {
 public:
     static constexpr int kSlots = 9;
 
-    CollectCat(RootApi& root, int count);
+    CollectCat(HamsterHost& root, int count);
 
     const int A_page = 9;
     const int totalItem = 15;
@@ -111,7 +111,7 @@ public:
     void openProfile(int k);
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 } // namespace tg

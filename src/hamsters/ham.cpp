@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/hamster_yard.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -35,9 +35,9 @@ BubbleStyle speechStyle() {
     return s;
 }
 
-template <int K> std::shared_ptr<Ham> makeK(RootApi& root) { return std::make_shared<HamK<K>>(root); }
+template <int K> std::shared_ptr<Ham> makeK(HamsterHost& root) { return std::make_shared<HamK<K>>(root); }
 
-template <int... K> std::shared_ptr<Ham> makeOf(int number, RootApi& root, std::integer_sequence<int, K...>) {
+template <int... K> std::shared_ptr<Ham> makeOf(int number, HamsterHost& root, std::integer_sequence<int, K...>) {
     std::shared_ptr<Ham> out;
     ((number == K + 1 ? (out = makeK<K + 1>(root), 0) : 0), ...);
     return out;
@@ -167,7 +167,7 @@ const Ham::ArtCache::Part* Ham::ArtCache::part(int id, HamsterPart which, double
     return parts.back().surface ? &parts.back() : nullptr;
 }
 
-Ham::Ham(int number, RootApi& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
+Ham::Ham(int number, HamsterHost& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
                                        number_(number), root_(root) {
     using T = HamsterTimeline;
     for (const HamsterLabel& l : kHamsterLabels) addLabel(std::string(l.name), l.frame);
@@ -405,7 +405,7 @@ void Ham::drawSelf(cairo_t* cr) {
 
 bool Ham::hitTestLocal(Point p) const { return artBox(false).contains(p.x, p.y); }
 
-std::shared_ptr<Ham> makeHam(int number, RootApi& root) {
+std::shared_ptr<Ham> makeHam(int number, HamsterHost& root) {
     return makeOf(number, root, std::make_integer_sequence<int, kHamsterKinds>{});
 }
 

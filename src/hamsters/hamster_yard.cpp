@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/yard_paint.h"
 #include "platform/runtime.h"
 #include "ui/art.h"
@@ -59,10 +59,10 @@ Symbol15::Symbol15() : Container("sideBarmc") {
     addChild(downbtn);
 }
 
-HamsterYard::HamsterYard(RootApi& root)
+HamsterYard::HamsterYard(HamsterHost& root)
     : HamsterYard(root, mainYardArea({0, 0, th::stageWidth, th::stageHeight})) {}
 
-HamsterYard::HamsterYard(RootApi& root, Rect area) : Container("hamsterYard"), root_(root), placer_(area) {
+HamsterYard::HamsterYard(HamsterHost& root, Rect area) : Container("hamsterYard"), root_(root), placer_(area) {
     sideBarmc = std::make_shared<Symbol15>();
     sideBarmc->setX(kSideBarX);
     addChild(sideBarmc);

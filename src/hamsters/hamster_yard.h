@@ -18,7 +18,7 @@
 
 namespace tg {
 
-class RootApi;
+class HamsterHost;
 
 // The side bar: three play-mode buttons and its own button that closes it.
 class Symbol15 : public Container {
@@ -45,8 +45,8 @@ public:
 
     // `area` is the lawn in the yard's coordinates (by default the main
     // backdrop's open lawn, mainYardArea of the stage).
-    explicit HamsterYard(RootApi& root);
-    HamsterYard(RootApi& root, Rect area);
+    explicit HamsterYard(HamsterHost& root);
+    HamsterYard(HamsterHost& root, Rect area);
     ~HamsterYard() override;
 
     // --- state read by others --------------------------------------------
@@ -97,7 +97,7 @@ private:
     void takeAllOff();
     void slideSideBar(double y);
 
-    RootApi& root_;
+    HamsterHost& root_;
     YardPlacer placer_;
     std::vector<Point> plan_; // where dsiaply's pass puts each hamster
     size_t planNext_ = 0;

@@ -1,6 +1,6 @@
 #include "screens/fire_effects.h"
 
-#include "app/root_api.h"
+#include "game/shell.h"
 #include "platform/runtime.h"
 
 namespace tg {
@@ -12,11 +12,11 @@ constexpr double kLaunchInterval = 0.2;
 constexpr int kLaunches = 6;
 } // namespace
 
-FireEffects::FireEffects(RootApi& root, DisplayObject& layer)
+FireEffects::FireEffects(Shell& root, DisplayObject& layer)
     : FireEffects(root, layer, BitmapData::loadPng(root.runtime().asset("img/fire.png")),
                   BitmapData::loadPng(root.runtime().asset("img/fireclear.png"))) {}
 
-FireEffects::FireEffects(RootApi& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
+FireEffects::FireEffects(Shell& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
                          std::shared_ptr<BitmapData> fireClear)
     : containFire(tg::containFire()), containFireClear(tg::containFireClear()),
       timerBootmClear(root.runtime().clock(), kLaunchInterval, kLaunches), root_(root), layer_(layer),

@@ -11,14 +11,14 @@
 
 namespace tg {
 
-class RootApi;
+class Shell;
 
 class FireEffects {
 public:
     // `layer` is the root's scene; players are added on top of it.
     // The sheets are read from img/fire.png and img/fireclear.png of the assets.
-    FireEffects(RootApi& root, DisplayObject& layer);
-    FireEffects(RootApi& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
+    FireEffects(Shell& root, DisplayObject& layer);
+    FireEffects(Shell& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
                 std::shared_ptr<BitmapData> fireClear);
 
     // A burst standing 20 px left of the point, 1.2 times its 128 px cells.
@@ -38,7 +38,7 @@ private:
     void endFire2(const std::shared_ptr<BlitSprite>& p);
     void endFireClear(const std::shared_ptr<BlitSprite>& p);
     std::shared_ptr<BitmapData> copyOf(const std::shared_ptr<BitmapData>& sheet) const;
-    RootApi& root_;
+    Shell& root_;
     DisplayObject& layer_;
     std::shared_ptr<BitmapData> fire_, fireClear_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/root_api.h"
+#include "game/dialog_hosts.h"
 #include "platform/native_app.h"
 #include "platform/runtime.h"
 #include "platform/url_opener.h"
@@ -30,10 +30,10 @@ Tri titleOf(int frame) {
     return frame == Pop::Pause ? words::paused : (frame == Pop::GameOver ? words::gameOver : words::exitTitle);
 }
 
-ButtonPainter pill(RootApi& root, Tri label, ButtonKind kind, IconId icon) {
-    RootApi* r = &root;
+ButtonPainter pill(DialogHost& root, Tri label, ButtonKind kind, IconId icon) {
+    DialogHost* r = &root;
     return [r, label, kind, icon](cairo_t* cr, const Rect& box, ButtonState s) {
-        paintPillButton(cr, box, label(langFromMode(r->gLanguageMode())), kind, s, icon);
+        paintPillButton(cr, box, label(r->gLanguageMode()), kind, s, icon);
     };
 }
 
@@ -49,7 +49,10 @@ void appearStep(Clip& c, int frame) {
 
 std::string storePageLink(const std::string& storeIdentifier) { return "market://details?id=" + storeIdentifier; }
 
-bool openStorePage(RootApi& root) { return root.runtime().urlOpener().open(storePageLink(root.storeIdentifier())); }
+bool openStorePage(Runtime& rt, const std::string& storeIdentifier)
+{
+    return rt.urlOpener().open(storePageLink(storeIdentifier));
+}
 
 // ------------------------------------------------------------------------ Pop
 
@@ -60,7 +63,7 @@ Rect Pop::panelRect(int frame) {
     return {(th::stageWidth - kPanelWidth) / 2, (th::stageHeight - h) / 2, kPanelWidth, h};
 }
 
-Pop::Pop(RootApi& root) : StateClip(3, kName), root_(root) {
+Pop::Pop(DialogHost& root) : StateClip(3, kName), root_(root) {
     // The scrim keeps taps from the screen under the dialog.
     scrim_ = make<Sprite>("scrim");
     scrim_->graphics.paint(kStage, [](cairo_t* cr) { paintScrim(cr, kStage); });
@@ -103,9 +106,9 @@ void Pop::layout(int frame) {
     mc->setPosition(centre.x, centre.y);
     mc->graphics.clear();
     const Rect local{panel.x - centre.x, panel.y - centre.y, panel.width, panel.height};
-    RootApi* r = &root_;
+    DialogHost* r = &root_;
     mc->graphics.paint(local, [r, local, frame](cairo_t* cr) {
-        const Lang lang = langFromMode(r->gLanguageMode());
+        const Lang lang = r->gLanguageMode();
         paintDialogPanel(cr, local, titleOf(frame)(lang));
         if (frame != Pause) {
             const Tri note = frame == GameOver ? words::gameOverNote : words::exitNote;
@@ -184,7 +187,7 @@ void Pop::callSave() {
 void Pop::reGameFn2() { root_.reloadPop(); }
 void Pop::listFn2() { root_.goListPop(); }
 void Pop::exitBtnFn() { root_.runtime().native().requestQuit(); }
-void Pop::reviewBtnFn() { openStorePage(root_); }
+void Pop::reviewBtnFn() { openStorePage(root_.runtime(), root_.storeIdentifier()); }
 void Pop::eraseFn2() { root_.erasePop(); }
 
 // --------------------------------------------------------------- ReplayPrompt
@@ -199,7 +202,7 @@ Rect ReplayPrompt::panelRect() {
     return {(th::stageWidth - kPanelWidth) / 2, (th::stageHeight - h) / 2, kPanelWidth, h};
 }
 
-ReplayPrompt::ReplayPrompt(RootApi& root, Lang lang) : StateClip(3, kName), root_(root), lang_(lang) {
+ReplayPrompt::ReplayPrompt(ReviewHost& root, Lang lang) : StateClip(3, kName), root_(root), lang_(lang) {
     auto scrim = make<Sprite>("scrim");
     scrim->graphics.paint(kStage, [](cairo_t* cr) { paintScrim(cr, kStage); });
     addChild(scrim);
@@ -248,9 +251,10 @@ void ReplayPrompt::yesFn() {
     }
     // The root removes the prompt; keep it (and what we need) alive until done.
     auto self = shared_from_this();
-    RootApi& root = root_;
+    Runtime& rt = root_.runtime();
+    const std::string id = root_.storeIdentifier();
     erasePop(1);
-    openStorePage(root);
+    openStorePage(rt, id);
 }
 
 void ReplayPrompt::noFn() {
@@ -264,12 +268,13 @@ void ReplayPrompt::noFn() {
 
 void ReplayPrompt::erasePop(int flag) { root_.replayErase(flag); }
 
-std::shared_ptr<ReplayPrompt> makeReplayPrompt(RootApi& root) {
+std::shared_ptr<ReplayPrompt> makeReplayPrompt(ReviewHost& root) {
     switch (root.gLanguageMode()) {
-    case 1: return make<ReplayKo>(root);
-    case 2: return make<ReplayJa>(root);
-    default: return make<ReplayEn>(root);
+    case Lang::kor: return make<ReplayKo>(root);
+    case Lang::jp: return make<ReplayJa>(root);
+    case Lang::eng: break;
     }
+    return make<ReplayEn>(root);
 }
 
 } // namespace tg

@@ -10,20 +10,22 @@
 
 namespace tg {
 
-class RootApi;
+class DialogHost;
+class ReviewHost;
+class Runtime;
 
 // "market://details?id=" followed by the store identifier.
 std::string storePageLink(const std::string& storeIdentifier);
 // Opens the app's page in the store; false when no handler took the link
 // (the opener has said so on stderr; the game goes on).
-bool openStorePage(RootApi& root);
+bool openStorePage(Runtime& rt, const std::string& storeIdentifier);
 
 class Pop : public StateClip {
 public:
     static constexpr const char* kName = "popMc";
     enum Frame { Pause = 1, GameOver = 2, Exit = 3 };
 
-    explicit Pop(RootApi& root);
+    explicit Pop(DialogHost& root);
 
     // Shows dialog `frame` and replays its appearing animation.
     void show(int frame);
@@ -49,7 +51,7 @@ public:
 private:
     void layout(int frame);
     void wire();
-    RootApi& root_;
+    DialogHost& root_;
     std::shared_ptr<Sprite> scrim_;
     std::vector<std::pair<std::shared_ptr<PaintedButton>, ListenerId>> handlers_;
 };
@@ -59,7 +61,7 @@ private:
 class ReplayPrompt : public StateClip {
 public:
     static constexpr const char* kName = "replayMc";
-    ReplayPrompt(RootApi& root, Lang lang);
+    ReplayPrompt(ReviewHost& root, Lang lang);
 
     void yesFn();
     void noFn();
@@ -71,25 +73,25 @@ public:
     static Rect panelRect();
 
 private:
-    RootApi& root_;
+    ReviewHost& root_;
     Lang lang_;
     std::shared_ptr<Sprite> art_;
 };
 
 class ReplayEn : public ReplayPrompt {
 public:
-    explicit ReplayEn(RootApi& root) : ReplayPrompt(root, Lang::eng) {}
+    explicit ReplayEn(ReviewHost& root) : ReplayPrompt(root, Lang::eng) {}
 };
 class ReplayJa : public ReplayPrompt {
 public:
-    explicit ReplayJa(RootApi& root) : ReplayPrompt(root, Lang::jp) {}
+    explicit ReplayJa(ReviewHost& root) : ReplayPrompt(root, Lang::jp) {}
 };
 class ReplayKo : public ReplayPrompt {
 public:
-    explicit ReplayKo(RootApi& root) : ReplayPrompt(root, Lang::kor) {}
+    explicit ReplayKo(ReviewHost& root) : ReplayPrompt(root, Lang::kor) {}
 };
 
 // The prompt for the player's language: Korean for 1, Japanese for 2, English otherwise.
-std::shared_ptr<ReplayPrompt> makeReplayPrompt(RootApi& root);
+std::shared_ptr<ReplayPrompt> makeReplayPrompt(ReviewHost& root);
 
 } // namespace tg

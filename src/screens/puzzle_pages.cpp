@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/root_api.h"
+#include "game/selection_hosts.h"
 #include "data/game_data.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -39,7 +39,7 @@ void fitTitle(TextField& t, double maxSize) {
 
 // ------------------------------------------------------------------ ListItem
 
-ListItem::ListItem(RootApi& root, int slot) : Sprite(joined({"m", std::to_string(slot)})), root_(root), slot_(slot) {
+ListItem::ListItem(PuzzlePagesHost& root, int slot) : Sprite(joined({"m", std::to_string(slot)})), root_(root), slot_(slot) {
     // The whole footprint takes the tap, not only the painted parts.
     graphics.beginFill(th::paper.rgb(), 0.0);
     graphics.drawRect(kItemBox.x, kItemBox.y, kItemBox.width, kItemBox.height);
@@ -164,13 +164,13 @@ Point SLISTcopy::slotPosition(int k) {
     return {left + (k % 3) * (w + kColGap), kGridTop + (k / 3) * kRowPitch};
 }
 
-SLISTcopy::SLISTcopy(RootApi& root) : StateClip(10, kName), root_(root) {
+SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) {
     bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         const Rect all{0, 0, th::stageWidth, th::stageHeight};
         paintBackdrop(cr, Backdrop::List, all);
         // The category's emblem and name head the page.
         const int g = currentFrame() - 1;
-        const Lang lang = langFromMode(root_.gLanguageMode());
+        const Lang lang = root_.gLanguageMode();
         const double em = 58;
         const double nameW = std::min(360.0, measureText(categoryName(g, lang), th::fontHeading).width);
         const double left = (th::stageWidth - em - th::spaceM - nameW) / 2;

@@ -8,7 +8,7 @@
 #include "board/board_widgets.h"
 #include "board/clue_strip_view.h"
 #include "board/menu_event.h"
-#include "board_fake_root.h"
+#include "board_rig.h"
 #include "board_fixtures.h"
 #include "platform/text_bubble.h"
 #include "platform/backends/headless.h"
@@ -281,7 +281,7 @@ TEST(MapPicrossHints, TwoHintsOnATenByTenThenRefused)
     };
     EXPECT_EQ(filled(), 2);
     EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "1");
-    EXPECT_EQ(rig.root.toasts, (std::vector<testing::BoardRoot::Toast>{{13, 100}}));
+    EXPECT_EQ(rig.root.toasts, (std::vector<testing::FakeRoot::Toast>{{13, 100}}));
     EXPECT_EQ(rig.board->getChildByName("navLayer")->numChildren(), 2);
     rig.click("hintBtn");
     EXPECT_EQ(filled(), 4);
@@ -289,7 +289,7 @@ TEST(MapPicrossHints, TwoHintsOnATenByTenThenRefused)
     rig.click("hintBtn");
     EXPECT_EQ(filled(), 4);
     EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "0");
-    EXPECT_EQ(rig.root.toasts.back(), (testing::BoardRoot::Toast{14, 100}));
+    EXPECT_EQ(rig.root.toasts.back(), (testing::FakeRoot::Toast{14, 100}));
     int hintSounds = 0;
     for (const auto& s : rig.root.sounds) hintSounds += s.name == "hintSound";
     EXPECT_EQ(hintSounds, 2);
@@ -434,7 +434,7 @@ TEST(MapPicrossRestore, ASavedBoardIsRepaintedWithItsLivesAndHints)
     EXPECT_EQ(rig.board->cellPaintCount(), 3);
     EXPECT_EQ(visibleHearts(rig), 1);
     EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "0");
-    EXPECT_EQ(rig.root.toasts, (std::vector<testing::BoardRoot::Toast>{{3, 400}}));
+    EXPECT_EQ(rig.root.toasts, (std::vector<testing::FakeRoot::Toast>{{3, 400}}));
 }
 
 TEST(MapPicrossRestore, AGridThatDoesNotFitOpensFreshAndSaysSo)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_root.h"
+#include "category_fixture.h"
 #include "platform/native_app.h"
 #include "platform/url_opener.h"
 #include "render.h"
@@ -58,7 +58,7 @@ TEST(PopDialog, EachButtonDoesItsJob) {
         const std::string what = std::string(c.button) + " on frame " + std::to_string(c.frame);
         EXPECT_EQ(d.root.calls, c.calls) << what;
         EXPECT_EQ(d.root.sounds.size(), c.click ? 1u : 0u) << what;
-        EXPECT_EQ(d.root.toasts, c.toasts) << what;
+        EXPECT_EQ(d.root.toastIndices(), c.toasts) << what;
     }
 }
 

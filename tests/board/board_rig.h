@@ -1,72 +1,18 @@
 #pragma once
-// A small root for the board's component tests: a real runtime (clock, stage,
-// seeded random source), real game data without a store, and a log of what the
-// board asked of the root.
+// The board on a real stage for its component tests, on the shared fake root.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/root_api.h"
 #include "board/map_picross.h"
+#include "support/fake_root.h"
 #include "data/game_data.h"
 #include "platform/bitmap.h"
-#include "platform/fonts.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 
 namespace tg::testing {
-
-inline RuntimeOptions boardRuntimeOptions()
-{
-    RuntimeOptions o;
-    o.assetsDir = std::filesystem::path(TG_SOURCE_DIR) / "assets";
-    o.storeDir = std::filesystem::temp_directory_path();
-    o.lang = "en";
-    o.seed = 11;
-    return o;
-}
-
-class BoardRoot : public RootApi {
-public:
-    BoardRoot() : rt(boardRuntimeOptions())
-    {
-        static bool fonts = false;
-        if (!fonts) {
-            fonts = true;
-            Fonts::init(std::filesystem::path(TG_SOURCE_DIR) / "assets" / "fonts");
-        }
-        game.sharedSetting.levelCount = 3; // no tip pages on load
-    }
-
-    Runtime& runtime() override { return rt; }
-    GameData& data() override { return game; }
-    int gLanguageMode() const override { return 0; }
-    void toast(int index, double y) override { toasts.push_back({index, y}); }
-    void playSound(const std::string& name, double volume) override
-    {
-        if (game.sharedSetting.effectSound) sounds.push_back({name, volume});
-    }
-    void makeTip() override { ++tips; }
-    void settingGameMode(int mode) override { modes.push_back(mode); }
-
-    struct Toast {
-        int index;
-        double y;
-        bool operator==(const Toast&) const = default;
-    };
-    struct Played {
-        std::string name;
-        double volume;
-    };
-
-    Runtime rt;
-    GameData game;
-    std::vector<Toast> toasts;
-    std::vector<Played> sounds;
-    std::vector<int> modes;
-    int tips = 0;
-};
 
 // ARGB picture from text art: '#' opaque ink, '.' fully transparent, or
 // letters for a few colours.
@@ -97,12 +43,13 @@ inline CodeRows blankGrid(int w, int h) { return CodeRows(h, std::vector<std::st
 
 // The board on a real stage, with pointer helpers that aim at cell centres.
 struct BoardRig {
-    BoardRoot root;
+    FakeRoot root{11};
     std::shared_ptr<MapPicross> board;
     std::vector<std::string> events;
 
     BoardRig()
     {
+        root.game.sharedSetting.levelCount = 3; // no tip pages on load
         board = std::make_shared<MapPicross>(root);
         root.rt.stage().addChild(board);
         for (const char* type : {"NEMOEND", "NEMOHOWEND", "gameIngEnd", "howto", "check", "onFitEvent"})

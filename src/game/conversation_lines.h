@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "game/language.h"
+
 namespace tg {
 
 // One message in the three languages of the game.
@@ -12,10 +14,9 @@ struct LangText {
     std::string_view jp;
     std::string_view eng;
 
+    std::string_view forLanguage(Lang lang) const { return lang == Lang::kor ? kor : lang == Lang::jp ? jp : eng; }
     // The text for gLanguageMode: 1 Korean, 2 Japanese, anything else English.
-    std::string_view forLanguage(int gLanguageMode) const {
-        return gLanguageMode == 1 ? kor : gLanguageMode == 2 ? jp : eng;
-    }
+    std::string_view forLanguage(int gLanguageMode) const { return forLanguage(langFromMode(gLanguageMode)); }
 };
 
 inline constexpr int kConversationCount = 40;
@@ -65,7 +66,7 @@ inline constexpr LangText kConversationLines[kConversationCount] = {
 };
 
 // Rows 0..39, in a fixed order (rows are addressed by index). Header-only, so
-// the root's interface can hand the table out without linking the hamsters.
+// the hamsters' host interface can hand the table out with no library below it.
 inline std::span<const LangText, kConversationCount> conversationArray() { return kConversationLines; }
 
 }  // namespace tg
