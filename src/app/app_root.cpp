@@ -12,7 +12,7 @@
 #include "app/main_screen.h"
 #include "app/mode_screen.h"
 #include "app/toast_table.h"
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "data/title_map_data.h"
 #include "platform/ads.h"
 #include "platform/native_app.h"
@@ -101,15 +101,8 @@ void AppRoot::buildScene()
                       th::cocoa);
         }));
     headMC = std::make_shared<HeadMC>();
-    backBtn = std::make_shared<TapButton>("backBtn", th::iconButtonSize, th::iconButtonSize,
-                                              [](cairo_t* cr, const Rect& r, ButtonState s) {
-                                                  paintRoundIconButton(cr, r, IconId::Back, ButtonKind::Secondary, s);
-                                              });
-    const std::string toList = words::toList(l);
-    backMenuBtn = std::make_shared<TapButton>(
-        "backMenuBtn", 300, th::buttonHeight, [toList](cairo_t* cr, const Rect& r, ButtonState s) {
-            paintPillButton(cr, r, toList, ButtonKind::Primary, s, IconId::List);
-        });
+    backBtn = makeRoundIconButton("backBtn", IconId::Back, th::iconButtonSize);
+    backMenuBtn = makePillButton("backMenuBtn", 300, words::toList(l), ButtonKind::Primary, IconId::List);
     swfbg = std::make_shared<PaintedLayer>(
         "swfbg", Rect{0, 0, th::stageWidth, th::stageHeight},
         [](cairo_t* cr, const Rect& r) { paintBackdrop(cr, Backdrop::Result, r); }, true);

@@ -36,7 +36,7 @@ class MainScean;
 class ModeScean;
 class HeadMC;
 class LoadingCover;
-class TapButton;
+class Button;
 struct TitleRow;
 class SLIST;
 class SLISTcopy;
@@ -196,8 +196,8 @@ public:
     DisplayPtr ResultMc;
     DisplayPtr SetMc;
     std::shared_ptr<HeadMC> headMC;
-    std::shared_ptr<TapButton> backBtn;
-    std::shared_ptr<TapButton> backMenuBtn;
+    std::shared_ptr<Button> backBtn;
+    std::shared_ptr<Button> backMenuBtn;
     std::shared_ptr<LoadingCover> swfLoadMc;
     DisplayPtr swfbg;
 

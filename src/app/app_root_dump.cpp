@@ -5,7 +5,7 @@
 #include "app/loading_cover.h"
 #include "app/main_screen.h"
 #include "app/mode_screen.h"
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "platform/ads.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"

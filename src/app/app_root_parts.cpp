@@ -5,8 +5,8 @@
 
 #include "app/loading_cover.h"
 #include "app/main_screen.h"
-#include "app/stand_in_dialog.h"
-#include "app/widgets.h"
+#include "ui/dialog_card.h"
+#include "ui/widgets.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/url_opener.h"
@@ -45,7 +45,7 @@ void AppRoot::buildComponents()
     mainScean->setYard(yard_);
 }
 
-void AppRoot::wireSettingsClose() { settings_->exitSetBtn->onTap([this] { exiTsettingfn(); }); }
+void AppRoot::wireSettingsClose() { settings_->exitSetBtn->onClick = [this] { exiTsettingfn(); }; }
 
 void AppRoot::overlayLeavingHook(const DisplayPtr& overlay)
 {
@@ -77,7 +77,7 @@ DisplayPtr AppRoot::makeIntroCard()
 {
     const Lang l = gLanguageMode_;
     // Below the toast the intro button shows at y = 350.
-    auto d = std::make_shared<StandInDialog>("intro", gLanguageMode_ == Lang::kor ? 1 : gLanguageMode_ == Lang::jp ? 2 : 3,
+    auto d = std::make_shared<DialogCard>("intro", gLanguageMode_ == Lang::kor ? 1 : gLanguageMode_ == Lang::jp ? 2 : 3,
                                              words::intro(l), 440);
     d->setBody(words::introBody(l));
     d->addButton("okBtn", words::close(l), [this] { removeiItroFn(); });
@@ -87,7 +87,7 @@ DisplayPtr AppRoot::makeIntroCard()
 DisplayPtr AppRoot::makeTipPages()
 {
     const Lang l = gLanguageMode_;
-    auto d = std::make_shared<StandInDialog>("tipMc", 1, words::howTo(l));
+    auto d = std::make_shared<DialogCard>("tipMc", 1, words::howTo(l));
     d->setBody(words::tipsBody(l));
     d->addButton("closeBtn", words::close(l), [this] { tipErase(); });
     return d;
@@ -96,10 +96,7 @@ DisplayPtr AppRoot::makeTipPages()
 DisplayPtr AppRoot::makeHowTo()
 {
     auto d = std::make_shared<Container>("howMc");
-    auto close = std::make_shared<TapButton>("closeBtn", th::iconButtonSize, th::iconButtonSize,
-                                             [](cairo_t* cr, const Rect& r, ButtonState s) {
-                                                 paintRoundIconButton(cr, r, IconId::Cross, ButtonKind::Secondary, s);
-                                             });
+    auto close = makeRoundIconButton("closeBtn", IconId::Cross, th::iconButtonSize);
     close->setPosition(th::stageWidth - th::iconButtonSize - th::spaceM, th::spaceM);
     close->onClick = [this] { erasehowMcPop(); };
     d->addChild(close);
@@ -117,7 +114,7 @@ DisplayPtr AppRoot::makeCatNew(int k)
 DisplayPtr AppRoot::makeEndCard()
 {
     const Lang l = gLanguageMode_;
-    auto d = std::make_shared<StandInDialog>("endClip", 1, words::finished(l));
+    auto d = std::make_shared<DialogCard>("endClip", 1, words::finished(l));
     d->setBody(words::endingBody(l));
     d->addButton("closeBtn", words::close(l), [this] { endingFn(); });
     return d;

@@ -8,7 +8,7 @@
 #include "app/header_strip.h"
 #include "app/loading_cover.h"
 #include "app/main_screen.h"
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "data/deep_copy.h"
 #include "data/title_map_data.h"
 #include "platform/runtime.h"

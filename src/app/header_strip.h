@@ -2,7 +2,7 @@
 // The header strip along the top: the level and the hamster count.
 #include <memory>
 
-#include "app/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr double kRoundW = 132, kRoundH = 118;
 
-std::shared_ptr<TapButton> roundButton(const char* name, IconId icon, const char* caption)
+std::shared_ptr<Button> roundButton(const char* name, IconId icon, const char* caption)
 {
-    return std::make_shared<TapButton>(
+    return std::make_shared<Button>(
         name, kRoundW, kRoundH, [icon, caption](cairo_t* cr, const Rect& r, ButtonState s) {
             const double d = th::iconButtonSize;
             paintRoundIconButton(cr, {r.x + (r.width - d) / 2, r.y, d, d}, icon, ButtonKind::Secondary, s);
@@ -43,7 +43,7 @@ MainScean::MainScean(Lang lang) : Container("mainScean")
 
     const std::string startLabel = words::start(lang);
     const double startW = 300;
-    startBtn = std::make_shared<TapButton>(
+    startBtn = std::make_shared<Button>(
         "startBtn", startW, th::buttonHeight + 8, [startLabel](cairo_t* cr, const Rect& r, ButtonState s) {
             paintPillButton(cr, r, startLabel, ButtonKind::Primary, s, IconId::Play);
         });

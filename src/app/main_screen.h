@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "ui/theme.h"
 
 namespace tg {
@@ -14,7 +14,7 @@ class MainScean : public Container {
 public:
     explicit MainScean(Lang lang);
 
-    std::shared_ptr<TapButton> introBtn, startBtn, collectBtn, settingMc, howBtn;
+    std::shared_ptr<Button> introBtn, startBtn, collectBtn, settingMc, howBtn;
     std::shared_ptr<TextField> txt;  // the one-line hint
     void showHint(const std::string& text);
     void hideHint();

@@ -18,10 +18,10 @@ ModeScean::ModeScean(Lang lang) : Container("select_SCEAN")
         drawLabel(cr, title, th::fontTitle, r, th::cocoa);
     }));
     const double w = 496, h = 240;
-    normalBtn = std::make_shared<TapButton>("normalBtn", w, h, [lang](cairo_t* cr, const Rect& r, ButtonState s) {
+    normalBtn = std::make_shared<Button>("normalBtn", w, h, [lang](cairo_t* cr, const Rect& r, ButtonState s) {
         paintModeCard(cr, r, ModeCard::Small, lang, s);
     });
-    BigBtn = std::make_shared<TapButton>("BigBtn", w, h, [lang](cairo_t* cr, const Rect& r, ButtonState s) {
+    BigBtn = std::make_shared<Button>("BigBtn", w, h, [lang](cairo_t* cr, const Rect& r, ButtonState s) {
         paintModeCard(cr, r, ModeCard::Big, lang, s);
     });
     normalBtn->setPosition((th::stageWidth - w) / 2, 290);

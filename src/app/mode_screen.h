@@ -2,14 +2,14 @@
 // The mode screen: two big cards, small puzzles and big pictures.
 #include <memory>
 
-#include "app/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
 class ModeScean : public Container {
 public:
     explicit ModeScean(Lang lang);
-    std::shared_ptr<TapButton> normalBtn, BigBtn;
+    std::shared_ptr<Button> normalBtn, BigBtn;
 };
 
 } // namespace tg

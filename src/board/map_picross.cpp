@@ -8,7 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board_host.h"
-#include "board/board_widgets.h"
+#include "board/board_pieces.h"
+#include "ui/widgets.h"
 #include "board/cell_layer.h"
 #include "board/clue_strip_view.h"
 #include "board/menu_event.h"
@@ -115,7 +116,7 @@ void MapPicross::buildChrome()
     // Controls: each a round button placed once, hidden until its mode is playable.
     const auto addButton = [this](const char* name, IconId icon, double d, Point at, bool shown,
                                   std::function<void()> click) {
-        auto b = std::make_shared<BoardButton>(name, icon, d);
+        auto b = makeRoundIconButton(name, icon, d);
         b->setPosition(at.x, at.y);
         b->setVisible(shown);
         b->onClick = std::move(click);

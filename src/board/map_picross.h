@@ -28,7 +28,7 @@ class Sprite;
 class TextBubble;
 class CellLayer;
 class ClueStripView;
-class BoardButton;
+class Button;
 class CounterLabel;
 struct PointerEvent;
 
@@ -162,8 +162,8 @@ private:
     std::shared_ptr<TextBubble> tipNum_;
     std::shared_ptr<DisplayObject> lifeLayer_;
     std::vector<DisplayPtr> lifeArray_;
-    std::shared_ptr<BoardButton> modeBtn_[3];
-    std::shared_ptr<BoardButton> clickBtn_, checkBlockBtn_, hintBtn_, backP_, nextP_;
+    std::shared_ptr<Button> modeBtn_[3];
+    std::shared_ptr<Button> clickBtn_, checkBlockBtn_, hintBtn_, backP_, nextP_;
     std::shared_ptr<CounterLabel> hintLimitTxt_;
     std::shared_ptr<DisplayObject> keyPadMc_, dragPointer_, navLayer_;
 };

@@ -80,7 +80,7 @@ CatNew::CatNew(HamsterHost& root)
       eng("Hooray, you levelled up, dear keeper!\nNow you get to look after me too.\nKeep up the good work!\n(A newcomer has moved in!)"),
       jp2("新しいハムスターがあらわれた!"), eng2("A new hamster has appeared!"), root_(root) {
     const std::string title = kTitle(root_.gLanguageMode());
-    addChild(std::make_shared<PaintedPiece>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
+    addChild(std::make_shared<PaintedLayer>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
         paintParagraph(cr, kAnnounceKo, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep);
@@ -94,9 +94,7 @@ CatNew::CatNew(HamsterHost& root)
     txt2 = makeWrappedLabel("txt2", 26, th::honeyDeep, kAnnounceBox.width - 2 * th::spaceS);
     txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kCongratsBox.width - 2 * th::spaceS);
     for (const DisplayPtr& d : {DisplayPtr(bgBtn2), DisplayPtr(bgBtn), DisplayPtr(txt2), DisplayPtr(txt)}) addChild(d);
-    okBtn = std::make_shared<TapButton>("okBtn", 220, th::buttonHeight, [](cairo_t* cr, const Rect& r, ButtonState s) {
-        paintPillButton(cr, r, "OK", ButtonKind::Primary, s, IconId::Check);
-    });
+    okBtn = makePillButton("okBtn", 220, "OK", ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);
     addChild(okBtn);
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hamsters/collect_cat.h"
-#include "ui/tap_button.h"
+#include "ui/widgets.h"
 #include "platform/clip.h"
 #include "platform/text_field.h"
 
@@ -40,8 +40,8 @@ public:
 
     std::shared_ptr<CatPicture> catMc;
     std::shared_ptr<TextField> txt, txt2;
-    std::shared_ptr<PaintedPiece> bgBtn, bgBtn2;
-    std::shared_ptr<TapButton> okBtn;
+    std::shared_ptr<PaintedLayer> bgBtn, bgBtn2;
+    std::shared_ptr<Button> okBtn;
 
     // The congratulation (four lines) and the announcement, per language.
     const std::string jp, eng, jp2, eng2;

@@ -28,19 +28,6 @@ constexpr double kSlotAnchorY = 92;
 constexpr Tri kBookTitle{"햄스터 도감", "ハムスター図鑑", "Hamster book"};
 constexpr Tri kLockedName{"???", "???", "???"};
 
-std::shared_ptr<TapButton> pill(const char* name, double w, const char* text, IconId icon) {
-    const std::string s = text;
-    return std::make_shared<TapButton>(name, w, th::buttonHeight, [s, icon](cairo_t* cr, const Rect& r, ButtonState st) {
-        paintPillButton(cr, r, s, ButtonKind::Primary, st, icon);
-    });
-}
-
-std::shared_ptr<TapButton> roundBtn(const char* name, IconId icon) {
-    return std::make_shared<TapButton>(name, th::iconButtonSize, th::iconButtonSize, [icon](cairo_t* cr, const Rect& r, ButtonState st) {
-        paintRoundIconButton(cr, r, icon, ButtonKind::Secondary, st);
-    });
-}
-
 void disc(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
@@ -79,9 +66,6 @@ void slotFace(cairo_t* cr, const Rect& r, Colour face, int number) {
 
 } // namespace
 
-PaintedPiece::PaintedPiece(std::string n, Rect box, Painter paint, bool solid)
-    : DisplayObject(std::move(n)), box_(box), paint_(std::move(paint)), solid_(solid) {}
-
 // ---------------------------------------------------------------- Symbol2
 
 Symbol2::Symbol2(std::string n, HamsterHost& root) : Clip(kHamsterKinds, std::move(n)), root_(root) {
@@ -90,7 +74,7 @@ Symbol2::Symbol2(std::string n, HamsterHost& root) : Clip(kHamsterKinds, std::mo
         introDuce[static_cast<size_t>(k - 1)] = {std::string(p->profile.jp), std::string(p->profile.eng)};
     }
     // The unlocked look: the hamster in colour with its name.
-    lifeView = std::make_shared<PaintedPiece>("lifeView", Rect{0, 0, kWidth, kHeight}, [this](cairo_t* cr, const Rect& r) {
+    lifeView = std::make_shared<PaintedLayer>("lifeView", Rect{0, 0, kWidth, kHeight}, [this](cairo_t* cr, const Rect& r) {
         const int k = currentFrame();
         slotFace(cr, shadowedBody(r), th::paper, k);
         const Rect body = shadowedBody(r);
@@ -139,7 +123,7 @@ CATCATALOG::CATCATALOG(HamsterHost& root) : Clip(kHamsterKinds, "top"), root_(ro
     txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kTextBox.width - 2 * th::spaceM);
     txt->setPosition(kTextBox.x + th::spaceM, kTextBox.y + th::spaceM);
     addChild(txt);
-    okBtn = pill("okBtn", 200, "OK", IconId::Check);
+    okBtn = makePillButton("okBtn", 200, "OK", ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(kBox.x + (kBox.width - 200) / 2, kBox.bottom() - th::buttonHeight - 30);
     okBtn->onClick = [this] { removeFN(); };
     addChild(okBtn);
@@ -184,7 +168,7 @@ void CATCATALOG::drawSelf(cairo_t* cr) {
 
 CollectCat::CollectCat(HamsterHost& root, int count) : Container("collectCat"), root_(root) {
     const std::string title = kBookTitle(root_.gLanguageMode());
-    addChild(std::make_shared<PaintedPiece>("panel", kStage, [title](cairo_t* cr, const Rect& r) {
+    addChild(std::make_shared<PaintedLayer>("panel", kStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
     }, true));
@@ -201,7 +185,7 @@ CollectCat::CollectCat(HamsterHost& root, int count) : Container("collectCat"), 
     }
     // Page two has only six hamsters: a quiet patch of meadow fills the last row.
     const Rect lastRow{x0, y0 + 2 * (Symbol2::kHeight + kSlotGap), gridW, Symbol2::kHeight};
-    shade = std::make_shared<PaintedPiece>("shade", lastRow, [](cairo_t* cr, const Rect& r) {
+    shade = std::make_shared<PaintedLayer>("shade", lastRow, [](cairo_t* cr, const Rect& r) {
         const Rect body = shadowedBody(r);
         paintCard(cr, body, {th::honeyPale, th::outline, th::radiusCard, false});
         for (int i = 0; i < 7; ++i) {
@@ -212,15 +196,15 @@ CollectCat::CollectCat(HamsterHost& root, int count) : Container("collectCat"), 
     addChild(shade);
 
     const double navY = y0 + 3 * Symbol2::kHeight + 2 * kSlotGap + th::spaceS;
-    prevBtn = roundBtn("prevBtn", IconId::ArrowLeft);
+    prevBtn = makeRoundIconButton("prevBtn", IconId::ArrowLeft, th::iconButtonSize);
     prevBtn->setPosition(kPanel.x + 48, navY);
     prevBtn->onClick = [this] { prevPage(); };
-    nextBtn = roundBtn("nextBtn", IconId::ArrowRight);
+    nextBtn = makeRoundIconButton("nextBtn", IconId::ArrowRight, th::iconButtonSize);
     nextBtn->setPosition(kPanel.right() - 48 - th::iconButtonSize, navY);
     nextBtn->onClick = [this] { nextPage(); };
     txt = makeWrappedLabel("txt", th::fontHeading.size, th::cocoa, 160);
     txt->setPosition(288 - 80, navY + (th::iconButtonSize - th::fontHeading.size * 1.3) / 2 - 4);
-    okBtn = pill("okBtn", 220, "OK", IconId::Check);
+    okBtn = makePillButton("okBtn", 220, "OK", ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);
     okBtn->onClick = [this] { eraserFn(); };
     for (const DisplayPtr& d : {DisplayPtr(prevBtn), DisplayPtr(nextBtn), DisplayPtr(txt), DisplayPtr(okBtn)}) addChild(d);

@@ -8,29 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "ui/tap_button.h"
+#include "ui/widgets.h"
 #include "platform/clip.h"
 #include "platform/text_field.h"
 
 namespace tg {
 
 class HamsterHost;
-
-// A piece of an overlay painted by a function in a fixed box of its own.
-class PaintedPiece : public DisplayObject {
-public:
-    using Painter = std::function<void(cairo_t*, const Rect&)>;
-    // A `solid` piece takes the taps that land on it (a backdrop, a scrim).
-    PaintedPiece(std::string name, Rect box, Painter paint, bool solid = false);
-    Rect selfBounds() const override { return box_; }
-    bool hitTestLocal(Point p) const override { return solid_ && box_.contains(p.x, p.y); }
-    void drawSelf(cairo_t* cr) override { if (paint_) paint_(cr, box_); }
-
-private:
-    Rect box_;
-    Painter paint_;
-    bool solid_;
-};
 
 // One slot of a page: frame k shows hamster k.
 class Symbol2 : public Clip {
@@ -67,8 +51,8 @@ public:
     explicit CATCATALOG(HamsterHost& root);
 
     std::shared_ptr<TextField> txt;
-    std::shared_ptr<PaintedPiece> bgBtn;
-    std::shared_ptr<TapButton> okBtn;
+    std::shared_ptr<PaintedLayer> bgBtn;
+    std::shared_ptr<Button> okBtn;
 
     void lanugage(const std::string& text);
     void lanugageKo();
@@ -96,9 +80,9 @@ public:
     int _viewCount = 0;
 
     std::array<std::shared_ptr<Symbol2>, kSlots> slots; // m0..m8
-    std::shared_ptr<TapButton> prevBtn, nextBtn, okBtn;
+    std::shared_ptr<Button> prevBtn, nextBtn, okBtn;
     std::shared_ptr<TextField> txt; // "1/2"
-    std::shared_ptr<PaintedPiece> shade;
+    std::shared_ptr<PaintedLayer> shade;
     std::shared_ptr<CATCATALOG> top;
 
     void nextPage();

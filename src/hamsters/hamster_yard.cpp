@@ -19,14 +19,14 @@ constexpr double kDimmed = 0.3;
 constexpr double kModeButton = 62;
 constexpr Rect kBoard{2, 56, 72, 222};
 
-std::shared_ptr<TapButton> modeButton(const char* name, ModeGlyph glyph, double size = kModeButton) {
-    return std::make_shared<TapButton>(name, size, size, [glyph](cairo_t* cr, const Rect& r, ButtonState s) {
+std::shared_ptr<Button> modeButton(const char* name, ModeGlyph glyph, double size = kModeButton) {
+    return std::make_shared<Button>(name, size, size, [glyph](cairo_t* cr, const Rect& r, ButtonState s) {
         paintModeButton(cr, r, glyph, s);
     });
 }
 
-std::shared_ptr<TapButton> chevronTab(const char* name, double w, double h, bool down) {
-    return std::make_shared<TapButton>(name, w, h, [down](cairo_t* cr, const Rect& r, ButtonState s) {
+std::shared_ptr<Button> chevronTab(const char* name, double w, double h, bool down) {
+    return std::make_shared<Button>(name, w, h, [down](cairo_t* cr, const Rect& r, ButtonState s) {
         paintChevronTab(cr, r, down, s);
     });
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hamsters/ham.h"
-#include "ui/tap_button.h"
+#include "ui/widgets.h"
 #include "hamsters/yard_placement.h"
 #include "platform/display_object.h"
 
@@ -26,10 +26,10 @@ public:
     static constexpr double kWidth = 76;
     static constexpr double kHeight = 280;
     Symbol15();
-    std::shared_ptr<TapButton> btn_1; // "eat"
-    std::shared_ptr<TapButton> btn_2; // "dia"
-    std::shared_ptr<TapButton> btn_3; // "heart"
-    std::shared_ptr<TapButton> downbtn; // closes the side bar
+    std::shared_ptr<Button> btn_1; // "eat"
+    std::shared_ptr<Button> btn_2; // "dia"
+    std::shared_ptr<Button> btn_3; // "heart"
+    std::shared_ptr<Button> downbtn; // closes the side bar
 };
 
 class HamsterYard : public Container {
@@ -59,8 +59,8 @@ public:
     std::shared_ptr<Ham> selectCat;                  // the one being placed
 
     std::shared_ptr<Symbol15> sideBarmc;
-    std::shared_ptr<TapButton> downbtn;    // opens the side bar
-    std::shared_ptr<TapButton> refreahBtn; // places the hamsters anew
+    std::shared_ptr<Button> downbtn;    // opens the side bar
+    std::shared_ptr<Button> refreahBtn; // places the hamsters anew
 
     const Rect& area() const { return placer_.area(); }
     bool sideBarOpen() const { return !downbtn->visible(); }

@@ -8,7 +8,7 @@
 
 #include "platform/sprite.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 

@@ -77,15 +77,15 @@ Pop::Pop(DialogHost& root) : StateClip(3, kName), root_(root) {
     txt = makeTextField("txt", th::fontBody, th::cocoaSoft, TextAlign::Center, kPanelWidth - 2 * th::spaceL);
     addChild(txt);
 
-    eraseBtn = make<PaintedButton>("eraseBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
-    reGameBtn = make<PaintedButton>("reGameBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
-    listBtn = make<PaintedButton>("listBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    eraseBtn = make<Button>("eraseBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
+    reGameBtn = make<Button>("reGameBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
+    listBtn = make<Button>("listBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                   pill(root_, words::list, ButtonKind::Secondary, IconId::List));
-    saveBtn = make<PaintedButton>("saveBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    saveBtn = make<Button>("saveBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                   pill(root_, words::save, ButtonKind::Secondary, IconId::Save));
-    exitBtn = make<PaintedButton>("exitBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    exitBtn = make<Button>("exitBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                   pill(root_, words::exit, ButtonKind::Secondary, IconId::Exit));
-    reviewBtn = make<PaintedButton>("reviewBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    reviewBtn = make<Button>("reviewBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                     pill(root_, words::review, ButtonKind::Secondary, IconId::Star));
     for (auto* b : {&eraseBtn, &reGameBtn, &listBtn, &saveBtn, &exitBtn, &reviewBtn}) addChild(*b);
 
@@ -123,7 +123,7 @@ void Pop::layout(int frame) {
     txt->setPosition(content.x, content.y);
 
     // Which buttons this dialog has, top to bottom; the first is the main action.
-    std::vector<std::shared_ptr<PaintedButton>> order;
+    std::vector<std::shared_ptr<Button>> order;
     if (frame == Pause) {
         eraseBtn->setPainter(pill(root_, words::resume, ButtonKind::Primary, IconId::Play));
         reGameBtn->setPainter(pill(root_, words::restart, ButtonKind::Secondary, IconId::Restart));
@@ -145,20 +145,16 @@ void Pop::layout(int frame) {
 }
 
 void Pop::wire() {
-    auto on = [this](const std::shared_ptr<PaintedButton>& b, std::function<void()> fn) {
-        handlers_.push_back({b, b->onTap(std::move(fn))});
-    };
-    on(eraseBtn, [this] { currentFrame() == Exit ? eraseFn2() : eraseFn(); });
-    on(reGameBtn, [this] { currentFrame() == GameOver ? reGameFn2() : reGameFn(); });
-    on(listBtn, [this] { currentFrame() == GameOver ? listFn2() : listFn(); });
-    on(saveBtn, [this] { callSave(); });
-    on(exitBtn, [this] { exitBtnFn(); });
-    on(reviewBtn, [this] { reviewBtnFn(); });
+    eraseBtn->onClick = [this] { currentFrame() == Exit ? eraseFn2() : eraseFn(); };
+    reGameBtn->onClick = [this] { currentFrame() == GameOver ? reGameFn2() : reGameFn(); };
+    listBtn->onClick = [this] { currentFrame() == GameOver ? listFn2() : listFn(); };
+    saveBtn->onClick = [this] { callSave(); };
+    exitBtn->onClick = [this] { exitBtnFn(); };
+    reviewBtn->onClick = [this] { reviewBtnFn(); };
 }
 
 void Pop::detachHandlers() {
-    for (auto& [b, id] : handlers_) b->removeEventListener(id);
-    handlers_.clear();
+    for (auto* b : {&eraseBtn, &reGameBtn, &listBtn, &saveBtn, &exitBtn, &reviewBtn}) (*b)->onClick = nullptr;
 }
 
 void Pop::eraseFn() {
@@ -212,14 +208,14 @@ ReplayPrompt::ReplayPrompt(ReviewHost& root, Lang lang) : StateClip(3, kName), r
     const Rect panel = panelRect();
     const double bw = kPromptButtonWidth;
     const double by = panel.y + 40 + kPromptTextHeight + th::spaceM;
-    yesBtn = make<PaintedButton>("yesBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
-    noBtn = make<PaintedButton>("noBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
+    yesBtn = make<Button>("yesBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
+    noBtn = make<Button>("noBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
     yesBtn->setPosition(th::stageWidth / 2 + th::spaceS, by);
     noBtn->setPosition(th::stageWidth / 2 - th::spaceS - bw, by);
     addChild(yesBtn);
     addChild(noBtn);
-    yesBtn->onTap([this] { yesFn(); });
-    noBtn->onTap([this] { noFn(); });
+    yesBtn->onClick = [this] { yesFn(); };
+    noBtn->onClick = [this] { noFn(); };
 
     onFrame = [this](Clip&, int frame) {
         const Tri ask = frame == 1 ? words::reviewAsk : (frame == 2 ? words::reviewAfterYes : words::reviewAfterNo);

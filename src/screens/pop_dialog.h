@@ -6,7 +6,7 @@
 
 #include "platform/clip.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
@@ -44,7 +44,7 @@ public:
 
     std::shared_ptr<Clip> mc; // the appearing animation of the panel
     std::shared_ptr<TextField> txt;
-    std::shared_ptr<PaintedButton> eraseBtn, reGameBtn, listBtn, saveBtn, exitBtn, reviewBtn;
+    std::shared_ptr<Button> eraseBtn, reGameBtn, listBtn, saveBtn, exitBtn, reviewBtn;
 
     static Rect panelRect(int frame);
 
@@ -53,7 +53,6 @@ private:
     void wire();
     DialogHost& root_;
     std::shared_ptr<Sprite> scrim_;
-    std::vector<std::pair<std::shared_ptr<PaintedButton>, ListenerId>> handlers_;
 };
 
 // The review prompt, one clip per language: frame 1 asks, frames 2 and 3 follow
@@ -69,7 +68,7 @@ public:
     void erasePop(int flag = 0);
     Lang language() const { return lang_; }
 
-    std::shared_ptr<PaintedButton> yesBtn, noBtn;
+    std::shared_ptr<Button> yesBtn, noBtn;
     static Rect panelRect();
 
 private:

@@ -194,16 +194,16 @@ SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) 
     }
 
     const Rect bb{0, 0, th::iconButtonSize, th::iconButtonSize};
-    prevBtn = make<PaintedButton>("prevBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
+    prevBtn = make<Button>("prevBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
         paintRoundIconButton(cr, r, IconId::ArrowLeft, ButtonKind::Secondary, s);
     });
-    nextBtn = make<PaintedButton>("nextBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
+    nextBtn = make<Button>("nextBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
         paintRoundIconButton(cr, r, IconId::ArrowRight, ButtonKind::Secondary, s);
     });
     prevBtn->setPosition(108, kControlsY);
     nextBtn->setPosition(th::stageWidth - 108 - th::iconButtonSize, kControlsY);
-    prevBtn->onTap([this] { prevPage(); });
-    nextBtn->onTap([this] { nextPage(); });
+    prevBtn->onClick = [this] { prevPage(); };
+    nextBtn->onClick = [this] { nextPage(); };
     addChild(prevBtn);
     addChild(nextBtn);
 

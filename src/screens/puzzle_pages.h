@@ -11,7 +11,7 @@
 #include "platform/bitmap.h"
 #include "platform/sprite.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
@@ -78,7 +78,7 @@ public:
     void refreshLanguage();
 
     std::array<std::shared_ptr<ListItem>, A_page> slots; // m0 .. m14
-    std::shared_ptr<PaintedButton> prevBtn, nextBtn;
+    std::shared_ptr<Button> prevBtn, nextBtn;
     std::shared_ptr<TextField> pageTxt;
 
     int page = 1;

@@ -108,7 +108,7 @@ RESULT::RESULT(ResultHost& root)
     addChild(puzzlebitmap);
 
     // The screen offers no "next" action: the button exists for the root to hide.
-    nextBtn = make<PaintedButton>("nextBtn", Rect{0, 0, th::iconButtonSize, th::iconButtonSize},
+    nextBtn = make<Button>("nextBtn", Rect{0, 0, th::iconButtonSize, th::iconButtonSize},
                                   [](cairo_t* cr, const Rect& r, ButtonState s) {
                                       paintRoundIconButton(cr, r, IconId::ArrowRight, ButtonKind::Secondary, s);
                                   });
@@ -225,9 +225,9 @@ std::shared_ptr<BitmapData> RESULT::_padColor(std::uint32_t, std::uint32_t color
     return tile;
 }
 
-std::shared_ptr<PaintedButton> makeBackMenuBtn(ResultHost& root) {
+std::shared_ptr<Button> makeBackMenuBtn(ResultHost& root) {
     ResultHost* r = &root;
-    return make<PaintedButton>("backMenuBtn", Rect{0, 0, 320, th::buttonHeight},
+    return make<Button>("backMenuBtn", Rect{0, 0, 320, th::buttonHeight},
                                [r](cairo_t* cr, const Rect& box, ButtonState s) {
                                    paintPillButton(cr, box, words::toList(r->gLanguageMode()),
                                                    ButtonKind::Primary, s, IconId::List);

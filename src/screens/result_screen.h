@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "platform/sprite.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
@@ -42,7 +42,7 @@ public:
     std::shared_ptr<TextField> Titletxt;
     std::shared_ptr<Clip> hmc;
     std::shared_ptr<Sprite> colorBlock1; // the tile art; its child "mc" takes the colour
-    std::shared_ptr<PaintedButton> nextBtn;
+    std::shared_ptr<Button> nextBtn;
     std::shared_ptr<Sprite> shape;
     std::shared_ptr<Bitmap> puzzlebitmap;
     std::shared_ptr<BitmapData> PuzzlebitmapData;
@@ -60,6 +60,6 @@ private:
 };
 
 // The root's back-to-list button of the result screen ("backMenuBtn").
-std::shared_ptr<PaintedButton> makeBackMenuBtn(ResultHost& root);
+std::shared_ptr<Button> makeBackMenuBtn(ResultHost& root);
 
 } // namespace tg

@@ -60,7 +60,7 @@ SETTINGMain::SETTINGMain(SettingsHost& root) : Sprite(kName), root_(root) {
     const Rect last = rowBox(3);
     const double w = 300;
     SettingsHost* r = &root_;
-    exitSetBtn = make<PaintedButton>("exitSetBtn", Rect{0, 0, w, th::buttonHeight},
+    exitSetBtn = make<Button>("exitSetBtn", Rect{0, 0, w, th::buttonHeight},
                                      [r](cairo_t* cr, const Rect& box, ButtonState s) {
                                          paintPillButton(cr, box, words::close(r->gLanguageMode()),
                                                          ButtonKind::Primary, s, IconId::Check);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/sprite.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -44,7 +44,7 @@ public:
     void refreshLanguage();
 
     std::shared_ptr<SettingSwitch> autoCheckBtn, autoFillBtn, bgmBtn, effectSoundBtn;
-    std::shared_ptr<PaintedButton> exitSetBtn;
+    std::shared_ptr<Button> exitSetBtn;
 
     static Rect panelRect();
 

@@ -5,7 +5,7 @@
 #include "app/header_strip.h"
 #include "app/main_screen.h"
 #include "app/mode_screen.h"
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "app_harness.h"
 #include "platform/native_app.h"
 #include "hamsters/hamster_yard.h"

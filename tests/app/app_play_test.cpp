@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/header_strip.h"
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "app_harness.h"
 #include "platform/ads.h"
 

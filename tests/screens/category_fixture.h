@@ -6,7 +6,7 @@
 
 #include "data/map_entry.h"
 #include "platform/bitmap.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 #include "support/fake_root.h"
 
 namespace tg::testing {

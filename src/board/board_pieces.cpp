@@ -1,44 +1,10 @@
-#include "board/board_widgets.h"
+#include "board/board_pieces.h"
 
 #include <cmath>
 
 #include "ui/theme.h"
 
 namespace tg {
-
-BoardButton::BoardButton(std::string n, IconId icon, double diameter) : icon_(icon), diameter_(diameter)
-{
-    name = std::move(n);
-    // The pressed look follows the finger; the click itself comes from the stage.
-    addEventListener("mouseDown", [this](Event&) {
-        pressed_ = true;
-        invalidate();
-    });
-    const auto release = [this](Event&) {
-        if (!pressed_) return;
-        pressed_ = false;
-        invalidate();
-    };
-    addEventListener("mouseUp", release);
-    addEventListener("mouseOut", release);
-    addEventListener("click", [this](Event&) {
-        if (onClick) onClick();
-    });
-}
-
-void BoardButton::gotoAndStop(int frame)
-{
-    frame = frame >= 2 ? 2 : 1;
-    if (frame == frame_) return;
-    frame_ = frame;
-    invalidate();
-}
-
-void BoardButton::drawSelf(cairo_t* cr)
-{
-    paintRoundIconButton(cr, selfBounds(), icon_, frame_ == 2 ? ButtonKind::Primary : ButtonKind::Secondary,
-                         pressed_ ? ButtonState::Pressed : ButtonState::Normal);
-}
 
 CounterLabel::CounterLabel(std::string n)
 {

@@ -1,7 +1,6 @@
 #pragma once
-// The small display pieces of the board: two-state round buttons, the hint
-// counter, hearts and hint markers. Each paints itself with the widget kit.
-#include <functional>
+// The board's own small display pieces: the hint counter, hearts and hint
+// markers (its buttons are the kit's). Each paints itself with the kit's painters.
 #include <optional>
 #include <string>
 
@@ -10,28 +9,6 @@
 #include "ui/paint.h"
 
 namespace tg {
-
-// A round icon button with two states (frame 1 off, frame 2 selected). A
-// button without a selected look (undo, redo, hint) stays on frame 1.
-class BoardButton : public DisplayObject {
-public:
-    BoardButton(std::string name, IconId icon, double diameter);
-
-    int currentFrame() const { return frame_; }
-    void gotoAndStop(int frame);
-    double diameter() const { return diameter_; }
-    // Runs on a click (press and release on the button).
-    std::function<void()> onClick;
-
-    Rect selfBounds() const override { return {0, 0, diameter_, diameter_}; }
-    void drawSelf(cairo_t* cr) override;
-
-private:
-    IconId icon_;
-    double diameter_;
-    int frame_ = 1;
-    bool pressed_ = false;
-};
 
 // A counter in a round badge, drawn as plain text that takes no touches.
 class CounterLabel : public DisplayObject {

@@ -1,4 +1,4 @@
-#include "app/stand_in_dialog.h"
+#include "ui/dialog_card.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ constexpr double kPanelX = 48, kPanelW = 480, kPanelMinH = 300;
 constexpr double kButtonW = 320;
 } // namespace
 
-StandInDialog::StandInDialog(std::string n, int frame, std::string title, double panelY)
+DialogCard::DialogCard(std::string n, int frame, std::string title, double panelY)
     : Clip(3, std::move(n)), nextY_(panelY + 120), panelY_(panelY)
 {
     stop();
@@ -26,7 +26,7 @@ StandInDialog::StandInDialog(std::string n, int frame, std::string title, double
     addChild(panel_);
 }
 
-void StandInDialog::setBody(const std::string& text)
+void DialogCard::setBody(const std::string& text)
 {
     auto body = makeLabel("txt", th::fontBody, th::cocoa, kPanelW - 2 * th::spaceL);
     body->setText(text);
@@ -36,20 +36,17 @@ void StandInDialog::setBody(const std::string& text)
     fitPanel();
 }
 
-void StandInDialog::fitPanel()
+void DialogCard::fitPanel()
 {
     // The panel grows with its content, never below its smallest size.
     panelH_ = std::max(kPanelMinH, nextY_ - panelY_ + th::spaceXL);
     panel_->invalidate();
 }
 
-std::shared_ptr<TapButton> StandInDialog::addButton(const std::string& n, const std::string& label,
-                                                        std::function<void()> onClick)
+std::shared_ptr<Button> DialogCard::addButton(const std::string& n, const std::string& label,
+                                              std::function<void()> onClick)
 {
-    auto b = std::make_shared<TapButton>(n, kButtonW, th::buttonHeight,
-                                             [label](cairo_t* cr, const Rect& r, ButtonState s) {
-                                                 paintPillButton(cr, r, label, ButtonKind::Secondary, s);
-                                             });
+    auto b = makePillButton(n, kButtonW, label, ButtonKind::Secondary);
     b->onClick = std::move(onClick);
     b->setPosition((th::stageWidth - kButtonW) / 2, nextY_);
     nextY_ += th::buttonHeight + th::spaceM;
