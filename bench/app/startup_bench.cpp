@@ -16,7 +16,7 @@
 #include <sstream>
 
 #include "app/app_root.h"
-#include "app/loading_cover.h"
+#include "screens/loading_cover.h"
 #include "data/catalogue.h"
 #include "data/game_data.h"
 #include "platform/backends/headless.h"

@@ -6,11 +6,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/header_strip.h"
-#include "app/hint_line.h"
-#include "app/loading_cover.h"
-#include "app/main_screen.h"
-#include "app/mode_screen.h"
+#include "screens/header_strip.h"
+#include "screens/hint_line.h"
+#include "screens/loading_cover.h"
+#include "screens/main_screen.h"
+#include "screens/mode_screen.h"
 #include "app/toast_table.h"
 #include "ui/widgets.h"
 #include "data/title_map_data.h"
@@ -71,35 +71,12 @@ std::string AppRoot::delayKey(const char* op) const
 
 // ------------------------------------------------------------------ scene
 
-DisplayPtr AppRoot::makePlaceholder(const std::string& name, int backdrop)
-{
-    auto c = std::make_shared<Container>(name);
-    const Rect stage{0, 0, th::stageWidth, th::stageHeight};
-    const auto which = static_cast<Backdrop>(backdrop);
-    c->addChild(std::make_shared<PaintedLayer>("backdrop", stage, [which](cairo_t* cr, const Rect& r) {
-        paintBackdrop(cr, which, r);
-    }));
-    return c;
-}
-
 void AppRoot::buildScene()
 {
     const Lang l = gLanguageMode_;
     mainScean = std::make_shared<MainScean>(l);
     select_SCEAN = std::make_shared<ModeScean>(l);
     buildComponents();
-    // The big-picture sheet is not built yet: its screen holds a card saying so.
-    BIT_DETAIL_LIST_SCEAN = makePlaceholder("BIT_DETAIL_LIST_SCEAN", static_cast<int>(Backdrop::List));
-    const std::string soon = words::bigPicturesSoon(l);
-    BIT_DETAIL_LIST_SCEAN->addChild(std::make_shared<PaintedLayer>(
-        "soon", Rect{68, 400, 440, 140}, [soon](cairo_t* cr, const Rect& r) {
-            paintCard(cr, r);
-            const Rect body = shadowedBody(r);
-            paintIcon(cr, IconId::Lock, {body.x + th::spaceL, body.y + (body.height - 48) / 2, 48, 48},
-                      th::honeyDeep);
-            drawLabel(cr, soon, th::fontBody, {body.x + 88, body.y, body.width - 88 - th::spaceL, body.height},
-                      th::cocoa);
-        }));
     headMC = std::make_shared<HeadMC>();
     backBtn = makeRoundIconButton("backBtn", IconId::Back, th::iconButtonSize);
     backMenuBtn = makePillButton("backMenuBtn", 300, words::toList(l), ButtonKind::Primary, IconId::List);

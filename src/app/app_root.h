@@ -263,7 +263,6 @@ private:
     // Screen pieces.
     void buildScene();
     void buildEffectTables();
-    DisplayPtr makePlaceholder(const std::string& name, int backdrop);
     DisplayPtr makeOverlay(const std::string& name, int frame);
     void addOnTop(const DisplayPtr& o);
     void removeOverlay(DisplayPtr& field);

@@ -1,10 +1,10 @@
 // The driver's view of the root: one JSON object of the state tests look at.
 #include "app/app_root.h"
 
-#include "app/header_strip.h"
-#include "app/loading_cover.h"
-#include "app/main_screen.h"
-#include "app/mode_screen.h"
+#include "screens/header_strip.h"
+#include "screens/loading_cover.h"
+#include "screens/main_screen.h"
+#include "screens/mode_screen.h"
 #include "ui/widgets.h"
 #include "platform/ads.h"
 #include "platform/clip.h"

@@ -3,8 +3,8 @@
 // lesson.
 #include "app/app_root.h"
 
-#include "app/loading_cover.h"
-#include "app/main_screen.h"
+#include "screens/loading_cover.h"
+#include "screens/main_screen.h"
 #include "ui/dialog_card.h"
 #include "ui/widgets.h"
 #include "platform/runtime.h"
@@ -12,6 +12,7 @@
 #include "platform/url_opener.h"
 #include "ui/words.h"
 
+#include "screens/big_sheet.h"
 #include "screens/category_list.h"
 #include "screens/fire_effects.h"
 #include "screens/pop_dialog.h"
@@ -41,6 +42,7 @@ void AppRoot::buildComponents()
     SetMc = settings_;
     board_ = std::make_shared<MapPicross>(*this);
     mapPicross = board_;
+    BIT_DETAIL_LIST_SCEAN = std::make_shared<BIGSCEAN>(*this);
     yard_ = std::make_shared<HamsterYard>(*this);
     mainScean->setYard(yard_);
 }

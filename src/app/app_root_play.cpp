@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/header_strip.h"
-#include "app/loading_cover.h"
-#include "app/main_screen.h"
+#include "screens/header_strip.h"
+#include "screens/loading_cover.h"
+#include "screens/main_screen.h"
 #include "ui/widgets.h"
 #include "data/deep_copy.h"
 #include "data/title_map_data.h"

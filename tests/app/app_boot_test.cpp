@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "app/header_strip.h"
-#include "app/loading_cover.h"
-#include "app/main_screen.h"
-#include "app/mode_screen.h"
+#include "screens/header_strip.h"
+#include "screens/loading_cover.h"
+#include "screens/main_screen.h"
+#include "screens/mode_screen.h"
 #include "data/title_map_data.h"
 #include "app/toast_table.h"
 #include "app_harness.h"

@@ -2,9 +2,9 @@
 // its debounce, the settings panel and the lesson's way in and out.
 #include <gtest/gtest.h>
 
-#include "app/header_strip.h"
-#include "app/main_screen.h"
-#include "app/mode_screen.h"
+#include "screens/header_strip.h"
+#include "screens/main_screen.h"
+#include "screens/mode_screen.h"
 #include "ui/widgets.h"
 #include "app_harness.h"
 #include "platform/native_app.h"

@@ -2,7 +2,7 @@
 // and the review prompt after a result; big-picture pieces.
 #include <gtest/gtest.h>
 
-#include "app/header_strip.h"
+#include "screens/header_strip.h"
 #include "ui/widgets.h"
 #include "app_harness.h"
 #include "platform/ads.h"

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "app/hint_line.h"
+#include "screens/hint_line.h"
 #include "app_harness.h"
 #include "game/language.h"
 #include "app/music.h"

@@ -1,4 +1,4 @@
-#include "app/loading_cover.h"
+#include "screens/loading_cover.h"
 
 #include "ui/art.h"
 #include "ui/words.h"

@@ -1,4 +1,4 @@
-#include "app/mode_screen.h"
+#include "screens/mode_screen.h"
 
 #include "ui/art.h"
 #include "ui/words.h"

@@ -1,4 +1,4 @@
-#include "app/hint_line.h"
+#include "screens/hint_line.h"
 
 namespace tg {
 

@@ -1,4 +1,4 @@
-#include "app/main_screen.h"
+#include "screens/main_screen.h"
 
 #include "ui/art.h"
 #include "ui/icons.h"

@@ -1,4 +1,4 @@
-#include "app/header_strip.h"
+#include "screens/header_strip.h"
 
 namespace tg {
 
