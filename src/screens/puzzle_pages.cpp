@@ -244,6 +244,11 @@ void SLISTcopy::setDataMap(const MapList& list, int index) {
     requesPage(page);
 }
 
+ListItem* SLISTcopy::slot(int index) const {
+    if (index < 0 || index >= A_page) return nullptr;
+    return slots[static_cast<std::size_t>(index)].get();
+}
+
 void SLISTcopy::initReset() {
     for (auto& s : slots) s->setVisible(false);
 }

@@ -76,6 +76,8 @@ public:
     void onSwipe(int offsetX);
     void initReset();
     void refreshLanguage();
+    // The thumbnail in slot `index` of the page shown, or null.
+    ListItem* slot(int index) const;
 
     std::array<std::shared_ptr<ListItem>, A_page> slots; // m0 .. m14
     std::shared_ptr<Button> prevBtn, nextBtn;

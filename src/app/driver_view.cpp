@@ -1,6 +1,7 @@
 // The driver's view of the root: one JSON object of the state tests look at.
 #include "app/app_root.h"
 
+#include "board/map_picross.h"
 #include "screens/header_strip.h"
 #include "screens/loading_cover.h"
 #include "screens/main_screen.h"
@@ -33,7 +34,7 @@ nlohmann::json overlayJson(const DisplayPtr& o)
 nlohmann::json AppRoot::dump()
 {
     nlohmann::json j;
-    j["gameMode"] = gameMode;
+    j["gameMode"] = gameMode();
     j["language"] = languageMode(gLanguageMode_);
     j["levelCount"] = data_.sharedSetting.levelCount;
     j["nowCatNum"] = data_.nowCatNum;
@@ -53,13 +54,14 @@ nlohmann::json AppRoot::dump()
         {"swfLoadMc", screenJson(swfLoadMc)},
         {"swfbg", screenJson(swfbg)},
     };
-    j["overlays"] = {
-        {"popMc", overlayJson(popMc)},       {"replayMc", overlayJson(replayMc)}, {"viewcat", overlayJson(viewcat)},
-        {"collectCat", overlayJson(collectCat)}, {"howMc", overlayJson(howMc)},   {"tipMc", overlayJson(tipMc)},
-        {"intro", overlayJson(intro)},       {"endClip", overlayJson(endClip)},   {"loader", overlayJson(loader)},
-    };
-    if (isToast && commentMcTip)
-        j["toast"] = {{"index", toastIndex}, {"text", commentMcTip->text()}, {"y", toastY}};
+    nlohmann::json shown = nlohmann::json::object();
+    for (int i = 0; i < kOverlayCount; ++i) {
+        const auto layer = static_cast<Layer>(i);
+        shown[std::string(layerName(layer))] = overlayJson(nav_.overlay(layer));
+    }
+    j["overlays"] = shown;
+    if (toasts_ && toasts_->isToast)
+        j["toast"] = {{"index", toasts_->toastIndex}, {"text", toasts_->commentMcTip->text()}, {"y", toasts_->toastY}};
     else
         j["toast"] = nullptr;
     if (auto* hs = dynamic_cast<HeadlessSound*>(&rt_.sound())) {
@@ -85,6 +87,18 @@ nlohmann::json AppRoot::dump()
         j["store"] = nullptr;
     }
     return j;
+}
+
+nlohmann::json AppRoot::boardDump()
+{
+    if (board_->loaded() && mapPicross->x() == 0) return board_->dumpJson();
+    return nullptr;
+}
+
+std::optional<Point> AppRoot::boardCellCentre(int col, int row)
+{
+    if (board_->loaded() && mapPicross->x() == 0) return board_->cellCentre(col, row);
+    return std::nullopt;
 }
 
 } // namespace tg
