@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board/board_layout.h"
 #include "platform/display_object.h"
 #include "ui/icons.h"
 #include "ui/paint.h"
@@ -28,7 +29,7 @@ private:
 // One heart of the lives row.
 class HeartView : public DisplayObject {
 public:
-    static constexpr double kSize = 36;
+    static constexpr double kSize = kHeartSize;
     explicit HeartView(std::string name);
     Rect selfBounds() const override { return {0, 0, kSize, kSize}; }
     void drawSelf(cairo_t* cr) override;

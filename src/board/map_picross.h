@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "board/board_game.h"
+#include "board/board_layout.h"
 #include "board/stroke.h"
 #include "platform/display_object.h"
 
@@ -91,13 +92,14 @@ public:
     void gameMode2Fn();
     void gameMode3Fn();
 
-    // Where the grid's top-left corner sits in the board: low enough that the
-    // column bars (200 px tall) start below the root's back button.
-    static constexpr double gridX = 90;
-    static constexpr double gridY = 310;
+    // Where the grid's top-left corner sits in the board (board_layout.h).
+    static constexpr double gridX = kGridLeft;
+    static constexpr double gridY = kGridTop;
 
 private:
     void buildChrome();
+    void buildControls();
+    void buildTipBubble();
     void loadCommon(bool howTo);
     // Clears the board for a load and keeps the picture; false (and a message) without one.
     bool takePicture(std::shared_ptr<BitmapData> picture, const MapOptions& options, bool howTo);
@@ -107,6 +109,8 @@ private:
     void drawPad();
     void gridLine();
     void buildClueViews();
+    void buildColumnClues();
+    void buildRowClues();
     void syncClueViews();
     void repaintCell(CellPos p);
     void repaintAll();
