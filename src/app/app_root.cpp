@@ -22,6 +22,7 @@
 #include "screens/settings_panel.h"
 #include "ui/art.h"
 #include "ui/widgets.h"
+#include "ui/words.h"
 
 namespace tg {
 
@@ -91,7 +92,8 @@ void AppRoot::buildScene()
     buildComponents();
     headMC = std::make_shared<HeadMC>();
     backBtn = makeRoundIconButton("backBtn", IconId::Back, th::iconButtonSize);
-    backMenuBtn = makeBackMenuBtn(*this);
+    // 300 wide, parked centred below the stage (the dump shows where it waits).
+    backMenuBtn = makePillButton("backMenuBtn", 300, words::toList(l), ButtonKind::Primary, IconId::List);
     swfbg = std::make_shared<PaintedLayer>(
         "swfbg", Rect{0, 0, th::stageWidth, th::stageHeight},
         [](cairo_t* cr, const Rect& r) { paintBackdrop(cr, Backdrop::Result, r); }, true);
