@@ -108,128 +108,166 @@ PointerButton button(Uint8 b) {
     return PointerButton::Left;
 }
 
-} // namespace
-
-int runSdlWindow(Runtime& rt, Game& game) {
+// Opens the window at about 85% of the display's height; false (and a word
+// on stderr) when there is no display to draw in.
+bool openWindow(Sdl& sdl) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Our pixels come from cairo: the window surface should be plain shared memory, not a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
-        return 1;
+        return false;
     }
     int winH = 870;
     SDL_DisplayMode dm;
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0) winH = static_cast<int>(dm.h * 0.85);
     const int winW = static_cast<int>(std::lround(winH * Stage::kWidth / Stage::kHeight));
-    Sdl sdl;
     sdl.window = SDL_CreateWindow("Tumblegrid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!sdl.window) {
         std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
-        return 1;
+        return false;
     }
     if (!SDL_GetWindowSurface(sdl.window)) {
         std::fprintf(stderr, "tumblegrid: cannot draw in the window: %s\n", SDL_GetError());
         SDL_Quit();
-        return 1;
+        return false;
     }
-    rt.native().setKeepAwakeHook([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
-    game.start(rt);
+    return true;
+}
 
-    Uint64 last = SDL_GetTicks64();
-    double frameDebt = 0;
-    bool full = true;
-    bool fullscreen = false;
-    constexpr double kMinPresentInterval = 1.0 / 60.0;
-    Uint64 lastPresent = 0;
-    bool heldBack = false;
-    while (!rt.native().quitRequested()) {
-        // Sleep until input arrives, a timer falls due or the next animation frame.
+// The frame loop: one thread, one clock, and render on change.
+class FrameLoop {
+public:
+    FrameLoop(Runtime& rt, Sdl& sdl) : rt_(rt), sdl_(sdl), last_(SDL_GetTicks64()) {}
+
+    void run() {
+        while (!rt_.native().quitRequested()) {
+            const int timeout = sleepFor();
+            SDL_Event ev;
+            bool got = timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
+            while (got) {
+                handle(ev);
+                got = SDL_PollEvent(&ev);
+            }
+            step();
+        }
+    }
+
+private:
+    static constexpr double kMinPresentInterval = 1.0 / 60.0;
+
+    // Milliseconds to sleep until input arrives, a timer falls due or the next
+    // animation frame (-1: until input).
+    int sleepFor() const {
         int timeout = -1;
-        const bool animating = rt.stage().animating();
-        const auto due = rt.clock().untilNextDue();
+        const bool animating = rt_.stage().animating();
+        const auto due = rt_.clock().untilNextDue();
         if (animating || (due && *due <= 0.0)) {
-            timeout = static_cast<int>(std::ceil(std::max(0.0, rt.frameInterval() - frameDebt) * 1000.0));
+            timeout = static_cast<int>(std::ceil(std::max(0.0, rt_.frameInterval() - frameDebt_) * 1000.0));
         } else if (due) {
             timeout = static_cast<int>(std::ceil(*due * 1000.0));
         }
         // A repaint held back by the present cap is due too.
-        if (heldBack) {
-            const double since = (SDL_GetTicks64() - lastPresent) / 1000.0;
+        if (heldBack_) {
+            const double since = (SDL_GetTicks64() - lastPresent_) / 1000.0;
             const int wait = static_cast<int>(std::ceil(std::max(0.0, kMinPresentInterval - since) * 1000.0));
             timeout = timeout < 0 ? wait : std::min(timeout, wait);
         }
-        SDL_Event ev;
-        bool got = timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
-        while (got) {
-            switch (ev.type) {
-            case SDL_QUIT: rt.native().requestQuit(); break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    rt.native().notifyDeactivate();
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
-                    rt.native().notifyActivate();
-                else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    full = true;
-                break;
-            case SDL_MOUSEBUTTONDOWN: {
-                const Point p = sdl.toStage(ev.button.x, ev.button.y);
-                rt.stage().pointerDown(p.x, p.y, button(ev.button.button));
-                break;
-            }
-            case SDL_MOUSEBUTTONUP: {
-                const Point p = sdl.toStage(ev.button.x, ev.button.y);
-                rt.stage().pointerUp(p.x, p.y, button(ev.button.button));
-                break;
-            }
-            case SDL_MOUSEMOTION: {
-                const Point p = sdl.toStage(ev.motion.x, ev.motion.y);
-                rt.stage().pointerMove(p.x, p.y);
-                break;
-            }
-            case SDL_KEYDOWN:
-                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK) {
-                    rt.native().pressBack();
-                } else if (ev.key.keysym.sym == SDLK_F11) {
-                    fullscreen = !fullscreen;
-                    SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                } else if (const char* k = keyName(ev.key.keysym.sym)) {
-                    rt.stage().keyDown(k);
-                }
-                break;
-            default: break;
-            }
-            got = SDL_PollEvent(&ev);
+        return timeout;
+    }
+
+    void handle(const SDL_Event& ev) {
+        switch (ev.type) {
+        case SDL_QUIT: rt_.native().requestQuit(); break;
+        case SDL_WINDOWEVENT: windowEvent(ev.window.event); break;
+        case SDL_MOUSEBUTTONDOWN: {
+            const Point p = sdl_.toStage(ev.button.x, ev.button.y);
+            rt_.stage().pointerDown(p.x, p.y, button(ev.button.button));
+            break;
         }
-        const Uint64 now = SDL_GetTicks64();
-        const double elapsed = (now - last) / 1000.0;
-        last = now;
-        // Time always moves on in real time; clips step once per frame interval.
-        rt.clock().advance(elapsed);
-        frameDebt += elapsed;
-        if (frameDebt >= rt.frameInterval()) {
-            frameDebt = std::fmod(frameDebt, rt.frameInterval());
-            if (rt.stage().animating()) rt.stage().tickFrame();
+        case SDL_MOUSEBUTTONUP: {
+            const Point p = sdl_.toStage(ev.button.x, ev.button.y);
+            rt_.stage().pointerUp(p.x, p.y, button(ev.button.button));
+            break;
         }
-        rt.sound().pump();
-        if (sdl.resize()) full = true;
-        heldBack = false;
-        if (full || rt.stage().needsRender()) {
-            // A fast mouse sends hundreds of moves a second; the screen only
-            // needs to show them at the display's pace.
-            const Uint64 at = SDL_GetTicks64();
-            if (!full && (at - lastPresent) / 1000.0 < kMinPresentInterval) {
-                heldBack = true;
-            } else {
-                const auto areas = rt.stage().render(sdl.cr, full);
-                sdl.present(areas, full);
-                lastPresent = at;
-                full = false;
-            }
+        case SDL_MOUSEMOTION: {
+            const Point p = sdl_.toStage(ev.motion.x, ev.motion.y);
+            rt_.stage().pointerMove(p.x, p.y);
+            break;
+        }
+        case SDL_KEYDOWN: key(ev.key.keysym.sym); break;
+        default: break;
         }
     }
+
+    void windowEvent(Uint8 e) {
+        if (e == SDL_WINDOWEVENT_FOCUS_LOST || e == SDL_WINDOWEVENT_MINIMIZED)
+            rt_.native().notifyDeactivate();
+        else if (e == SDL_WINDOWEVENT_FOCUS_GAINED || e == SDL_WINDOWEVENT_RESTORED)
+            rt_.native().notifyActivate();
+        else if (e == SDL_WINDOWEVENT_SIZE_CHANGED || e == SDL_WINDOWEVENT_EXPOSED)
+            full_ = true;
+    }
+
+    void key(SDL_Keycode k) {
+        if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+            rt_.native().pressBack();
+        } else if (k == SDLK_F11) {
+            fullscreen_ = !fullscreen_;
+            SDL_SetWindowFullscreen(sdl_.window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        } else if (const char* name = keyName(k)) {
+            rt_.stage().keyDown(name);
+        }
+    }
+
+    void step() {
+        const Uint64 now = SDL_GetTicks64();
+        const double elapsed = (now - last_) / 1000.0;
+        last_ = now;
+        // Time always moves on in real time; clips step once per frame interval.
+        rt_.clock().advance(elapsed);
+        frameDebt_ += elapsed;
+        if (frameDebt_ >= rt_.frameInterval()) {
+            frameDebt_ = std::fmod(frameDebt_, rt_.frameInterval());
+            if (rt_.stage().animating()) rt_.stage().tickFrame();
+        }
+        rt_.sound().pump();
+        if (sdl_.resize()) full_ = true;
+        heldBack_ = false;
+        if (!full_ && !rt_.stage().needsRender()) return;
+        // A fast mouse sends hundreds of moves a second; the screen only
+        // needs to show them at the display's pace.
+        const Uint64 at = SDL_GetTicks64();
+        if (!full_ && (at - lastPresent_) / 1000.0 < kMinPresentInterval) {
+            heldBack_ = true;
+            return;
+        }
+        const auto areas = rt_.stage().render(sdl_.cr, full_);
+        sdl_.present(areas, full_);
+        lastPresent_ = at;
+        full_ = false;
+    }
+
+    Runtime& rt_;
+    Sdl& sdl_;
+    Uint64 last_;
+    double frameDebt_ = 0;
+    bool full_ = true;
+    bool fullscreen_ = false;
+    Uint64 lastPresent_ = 0;
+    bool heldBack_ = false;
+};
+
+} // namespace
+
+int runSdlWindow(Runtime& rt, Game& game) {
+    Sdl sdl;
+    if (!openWindow(sdl)) return 1;
+    rt.native().setKeepAwakeHook([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
+    game.start(rt);
+    FrameLoop(rt, sdl).run();
     // SDL_Quit is left to main, after the sound (which shares SDL) has gone.
     return 0;
 }
