@@ -26,13 +26,7 @@
 #include "app/play_session.h"
 #include "app/toasts.h"
 #include "data/game_data.h"
-#include "game/board_host.h"
-#include "game/dialog_hosts.h"
-#include "game/hamster_host.h"
-#include "game/result_host.h"
-#include "game/selection_hosts.h"
-#include "game/settings_host.h"
-#include "game/tutorial_hosts.h"
+#include "game/all_hosts.h"
 #include "platform/bitmap.h"
 #include "platform/display_object.h"
 #include "platform/store.h"
@@ -55,18 +49,7 @@ class MapPicross;
 class FireEffects;
 class HamsterYard;
 
-class AppRoot : public DisplayObject,
-                public CategoryListHost,
-                public PuzzlePagesHost,
-                public BigSheetHost,
-                public ResultHost,
-                public SettingsHost,
-                public DialogHost,
-                public ReviewHost,
-                public BoardHost,
-                public HamsterHost,
-                public LessonHost,
-                public TipHost {
+class AppRoot : public DisplayObject, public AllHosts {
 public:
     explicit AppRoot(Runtime& rt);
     ~AppRoot() override;

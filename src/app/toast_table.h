@@ -11,13 +11,11 @@ namespace tg {
 
 struct ToastRow {
     int time;  // seconds the toast stays
-    std::string_view kor;
-    std::string_view jp;
-    std::string_view eng;
+    LangText text;
 
-    std::string_view forLanguage(Lang lang) const { return lang == Lang::kor ? kor : lang == Lang::jp ? jp : eng; }
+    std::string_view forLanguage(Lang lang) const { return text.forLanguage(lang); }
     // 1 Korean, 2 Japanese, anything else English.
-    std::string_view forLanguage(int gLanguageMode) const { return forLanguage(langFromMode(gLanguageMode)); }
+    std::string_view forLanguage(int gLanguageMode) const { return text.forLanguage(gLanguageMode); }
 };
 
 inline constexpr int kToastCount = 23;

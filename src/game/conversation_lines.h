@@ -8,17 +8,6 @@
 
 namespace tg {
 
-// One message in the three languages of the game.
-struct LangText {
-    std::string_view kor;
-    std::string_view jp;
-    std::string_view eng;
-
-    std::string_view forLanguage(Lang lang) const { return lang == Lang::kor ? kor : lang == Lang::jp ? jp : eng; }
-    // The text for gLanguageMode: 1 Korean, 2 Japanese, anything else English.
-    std::string_view forLanguage(int gLanguageMode) const { return forLanguage(langFromMode(gLanguageMode)); }
-};
-
 inline constexpr int kConversationCount = 40;
 
 // Short enough for a three-line bubble in every language.

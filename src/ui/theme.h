@@ -52,7 +52,7 @@ struct Tri {
     const char* kor;
     const char* jp;
     const char* eng;
-    constexpr const char* operator()(Lang l) const { return l == Lang::kor ? kor : (l == Lang::jp ? jp : eng); }
+    constexpr const char* operator()(Lang l) const { return byLanguage(l, kor, jp, eng); }
 };
 
 namespace theme {

@@ -15,13 +15,7 @@
 #include <vector>
 
 #include "data/game_data.h"
-#include "game/board_host.h"
-#include "game/dialog_hosts.h"
-#include "game/hamster_host.h"
-#include "game/result_host.h"
-#include "game/selection_hosts.h"
-#include "game/settings_host.h"
-#include "game/tutorial_hosts.h"
+#include "game/all_hosts.h"
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "platform/runtime.h"
@@ -53,17 +47,7 @@ inline RuntimeOptions fakeRuntimeOptions(std::uint64_t seed)
     return o;
 }
 
-class FakeRoot : public CategoryListHost,
-                 public PuzzlePagesHost,
-                 public BigSheetHost,
-                 public ResultHost,
-                 public SettingsHost,
-                 public DialogHost,
-                 public ReviewHost,
-                 public BoardHost,
-                 public HamsterHost,
-                 public LessonHost,
-                 public TipHost {
+class FakeRoot : public AllHosts {
 public:
     // `language` is gLanguageMode; without a store the data live in memory only.
     explicit FakeRoot(std::uint64_t seed = 7, int language = 0, Store* store = nullptr)
