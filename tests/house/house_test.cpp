@@ -52,6 +52,7 @@ TEST(House, IncludeArrowsRunDownTheFloors)
         {"game", {}},
         {"platform", {}},
         {"solver", {}},
+        {"content", {"solver"}},
         {"ui", {"game", "platform"}},
         {"data", {"game", "platform"}},
         {"board", {"game", "platform", "ui", "data"}},

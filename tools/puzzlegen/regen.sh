@@ -1,7 +1,7 @@
 #!/bin/sh
 # Regenerates the small-puzzle catalogue and the puzzle sheet:
 #   assets/xml/picross.xml, assets/img/thema.png
-# from the hand-drawn 5x5 puzzles (hand5.txt), the emoji picks (picks.txt)
+# from the hand-drawn 5x5 puzzles (hand5.txt), the picks and their titles (picks.txt)
 # and the pinned npm inputs fetched by fetch.sh. Deterministic: a second run
 # writes byte-identical files. A report of every puzzle and every dropped
 # pick goes to $BUILD_DIR/puzzlegen-report.txt.
