@@ -46,19 +46,25 @@ std::string moduleOf(const fs::path& file)
 
 TEST(House, IncludeArrowsRunDownTheFloors)
 {
-    // What each module may include besides itself. Below the components lie
-    // game/ (what they ask of the root), ui/, data/ and platform/; app/ sees all.
+    // What each module may include besides itself. At the bottom lie the
+    // pure libraries (game/, platform/, solver/, content/); above them ui/ and
+    // data/; then the components; app/ sees all.
+    const std::set<std::string> pure = {"game", "platform", "solver", "content"};
+    const auto with = [&pure](std::set<std::string> more) {
+        more.insert(pure.begin(), pure.end());
+        return more;
+    };
     const std::map<std::string, std::set<std::string>> allowed = {
         {"game", {}},
         {"platform", {}},
         {"solver", {}},
         {"content", {"solver"}},
-        {"ui", {"game", "platform"}},
-        {"data", {"game", "platform"}},
-        {"board", {"game", "platform", "ui", "data"}},
-        {"screens", {"game", "platform", "ui", "data"}},
-        {"hamsters", {"game", "platform", "ui", "data"}},
-        {"app", {"game", "platform", "ui", "data", "board", "screens", "hamsters"}},
+        {"ui", with({})},
+        {"data", with({})},
+        {"board", with({"ui", "data"})},
+        {"screens", with({"ui", "data"})},
+        {"hamsters", with({"ui", "data"})},
+        {"app", with({"ui", "data", "board", "screens", "hamsters"})},
         {"main", {"app", "platform"}},
     };
     const std::regex include(R"re(#include\s+"([a-z_]+)/)re");
