@@ -148,7 +148,7 @@ void CATCATALOG::drawSelf(cairo_t* cr) {
     const int k = currentFrame();
     const HamsterProfile* p = hamsterProfile(k);
     if (!p) return;
-    paintScrim(cr, {0, 0, 576, 1024});
+    paintScrim(cr, kStage);
     paintDialogPanel(cr, kBox, p->name.forLanguage(root_.gLanguageMode()));
     const double cx = kBox.x + kBox.width / 2;
     sunburst(cr, cx, 318, 128);

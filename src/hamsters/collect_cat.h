@@ -58,9 +58,9 @@ public:
     void lanugageKo();
     void removeFN();
 
-    Rect selfBounds() const override { return {0, 0, 576, 1024}; }
+    Rect selfBounds() const override { return {0, 0, theme::stageWidth, theme::stageHeight}; }
     // The open card keeps taps off the book beneath it.
-    bool hitTestLocal(Point p) const override { return p.x >= 0 && p.y >= 0 && p.x < 576 && p.y < 1024; }
+    bool hitTestLocal(Point p) const override { return selfBounds().contains(p.x, p.y); }
     void drawSelf(cairo_t* cr) override;
 
 private:
