@@ -7,12 +7,15 @@
 #include <iostream>
 #include <string>
 
+#include "app/store_busy_game.h"
 #include "app/tumblegrid_game.h"
+#include "data/game_data.h"
 #include "platform/backends/headless.h"
 #include "platform/backends/sdl_window.h"
 #include "platform/fonts.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
+#include "platform/store_lock.h"
 #include "platform/url_opener.h"
 
 #ifndef TG_DEFAULT_ASSETS_DIR
@@ -45,6 +48,17 @@ std::filesystem::path defaultStoreDir() {
 int usageError(const std::string& why) {
     std::fprintf(stderr, "tumblegrid: %s\n%s", why.c_str(), kUsage);
     return 2;
+}
+
+// The window of a second start: a short word until the player closes it.
+void showStoreBusy(const tg::RuntimeOptions& opts) {
+    tg::Fonts::init(opts.assetsDir / "fonts");
+    {
+        tg::Runtime rt(opts);
+        tg::StoreBusyGame busy;
+        tg::runSdlWindow(rt, busy);
+    }
+    SDL_Quit();
 }
 
 } // namespace
@@ -97,6 +111,18 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(opts.assetsDir, ec)) {
         std::fprintf(stderr, "tumblegrid: the assets folder %s is missing (give it with --assets)\n",
                      opts.assetsDir.c_str());
+        return 1;
+    }
+
+    // One game per store: a second copy would write its own memory over the
+    // progress the first one makes. The lock is held until the process ends.
+    const tg::StoreLock lock(opts.storeDir, tg::kStoreName);
+    if (lock.busy()) {
+        std::fprintf(stderr,
+                     "tumblegrid: the store in %s is in use by another Tumblegrid; this one exits and leaves it as "
+                     "it is\n",
+                     opts.storeDir.c_str());
+        if (!opts.headless) showStoreBusy(opts);
         return 1;
     }
 

@@ -212,9 +212,8 @@ void AppRoot::start()
     backMenuBtn->onClick = [this] { ReslutMcToMapList(); };
     // 11.
     myFunction();
-    // 12. The store.
-    store_ = Store::open(rt_.storeDir(), kStoreName);
-    data_.setStore(store_.get());
+    // 12. The store; the run loop commits it at the end of each turn.
+    data_.setStore(&rt_.openStore(kStoreName));
     // 13.
     data_.sharedSetting = SharedSetting{};
     // 14.
@@ -316,6 +315,12 @@ void AppRoot::processXML(const std::string& text)
         data_.processCatalogue(text, gLanguageMode_, SImage_->width(), SImage_->height(), &std::cerr);
     if (!r.ok) {
         failCatalogue(rt_.asset(kCatalogueFile).string(), r.error);
+        return;
+    }
+    // A catalogue without one playable puzzle is broken, not empty: merging it
+    // would hide every stored solve, so the store is left as it is.
+    if (r.entries.empty()) {
+        failCatalogue(rt_.asset(kCatalogueFile).string(), "it holds no playable puzzle");
         return;
     }
     data_.sharedStart();

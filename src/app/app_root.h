@@ -297,7 +297,6 @@ private:
 
     Runtime& rt_;
     GameData data_;
-    std::unique_ptr<Store> store_;
     int gLanguageMode_ = 0;
     Music music_;
     bool started_ = false;

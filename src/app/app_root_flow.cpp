@@ -164,6 +164,10 @@ void AppRoot::tipErase() { removeOverlay(tipMc); }
 
 void AppRoot::menuBackFn()
 {
+    // A solved board waits a second for its result; nothing may leave it or
+    // pause it (a save would store a board already marked solved).
+    for (const char* result : {"displayFn2", "displayhowFn2"})
+        if (rt_.clock().hasDelayedCalls(delayKey(result))) return;
     if (!backEnable) return;
     backEnable = false;
     rt_.clock().delayedCall(0.5, [this] { backImpossibleFn(); }, delayKey("backImpossibleFn"));

@@ -11,6 +11,7 @@
 
 set(TG_PLATFORM_SERVICES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/store_sqlite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/store_lock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_sdl.cpp
 )

@@ -216,7 +216,7 @@ TEST(Boot, StoredRecordLackingFieldsAndKeysIsFilledFromTheDefaults)
     EXPECT_EQ(stored["containerDataPack"].size(), 5u);
 }
 
-TEST(Boot, StoredValueOfTheWrongShapeSendsTheStoreAsideAndStartsFresh)
+TEST(Boot, StoredValueOfTheWrongShapeFallsBackAloneAndTheOriginalIsKept)
 {
     AppHarness h;
     {
@@ -228,13 +228,18 @@ TEST(Boot, StoredValueOfTheWrongShapeSendsTheStoreAsideAndStartsFresh)
     ::testing::internal::CaptureStderr();
     AppRoot& root = h.bootToMain();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("containerDataPack"), std::string::npos) << err;
-    EXPECT_EQ(root.data().sharedSetting.levelCount, 0);
-    EXPECT_EQ(root.dump()["store"]["sharedSetting"]["visited"], 1);
-    bool aside = false;
-    for (const auto& f : std::filesystem::directory_iterator(h.store))
-        aside = aside || f.path().filename().string().find(".corrupt-") != std::string::npos;
-    EXPECT_TRUE(aside) << "the old file is kept beside the new one";
+    EXPECT_NE(err.find("containerDataPack \"not a list\" is not a list"), std::string::npos) << err;
+    EXPECT_EQ(root.data().sharedSetting.levelCount, 12);
+    const auto stored = root.dump()["store"];
+    EXPECT_EQ(stored["sharedSetting"]["levelCount"], 12);
+    EXPECT_EQ(stored["containerDataPack"].size(), 5u);
+    int copies = 0, aside = 0;
+    for (const auto& f : std::filesystem::directory_iterator(h.store)) {
+        copies += f.path().filename().string().find(".before-repair-") != std::string::npos;
+        aside += f.path().filename().string().find(".corrupt-") != std::string::npos;
+    }
+    EXPECT_EQ(copies, 1) << "the file as it was is kept beside the repaired one";
+    EXPECT_EQ(aside, 0);
 }
 
 TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)

@@ -201,6 +201,8 @@ int runSdlWindow(Runtime& rt, Game& game) {
                 break;
             default: break;
             }
+            // One input event is one turn: what it changed in the store goes to disk now.
+            rt.endTurn();
             got = SDL_PollEvent(&ev);
         }
         const Uint64 now = SDL_GetTicks64();
@@ -214,6 +216,7 @@ int runSdlWindow(Runtime& rt, Game& game) {
             if (rt.stage().animating()) rt.stage().tickFrame();
         }
         rt.sound().pump();
+        rt.endTurn();
         if (sdl.resize()) full = true;
         heldBack = false;
         if (full || rt.stage().needsRender()) {
@@ -230,6 +233,7 @@ int runSdlWindow(Runtime& rt, Game& game) {
             }
         }
     }
+    rt.endTurn();
     // SDL_Quit is left to main, after the sound (which shares SDL) has gone.
     return 0;
 }
