@@ -8,6 +8,7 @@
 #include "app/loading_cover.h"
 #include "app/main_screen.h"
 #include "app/mode_screen.h"
+#include "app/store_busy_game.h"
 #include "data/title_map_data.h"
 #include "app/toast_table.h"
 #include "app_harness.h"
@@ -242,6 +243,30 @@ TEST(Boot, StoredValueOfTheWrongShapeFallsBackAloneAndTheOriginalIsKept)
     EXPECT_EQ(aside, 0);
 }
 
+TEST(Boot, ASecondStartOnABusyStoreSaysSoInItsWindowAndOpensNoStore)
+{
+    for (const auto& [lang, words] : {std::pair<const char*, const char*>{"en", "Tumblegrid is already open."},
+                                      {"ko", "텀블그리드가 이미 열려 있어요."}}) {
+        const auto dir = testing::makeTempDir("tg-busy");
+        RuntimeOptions o;
+        o.assetsDir = std::filesystem::path(TG_SOURCE_DIR) / "assets";
+        o.storeDir = dir / "store";
+        o.lang = lang;
+        {
+            Runtime rt(o);
+            StoreBusyGame busy;
+            busy.start(rt);
+            rt.frame(0.1);
+            ASSERT_NE(busy.cover(), nullptr);
+            EXPECT_TRUE(busy.cover()->onStage());
+            EXPECT_NE(busy.cover()->message->text().find(words), std::string::npos) << busy.cover()->message->text();
+            EXPECT_EQ(rt.store(), nullptr);
+        }
+        EXPECT_FALSE(std::filesystem::exists(o.storeDir)) << lang;
+        std::filesystem::remove_all(dir);
+    }
+}
+
 TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
 {
     const struct {
@@ -252,6 +277,9 @@ TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
         {"en", nullptr, "The puzzle catalogue could not be read."},
         {"ko", "this is not xml <<<", "퍼즐 목록을 읽을 수 없어요."},
         {"ja", "<PicrossMap><Map></PicrossMap>", "パズルの一覧を読み込めませんでした。"},
+        // Readable, but not one playable puzzle: as broken as an unreadable file.
+        {"en", "<PicrossMap><Map uniqueMapName=\"x\" dataRectangle=\"0,0,5\"/></PicrossMap>",
+         "The puzzle catalogue could not be read."},
     };
     for (const auto& c : cases) {
         AppHarness h(c.lang);
