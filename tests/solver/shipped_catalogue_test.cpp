@@ -50,8 +50,46 @@ TEST(ShippedCatalogue, ParsesWithEnoughPuzzlesPerCategory) {
     for (const auto& r : s.rows) ++perCategory[r.pixelCategory];
     ASSERT_EQ(perCategory.size(), 10u) << "only m1..m10 are used";
     const char* const categories[] = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10"};
-    for (const char* m : categories) EXPECT_GE(perCategory[m], 40) << m;
-    EXPECT_GE(s.rows.size(), 400u);
+    for (const char* m : categories) EXPECT_GE(perCategory[m], 45) << m;
+    EXPECT_GE(s.rows.size(), 500u);
+}
+
+TEST(ShippedCatalogue, EveryCategoryHasEnoughOfTheLargerSizes) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::map<std::pair<std::string, int>, int> count;
+    for (const auto& r : s.rows) ++count[{r.pixelCategory, r.rect.w}];
+    for (int m = 1; m <= 10; ++m)
+        for (int size : {10, 15, 20}) EXPECT_GE((count[{"m" + std::to_string(m), size}]), 10) << "m" << m << " " << size;
+}
+
+TEST(ShippedCatalogue, NoTitleIsUsedTwiceInAnyLanguage) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    for (size_t lang = 0; lang < 3; ++lang) {
+        std::map<std::string, std::string> seen;
+        for (const auto& r : s.rows) {
+            if (r.titles.size() != 3) continue;  // reported by NamesSizesAndTitles
+            auto [it, fresh] = seen.emplace(r.titles[lang], r.uniqueMapName);
+            EXPECT_TRUE(fresh) << r.titles[lang] << ": " << it->second << " and " << r.uniqueMapName;
+        }
+    }
+}
+
+TEST(ShippedCatalogue, AnswersOfOneSizeDifferInAtLeastFifteenPercentOfCells) {
+    const Shipped& s = shipped();
+    ASSERT_EQ(s.error, "");
+    std::vector<std::pair<const content::CatalogueRow*, solver::Grid>> grids;
+    for (const auto& r : s.rows) grids.emplace_back(&r, content::gridOf(s.sheet, r.rect));
+    for (size_t i = 0; i < grids.size(); ++i)
+        for (size_t j = i + 1; j < grids.size(); ++j) {
+            const solver::Grid &a = grids[i].second, &b = grids[j].second;
+            if (a.width != b.width) continue;
+            int differ = 0;
+            for (size_t k = 0; k < a.cells.size(); ++k) differ += a.cells[k] != b.cells[k];
+            EXPECT_GE(differ * 100, 15 * int(a.cells.size()))
+                << grids[i].first->titleLabel << " and " << grids[j].first->titleLabel;
+        }
 }
 
 TEST(ShippedCatalogue, NamesSizesAndTitles) {

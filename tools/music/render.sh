@@ -28,7 +28,11 @@ trap 'rm -rf "$work"' EXIT INT TERM
 "$build/tools/music/tumblegrid-score" "$root/tools/music/sweetest-memories.score" "$work/music.mid"
 fluidsynth -q -n -i -F "$work/music.wav" -r 44100 -g 0.7 -o synth.chorus.active=0 "$soundfont" "$work/music.mid" </dev/null >/dev/null
 # The game sets the music's level itself; the file peaks just under full scale.
-sox -R -D "$work/music.wav" "$work/level.wav" gain -n -3  # no random dither: same file every run
+# The synthesiser keeps rendering while its reverb dies to nothing; the file
+# ends where the last note's release falls below -50 dB, with a short fade,
+# so the loop does not start with seconds of near-silence.
+sox -R -D "$work/music.wav" "$work/trim.wav" gain -n -3 reverse silence 1 0.02 -50d reverse  # no random dither: same file every run
+sox -R -D "$work/trim.wav" "$work/level.wav" fade t 0 -0 0.3
 mkdir -p "$root/assets/sound"
 lame --quiet --noreplaygain -m j -b 128 --tt "Sweetest Memories" --ta "Tumblegrid" \
     "$work/level.wav" "$root/assets/sound/sweetest-memories.mp3"

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
     }
     std::uint32_t end = 0;
     auto events = tg::music::arrange(score, end);
-    // One more bar so the last chord rings out before the music loops.
-    end += 4 * tg::music::kTicksPerQuarter;
+    // The last note ends the piece; a short release lets it die away
+    // naturally instead of stopping dead, with no long silence before the loop.
+    end += 2 * tg::music::kTicksPerQuarter;
     if (!tg::music::writeMidi(argv[2], std::move(events), end)) {
         std::fprintf(stderr, "tumblegrid-score: cannot write %s\n", argv[2]);
         return 1;

@@ -1,5 +1,5 @@
 // tumblegrid-sfx OUTDIR: writes the eight effect sounds of the game as WAVs.
-// One family: soft, warm, short; all peaks at -3 dBFS, with faded edges.
+// One family: soft, warm, short; matched in loudness, with faded edges.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +13,8 @@
 namespace tg::sfx {
 namespace {
 
-constexpr double kPeakDb = -3.0;
+// Every effect plays at one loudness; no peak passes the ceiling.
+constexpr double kLoudDb = -20.0, kCeilingDb = -1.0;
 using BQ = Biquad::Kind;
 
 // Note frequency from a MIDI note number.
@@ -28,7 +29,7 @@ Buffer clickSound() {
     addPartial(b, 0.0, 2710, 0.40, 0.006, 0.0004);
     addPartial(b, 0.0, 4150, 0.12, 0.003, 0.0003);
     addNoiseBurst(b, n, 0.0, 0.02, 0.5, 0.0004, 0.0025, Biquad(BQ::BandPass, 3200, 1.2));
-    finish(b, kPeakDb, 0.0005, 0.03);
+    finish(b, kLoudDb, kCeilingDb, 0.0005, 0.03);
     return b;
 }
 
@@ -42,7 +43,7 @@ Buffer xSound() {
         addPartial(b, at, 1010, 0.35 * a, 0.008, 0.0006);
         addNoiseBurst(b, n, at, 0.02, 0.35 * a, 0.0005, 0.004, Biquad(BQ::LowPass, 1400, 0.7));
     }
-    finish(b, kPeakDb, 0.0008, 0.035);
+    finish(b, kLoudDb, kCeilingDb, 0.0008, 0.035);
     return b;
 }
 
@@ -54,7 +55,7 @@ Buffer success() {
     for (int i = 0; i < 4; ++i) addBell(b, at[i], note(notes[i]), i == 3 ? 0.9 : 0.6, i == 3 ? 0.45 : 0.25);
     addBell(b, 0.27, note(79), 0.35, 0.5);  // warm body under the top note
     addRoom(b, 0.22, 0.05);
-    finish(b, kPeakDb, 0.002, 0.25);
+    finish(b, kLoudDb, kCeilingDb, 0.002, 0.25);
     return b;
 }
 
@@ -69,7 +70,7 @@ Buffer failSound() {
         addPartial(b, s.at, f * 3, 0.05, 0.08, 0.03, 0.93);
     }
     addRoom(b, 0.2, 0.05);
-    finish(b, kPeakDb, 0.005, 0.3);
+    finish(b, kLoudDb, kCeilingDb, 0.005, 0.3);
     return b;
 }
 
@@ -81,16 +82,17 @@ Buffer hintSound() {
     for (int i = 0; i < 7; ++i) addBell(b, 0.045 * i, note(notes[i]), 0.35 + 0.05 * i, 0.13);
     addNoiseBurst(b, n, 0.0, 0.6, 0.12, 0.12, 0.12, Biquad(BQ::BandPass, 7500, 2.0));
     addRoom(b, 0.3, 0.04);
-    finish(b, kPeakDb, 0.002, 0.2);
+    finish(b, kLoudDb, kCeilingDb, 0.002, 0.2);
     return b;
 }
 
 // Fireworks: six soft pops timed with the bursts, each with a crackling tail.
 Buffer firesound() {
-    Buffer b = silence(2.7);
+    Buffer b = silence(2.4);
     Noise n(404);
     for (int k = 0; k < 6; ++k) {
-        const double at = 0.5 + 0.2 * k + 0.03 * n.uniform();
+        // In step with the bursts, which start 0.2 s in and follow every 0.2 s.
+        const double at = 0.2 + 0.2 * k + 0.03 * n.uniform();
         const double a = 0.7 + 0.3 * n.uniform();
         addPartial(b, at, 120 + 30 * n.uniform(), 0.9 * a, 0.05, 0.002, 0.25);
         addNoiseBurst(b, n, at, 0.4, 0.9 * a, 0.002, 0.06, Biquad(BQ::LowPass, 1800, 0.7));
@@ -102,7 +104,7 @@ Buffer firesound() {
         }
     }
     addRoom(b, 0.3, 0.06);
-    finish(b, kPeakDb, 0.002, 0.4);
+    finish(b, kLoudDb, kCeilingDb, 0.002, 0.4);
     return b;
 }
 
@@ -119,7 +121,7 @@ Buffer newCatSound() {
     addPluck(b, 0.72, note(72), 0.4, 0.7);
     addPluck(b, 0.72, note(76), 0.3, 0.7);
     addRoom(b, 0.22, 0.05);
-    finish(b, kPeakDb, 0.002, 0.3);
+    finish(b, kLoudDb, kCeilingDb, 0.002, 0.3);
     return b;
 }
 
@@ -136,7 +138,7 @@ Buffer airSound() {
         const double env = t < attack ? t / attack : std::exp(-(t - attack) / decay);
         b[i] = static_cast<float>(env * soft.process(band.process(static_cast<float>(n.bipolar()))));
     }
-    finish(b, kPeakDb, 0.003, 0.12);
+    finish(b, kLoudDb, kCeilingDb, 0.003, 0.12);
     return b;
 }
 
@@ -165,8 +167,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", file.c_str());
             return 1;
         }
-        std::printf("%-12s %.2f s  peak %.1f dBFS\n", name, tg::sfx::durationOf(buffer),
-                    20.0 * std::log10(tg::sfx::peakOf(buffer)));
+        std::printf("%-12s %.2f s  loudness %.1f dB  peak %.1f dBFS\n", name, tg::sfx::durationOf(buffer),
+                    tg::sfx::loudnessDb(buffer), 20.0 * std::log10(tg::sfx::peakOf(buffer)));
     }
     return 0;
 }

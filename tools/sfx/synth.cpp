@@ -140,7 +140,28 @@ double peakOf(const Buffer& b) {
     return p;
 }
 
-void finish(Buffer& b, double peakDb, double fadeIn, double fadeOut) {
+double loudnessDb(const Buffer& b) {
+    // Mean power of the 20 ms blocks within 30 dB of the loudest one, so a
+    // long quiet tail does not make a sound seem softer than it plays.
+    const std::size_t block = indexAt(0.02);
+    std::vector<double> power;
+    for (std::size_t at = 0; at < b.size(); at += block) {
+        double sum = 0;
+        const std::size_t end = std::min(b.size(), at + block);
+        for (std::size_t i = at; i < end; ++i) sum += double(b[i]) * double(b[i]);
+        power.push_back(sum / double(end - at));
+    }
+    if (power.empty()) return -200.0;
+    const double loudest = *std::max_element(power.begin(), power.end());
+    if (loudest <= 0) return -200.0;
+    double sum = 0;
+    int n = 0;
+    for (double p : power)
+        if (p >= loudest * 1e-3) sum += p, ++n;
+    return 10.0 * std::log10(sum / n);
+}
+
+void finish(Buffer& b, double loudDb, double ceilingDb, double fadeIn, double fadeOut) {
     const std::size_t in = std::min(b.size(), indexAt(fadeIn));
     for (std::size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / static_cast<float>(in);
     const std::size_t out = std::min(b.size(), indexAt(fadeOut));
@@ -148,10 +169,13 @@ void finish(Buffer& b, double peakDb, double fadeIn, double fadeOut) {
         const double x = static_cast<double>(k + 1) / static_cast<double>(out);  // 1/out .. 1
         b[b.size() - out + k] *= static_cast<float>(0.5 + 0.5 * std::cos(std::numbers::pi * x));
     }
-    // Level last, so the fades cannot pull a transient below the target peak.
+    // Level last, so the fades cannot change the result: to the loudness
+    // asked for, unless that would push a peak past the ceiling.
     const double peak = peakOf(b);
     if (peak > 0.0) {
-        const double gain = std::pow(10.0, peakDb / 20.0) / peak;
+        const double toLoudness = std::pow(10.0, (loudDb - loudnessDb(b)) / 20.0);
+        const double toCeiling = std::pow(10.0, ceilingDb / 20.0) / peak;
+        const double gain = std::min(toLoudness, toCeiling);
         for (float& s : b) s = static_cast<float>(s * gain);
     }
 }

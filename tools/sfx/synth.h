@@ -58,8 +58,13 @@ void addNoiseBurst(Buffer& b, Noise& noise, double start, double length, double 
 void addRoom(Buffer& b, double wet, double roomSeconds);
 
 // Fades the ends (linear fade-in, raised-cosine fade-out) so playback starts
-// and stops on zero, then scales so that the peak sits at `peakDb` dBFS.
-void finish(Buffer& b, double peakDb, double fadeIn, double fadeOut);
+// and stops on zero, then scales to `loudDb` of gated loudness (dB of full
+// scale), or less where a peak would pass `ceilingDb`.
+void finish(Buffer& b, double loudDb, double ceilingDb, double fadeIn, double fadeOut);
+
+// Gated RMS loudness in dB of full scale: the mean power of the 20 ms blocks
+// within 30 dB of the loudest, so the eight effects can be matched by ear.
+double loudnessDb(const Buffer& b);
 
 double peakOf(const Buffer& b);
 

@@ -1,7 +1,12 @@
 // tumblegrid-solver: checks that shipped puzzles have exactly one solution
 // and can be solved by line logic alone.
 #include "puzzle_io.h"
+#include "content/gate.h"
+#include "content/repair.h"
 #include "solver/solver.h"
+
+#include <algorithm>
+#include <map>
 
 #include <cstdio>
 #include <cstring>
@@ -25,6 +30,54 @@ bool report(const std::string& name, const solver::Grid& g) {
     std::printf("%s %dx%d %s line-solvable=%s difficulty=%.1f%s\n", name.c_str(), g.width, g.height,
                 solver::verdictName(r.verdict), r.lineSolvable ? "yes" : "no", r.difficulty, ok ? "" : " FAIL");
     return ok;
+}
+
+// The figures the recognisability gate holds the catalogue to, per size:
+// how full the answers are, how far apart the nearest two are, and how many
+// rounds of line logic they need; and how many puzzles each category has.
+void gateFigures(const std::vector<content::CatalogueRow>& rows, const content::Image& img) {
+    struct Size {
+        std::vector<double> fill;
+        std::vector<int> passes;
+        std::vector<std::pair<const content::CatalogueRow*, solver::Grid>> grids;
+    };
+    std::map<int, Size> sizes;
+    std::map<std::string, std::map<int, int>> perCategory;
+    solver::LineState st;
+    for (const content::CatalogueRow& row : rows) {
+        if (!content::rectInside(row.rect, img.width, img.height)) continue;
+        solver::Grid g = content::gridOf(img, row.rect);
+        Size& s = sizes[row.rect.w];
+        s.fill.push_back(double(g.filledCount()) / double(g.cells.size()));
+        content::unknownAfterLineSolve(g, st);
+        s.passes.push_back(st.passes);
+        s.grids.emplace_back(&row, std::move(g));
+        ++perCategory[row.pixelCategory][row.rect.w];
+    }
+    std::printf("gate figures:\n");
+    for (auto& [size, s] : sizes) {
+        std::sort(s.fill.begin(), s.fill.end());
+        std::sort(s.passes.begin(), s.passes.end());
+        double mean = 0;
+        for (double f : s.fill) mean += f;
+        mean /= double(s.fill.size());
+        double nearest = 1;
+        std::string pair;
+        for (size_t i = 0; i < s.grids.size(); ++i)
+            for (size_t j = i + 1; j < s.grids.size(); ++j) {
+                const double d = content::answerDistance(s.grids[i].second, s.grids[j].second);
+                if (d < nearest) nearest = d, pair = s.grids[i].first->uniqueMapName + "/" + s.grids[j].first->uniqueMapName;
+            }
+        std::printf("  %dx%d: %zu puzzles, fill %.0f%%..%.0f%% (mean %.0f%%), nearest two differ in %.0f%% (%s), "
+                    "line passes median %d (%d..%d)\n",
+                    size, size, s.fill.size(), 100 * s.fill.front(), 100 * s.fill.back(), 100 * mean, 100 * nearest,
+                    pair.c_str(), s.passes[s.passes.size() / 2], s.passes.front(), s.passes.back());
+    }
+    for (auto& [cat, m] : perCategory) {
+        int total = 0;
+        for (auto& [size, n] : m) total += n;
+        std::printf("  %-3s %d puzzles (5:%d 10:%d 15:%d 20:%d)\n", cat.c_str(), total, m[5], m[10], m[15], m[20]);
+    }
 }
 
 }  // namespace
@@ -60,6 +113,7 @@ int main(int argc, char** argv) {
             }
             failures += !report(row.uniqueMapName, content::gridOf(img, row.rect));
         }
+        gateFigures(rows, img);
     } else if (!picture.empty() && piece > 0 && catalogue.empty() && sheet.empty()) {
         content::Image img;
         if (!content::loadPng(picture, img, err)) {
