@@ -68,6 +68,21 @@ std::vector<nlohmann::json> recordsLacking(const List& live, const std::vector<S
     return aside;
 }
 
+// The merge walk of both families: each live entry, in its order, takes its
+// progress from the first stored record of its name (`take` gets null when
+// there is none). Returns the stored records the live list lacks.
+template <class List, class Take>
+std::vector<nlohmann::json> mergeStored(List& live, const std::vector<StoredProgress>& stored, Take take)
+{
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        // A position past the end of the stored list is a puzzle new to this
+        // catalogue, even if a stored record happens to carry its name.
+        const int j = i < stored.size() ? BisEXIST(live[i]->uniqueMapName, stored) : -1;
+        take(*live[i], j >= 0 ? &stored[static_cast<std::size_t>(j)] : nullptr);
+    }
+    return recordsLacking(live, stored);
+}
+
 template <class List>
 nlohmann::json withAside(const List& live, const std::vector<nlohmann::json>& aside)
 {
@@ -162,38 +177,21 @@ void GameData::sharedStart()
 
 void GameData::loadForSharedUpdate(const std::vector<StoredProgress>& stored)
 {
-    MapList merged;
-    merged.reserve(containerDataPack.size());
-    for (std::size_t i = 0; i < containerDataPack.size(); ++i) {
-        auto& entry = containerDataPack[i];
-        // A position past the end of the stored list is a puzzle new to this
-        // catalogue, even if a stored record happens to carry its name.
-        const int j = i < stored.size() ? BisEXIST(entry->uniqueMapName, stored) : -1;
-        entry->complete = j >= 0 && stored[static_cast<std::size_t>(j)].complete;
-        merged.push_back(entry);
-    }
-    containerDataPack = std::move(merged);
-    smallAside_ = recordsLacking(containerDataPack, stored);
+    smallAside_ = mergeStored(containerDataPack, stored, [](MapEntry& entry, const StoredProgress* rec) {
+        entry.complete = rec && rec->complete;
+    });
     bound_[kDataPack] = true;
     flush();
 }
 
 void GameData::loadForSharedUpdate2(const std::vector<StoredProgress>& stored)
 {
-    BigMapList merged;
-    merged.reserve(containerBigDataPack.size());
-    for (std::size_t i = 0; i < containerBigDataPack.size(); ++i) {
-        auto& entry = containerBigDataPack[i];
-        const int j = i < stored.size() ? BisEXIST(entry->uniqueMapName, stored) : -1;
-        if (j >= 0) {
-            const auto& rec = stored[static_cast<std::size_t>(j)];
-            entry->complete = rec.complete;
-            entry->mapCompleteAlreadyNum = rec.mapCompleteAlreadyNum;
-        }
-        merged.push_back(entry);
-    }
-    containerBigDataPack = std::move(merged);
-    bigAside_ = recordsLacking(containerBigDataPack, stored);
+    // A picture with no stored record keeps its built-in values.
+    bigAside_ = mergeStored(containerBigDataPack, stored, [](BigMapEntry& entry, const StoredProgress* rec) {
+        if (!rec) return;
+        entry.complete = rec->complete;
+        entry.mapCompleteAlreadyNum = rec->mapCompleteAlreadyNum;
+    });
     bound_[kBigDataPack] = true;
     flush();
 }

@@ -1,5 +1,6 @@
 #include "data/shared_setting.h"
 
+#include <utility>
 
 #include "data/json_read.h"
 
@@ -43,19 +44,13 @@ SharedSetting sharedSettingFromJson(const nlohmann::json& value, const RepairNot
         note(std::string("sharedSetting.") + name + " " + shownValue(*it) +
              " is not a whole number; it falls back to " + std::to_string(out));
     };
-    field("score", s.score);
-    field("levelCount", s.levelCount);
-    field("autoCheck", s.autoCheck);
-    field("autoFill", s.autoFill);
-    field("puzzlePiece", s.puzzlePiece);
-    field("bgSound", s.bgSound);
-    field("effectSound", s.effectSound);
-    field("reviewVisited", s.reviewVisited);
-    field("visited", s.visited);
-    field("pageGroup", s.pageGroup);
-    field("BIGpage", s.BIGpage);
-    field("gameMode", s.gameMode);
-    field("catLive", s.catLive);
+    for (const auto& [name, out] : {std::pair<const char*, int*>{"score", &s.score}, {"levelCount", &s.levelCount},
+                                    {"autoCheck", &s.autoCheck}, {"autoFill", &s.autoFill},
+                                    {"puzzlePiece", &s.puzzlePiece}, {"bgSound", &s.bgSound},
+                                    {"effectSound", &s.effectSound}, {"reviewVisited", &s.reviewVisited},
+                                    {"visited", &s.visited}, {"pageGroup", &s.pageGroup}, {"BIGpage", &s.BIGpage},
+                                    {"gameMode", &s.gameMode}, {"catLive", &s.catLive}})
+        field(name, *out);
     if (s.levelCount < 0) {
         note("sharedSetting.levelCount " + std::to_string(s.levelCount) + " is below 0; it counts as 0");
         s.levelCount = 0;
