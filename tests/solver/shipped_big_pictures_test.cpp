@@ -1,6 +1,7 @@
 // The twenty big pictures the game ships and their titles: sizes follow the
-// game's table, and every piece the player opens has exactly one solution
-// that line logic alone reaches.
+// game's table, every piece the player opens has exactly one solution that
+// line logic alone reaches, and the pieces are real small puzzles rather
+// than solid blocks or near-empty squares.
 #include "data/map_entry.h"
 #include "data/title_map_data.h"
 #include "puzzle_io.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,22 @@ std::string fairness(const solver::Grid& g) {
     if (r.verdict != solver::Verdict::Unique) return solver::verdictName(r.verdict);
     if (!r.lineSolvable) return "needs guessing";
     return "";
+}
+
+// Line-solver rounds to solve a grid (the last round finds nothing new).
+int linePasses(const solver::Grid& g) {
+    solver::LineState st;
+    st.width = g.width;
+    st.height = g.height;
+    st.cells.assign(g.cells.size(), solver::Cell::Unknown);
+    solver::lineSolve(solver::rowClues(g), solver::columnClues(g), st);
+    return st.passes;
+}
+
+double median(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 int smallPuzzleCount() {
@@ -70,6 +88,45 @@ TEST(ShippedBigPictures, EveryPlayedPieceIsUniqueAndLineSolvable) {
     }
     // Enough puzzles in all for the last hamster and the ending.
     EXPECT_GE(smallPuzzleCount() + qualifying, 1500);
+}
+
+TEST(ShippedBigPictures, PiecesAreGoodSmallPuzzles) {
+    int pieces = 0, atOnce = 0, played = 0, inBand = 0, twoPasses = 0;
+    std::vector<std::string> overFull;
+    std::map<int, std::vector<int>> passesBySide;
+    for (const auto& e : makeContainerBigDataPack()) {
+        content::Image img;
+        std::string err;
+        ASSERT_TRUE(content::loadPng(kAssets + "/img/" + e->fileName, img, err)) << err;
+        const int side = e->modeGrid, cells = side * side;
+        for (int y = 0; y + side <= img.height; y += side)
+            for (int x = 0; x + side <= img.width; x += side) {
+                ++pieces;
+                const content::Rect r{x, y, side, side};
+                if (!content::pieceCounts(img, r)) {
+                    ++atOnce;
+                    continue;
+                }
+                ++played;
+                const solver::Grid g = content::gridOf(img, r);
+                const int filled = g.filledCount();
+                inBand += filled * 100 >= cells * 30 && filled * 100 <= cells * 75;
+                if (filled * 100 > cells * 90)
+                    overFull.push_back(e->fileName + " piece " + std::to_string(x / side) + "," + std::to_string(y / side));
+                const int passes = linePasses(g);
+                twoPasses += passes <= 2;
+                passesBySide[side].push_back(passes);
+            }
+    }
+    ASSERT_GT(played, 0);
+    EXPECT_LE(atOnce * 10, pieces) << atOnce << " of " << pieces << " pieces are solved at once";
+    EXPECT_GE(inBand * 10, played * 9) << inBand << " of " << played << " played pieces are 30-75% filled";
+    EXPECT_TRUE(overFull.empty()) << overFull.size() << " played pieces are over 90% filled, first " << overFull.front();
+    EXPECT_LE(twoPasses * 100, played * 15) << twoPasses << " of " << played << " are solved in two line passes";
+    for (int side : {15, 20}) {
+        ASSERT_FALSE(passesBySide[side].empty()) << side;
+        EXPECT_GE(median(passesBySide[side]), 4.0) << "pieces of " << side << " cells";
+    }
 }
 
 TEST(ShippedBigPictures, TitlesSplitIntoTitleAndCaption) {

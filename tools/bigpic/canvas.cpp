@@ -7,9 +7,12 @@
 namespace tg::bigpic {
 
 Canvas::Canvas(int cellsW, int cellsH, int superSample) : cellsW_(cellsW), cellsH_(cellsH), ss_(superSample) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellsW * superSample, cellsH * superSample);
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cellsW * superSample, cellsH * superSample);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cairo surface");
     cr_ = cairo_create(surface_);
+    // Samples hold ink numbers, not colours: no blending at edges.
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     const double k = double(cellsW * superSample) / 100.0;
     cairo_scale(cr_, k, k);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -21,14 +24,25 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
+void Canvas::beginGroup() {
+    if (groupDepth_++ == 0) ++objects_;
+}
+
+void Canvas::endGroup() { --groupDepth_; }
+
 void Canvas::finish(Rgb c) {
-    if (c == kHole) {
-        cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
-    } else {
-        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(cr_, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-        if (std::find(palette_.begin(), palette_.end(), c) == palette_.end()) palette_.push_back(c);
+    if (groupDepth_ == 0) ++objects_;
+    uint32_t index = 0;
+    if (c != kHole) {
+        const Ink ink{c, objects_, line_};
+        index = uint32_t(inks_.size());
+        // Only the current object's own inks can match; they are the last ones.
+        for (size_t i = inks_.size() - 1; i > 0 && inks_[i].object == ink.object; --i)
+            if (inks_[i].colour == ink.colour && inks_[i].line == ink.line) index = uint32_t(i);
+        if (index == inks_.size()) inks_.push_back(ink);
     }
+    // k/255 comes back as exactly k in the 8-bit surface.
+    cairo_set_source_rgb(cr_, ((index >> 16) & 0xFF) / 255.0, ((index >> 8) & 0xFF) / 255.0, (index & 0xFF) / 255.0);
 }
 
 void Canvas::rect(double x, double y, double w, double h, Rgb c) {
@@ -112,7 +126,7 @@ void Canvas::pie(double cx, double cy, double r, double a0, double a1, Rgb c) {
     cairo_fill(cr_);
 }
 
-const uint32_t* Canvas::pixels() {
+const uint32_t* Canvas::samples() {
     cairo_surface_flush(surface_);
     return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface_));
 }

@@ -1,76 +1,107 @@
 #include "motifs.h"
 
 #include <cmath>
+#include <vector>
 
 namespace tg::bigpic {
 
 void hamster(Canvas& c, double x, double y, double h, HamsterStyle s, Pose pose, int facing) {
+    Canvas::Group g(c);
     const double u = h / 10.0;  // the hamster is ten of these tall
     const double f = facing;
+    const Rgb furInk = ol(s.fur);
+    const Rgb open = paper(pal::ink);
     const double bodyRy = pose == Pose::Sit ? 3.0 * u : 3.4 * u;
     const double bodyCy = y - bodyRy - 0.3 * u;
     // Feet, body, belly.
-    c.ellipse(x - 1.3 * u, y - 0.4 * u, 1.0 * u, 0.5 * u, s.fur == pal::fur ? pal::furDark : s.fur);
-    c.ellipse(x + 1.3 * u, y - 0.4 * u, 1.0 * u, 0.5 * u, s.fur == pal::fur ? pal::furDark : s.fur);
-    c.ellipse(x, bodyCy, 3.3 * u, bodyRy, s.fur);
-    c.ellipse(x + 0.3 * f * u, bodyCy + 0.6 * u, 2.1 * u, bodyRy * 0.7, s.belly);
+    c.ellipse(x - 1.4 * u, y - 0.5 * u, 1.1 * u, 0.6 * u, furInk);
+    c.ellipse(x + 1.4 * u, y - 0.5 * u, 1.1 * u, 0.6 * u, furInk);
+    c.ellipse(x, bodyCy, 3.4 * u, bodyRy, furInk);
+    c.ellipse(x + 0.3 * f * u, bodyCy + 0.5 * u, 2.0 * u, bodyRy * 0.68, open);
     // Arms.
     if (pose == Pose::Wave) {
-        c.ellipse(x - 2.9 * f * u, bodyCy - 0.4 * u, 0.7 * u, 1.4 * u, s.fur, 25 * f);
-        c.ellipse(x + 3.4 * f * u, bodyCy - 2.4 * u, 0.7 * u, 1.5 * u, s.fur, -35 * f);
+        c.ellipse(x - 2.9 * f * u, bodyCy - 0.2 * u, 0.8 * u, 1.5 * u, furInk, 25 * f);
+        c.ellipse(x + 3.5 * f * u, bodyCy - 2.6 * u, 0.8 * u, 1.6 * u, furInk, -35 * f);
     } else {
-        c.ellipse(x - 2.6 * u, bodyCy + 0.2 * u, 0.7 * u, 1.3 * u, s.fur, 20);
-        c.ellipse(x + 2.6 * u, bodyCy + 0.2 * u, 0.7 * u, 1.3 * u, s.fur, -20);
+        c.ellipse(x - 2.4 * u, bodyCy + 0.2 * u, 0.8 * u, 1.4 * u, furInk, 20);
+        c.ellipse(x + 2.4 * u, bodyCy + 0.2 * u, 0.8 * u, 1.4 * u, furInk, -20);
     }
-    if (s.accent) c.rect(x - 3.0 * u, bodyCy - bodyRy * 0.35, 6.0 * u, 1.1 * u, s.accent);
-    // Head with ears, a white muzzle and a clear eye pair.
-    const double headCy = bodyCy - bodyRy - 1.2 * u;
-    c.circle(x - 2.2 * u, headCy - 2.2 * u, 1.1 * u, s.fur);
-    c.circle(x + 2.2 * u, headCy - 2.2 * u, 1.1 * u, s.fur);
-    c.circle(x - 2.2 * u, headCy - 2.2 * u, 0.55 * u, pal::pink);
-    c.circle(x + 2.2 * u, headCy - 2.2 * u, 0.55 * u, pal::pink);
-    c.ellipse(x, headCy, 3.3 * u, 2.8 * u, s.fur);
-    c.ellipse(x + 0.4 * f * u, headCy + 1.0 * u, 1.9 * u, 1.4 * u, s.belly);
-    c.circle(x - 1.2 * u + 0.4 * f * u, headCy - 0.4 * u, 0.55 * u, pal::eye);
-    c.circle(x + 1.2 * u + 0.4 * f * u, headCy - 0.4 * u, 0.55 * u, pal::eye);
-    c.circle(x + 0.4 * f * u, headCy + 0.5 * u, 0.35 * u, pal::pink);
+    if (s.accent) c.rect(x - 3.1 * u, bodyCy - bodyRy * 0.45, 6.2 * u, 1.2 * u, s.accent);
+    // Head with ears, an open muzzle and a clear eye pair.
+    const double headCy = bodyCy - bodyRy - 1.3 * u;
+    c.circle(x - 2.3 * u, headCy - 2.3 * u, 1.2 * u, furInk);
+    c.circle(x + 2.3 * u, headCy - 2.3 * u, 1.2 * u, furInk);
+    c.circle(x - 2.3 * u, headCy - 2.3 * u, 0.6 * u, pal::pink);
+    c.circle(x + 2.3 * u, headCy - 2.3 * u, 0.6 * u, pal::pink);
+    c.ellipse(x, headCy, 3.4 * u, 2.9 * u, furInk);
+    c.ellipse(x + 0.4 * f * u, headCy + 1.1 * u, 1.8 * u, 1.3 * u, open);
+    const double eyeR = std::max(0.55 * u, c.cell() * 0.62);
+    c.circle(x - 1.3 * u + 0.4 * f * u, headCy - 0.5 * u, eyeR, pal::eye);
+    c.circle(x + 1.3 * u + 0.4 * f * u, headCy - 0.5 * u, eyeR, pal::eye);
+    c.circle(x + 0.4 * f * u, headCy + 0.5 * u, std::max(0.35 * u, c.cell() * 0.5), pal::pink);
 }
 
-void cloud(Canvas& c, double x, double y, double w, Rgb col) {
+void cloud(Canvas& c, double x, double y, double w, Rgb line, Rgb fill) {
+    Canvas::Group g(c);
+    c.setLine(line);
+    const Rgb open = fill ? (fill | kOutline) : paper(line);
     const double r = w / 5.0;
-    c.circle(x + 1.3 * r, y, r, col);
-    c.circle(x + 2.5 * r, y - 0.6 * r, 1.3 * r, col);
-    c.circle(x + 3.7 * r, y, r, col);
-    c.roundRect(x + 0.3 * r, y - 0.2 * r, 4.4 * r, 1.2 * r, 0.6 * r, col);
+    c.circle(x + 1.3 * r, y, r, open);
+    c.circle(x + 2.5 * r, y - 0.6 * r, 1.3 * r, open);
+    c.circle(x + 3.7 * r, y, r, open);
+    c.roundRect(x + 0.3 * r, y - 0.2 * r, 4.4 * r, 1.2 * r, 0.6 * r, open);
+    c.setLine(0);
 }
 
-void roundTree(Canvas& c, double x, double groundY, double h, Rgb leaf, Rgb dark) {
-    c.rect(x - h * 0.07, groundY - h * 0.45, h * 0.14, h * 0.45, pal::trunk);
-    c.circle(x, groundY - h * 0.68, h * 0.32, dark);
-    c.circle(x - h * 0.05, groundY - h * 0.72, h * 0.27, leaf);
-    c.circle(x + h * 0.12, groundY - h * 0.83, h * 0.08, dark);
-    c.circle(x - h * 0.14, groundY - h * 0.62, h * 0.06, dark);
+void roundTree(Canvas& c, double x, double groundY, double h, Rgb leaf) {
+    {
+        Canvas::Group g(c);
+        c.rect(x - h * 0.06, groundY - h * 0.5, h * 0.12, h * 0.5, ol(pal::trunk));
+        c.line(x, groundY - h * 0.42, x - h * 0.2, groundY - h * 0.62, h * 0.05, ol(pal::trunk));
+        c.line(x, groundY - h * 0.46, x + h * 0.2, groundY - h * 0.66, h * 0.05, ol(pal::trunk));
+    }
+    // Separate clumps of leaves, light showing between them.
+    const double clumps[][3] = {{-0.24, 0.62, 0.13}, {0.25, 0.66, 0.13}, {0.0, 0.74, 0.14},
+                                {-0.2, 0.88, 0.12}, {0.2, 0.9, 0.12}, {0.02, 1.0, 0.1}};
+    for (const auto& k : clumps) {
+        Canvas::Group g(c);
+        c.circle(x + k[0] * h, groundY - k[1] * h, k[2] * h, ol(leaf));
+        c.circle(x + (k[0] - k[2] * 0.3) * h, groundY - (k[1] + k[2] * 0.3) * h, k[2] * h * 0.3, paper(shade(leaf)));
+    }
 }
 
 void pineTree(Canvas& c, double x, double groundY, double h, Rgb leaf) {
-    c.rect(x - h * 0.05, groundY - h * 0.2, h * 0.1, h * 0.2, pal::trunk);
+    c.rect(x - h * 0.05, groundY - h * 0.22, h * 0.1, h * 0.22, ol(pal::trunk));
     for (int i = 0; i < 3; ++i) {
         const double top = groundY - h * (1.0 - 0.22 * i), base = groundY - h * (0.48 - 0.14 * i);
         const double half = h * (0.2 + 0.08 * i);
-        c.poly({{x, top}, {x + half, base}, {x - half, base}}, leaf);
+        c.poly({{x, top}, {x + half, base}, {x - half, base}}, ol(leaf));
     }
 }
 
 void house(Canvas& c, double x, double groundY, double w, double h, Rgb wallCol, Rgb roofCol, bool door) {
     const double wallH = h * 0.6;
-    c.rect(x, groundY - wallH, w, wallH, wallCol);
-    c.poly({{x - w * 0.08, groundY - wallH}, {x + w / 2, groundY - h}, {x + w * 1.08, groundY - wallH}}, roofCol);
-    const double ww = w * 0.2;
-    c.rect(x + w * 0.14, groundY - wallH * 0.78, ww, ww, kHole);
+    c.rect(x, groundY - wallH, w, wallH, paper(wallCol));
+    {
+        Canvas::Group g(c);
+        c.poly({{x - w * 0.08, groundY - wallH}, {x + w / 2, groundY - h}, {x + w * 1.08, groundY - wallH}}, ol(roofCol));
+        // Rows of tiles: open seams across the roof.
+        for (int r = 1; r < 3; ++r) {
+            const double t = r / 3.0, yy = groundY - h + (h - wallH) * t;
+            const double half = (w * 0.58) * t;
+            c.line(x + w / 2 - half + w * 0.08, yy, x + w / 2 + half - w * 0.08, yy, c.cell() * 0.9, kHole);
+        }
+    }
+    const double ww = w * 0.22;
+    auto window = [&](double wx) {
+        c.rect(wx, groundY - wallH * 0.8, ww, ww, ol(pal::sky));
+        c.rect(wx + ww / 2 - c.cell() * 0.45, groundY - wallH * 0.8, c.cell() * 0.9, ww, shade(wallCol));
+    };
+    window(x + w * 0.12);
     if (door) {
-        c.roundRect(x + w * 0.58, groundY - wallH * 0.62, w * 0.24, wallH * 0.62, w * 0.1, pal::woodDark);
+        c.roundRect(x + w * 0.58, groundY - wallH * 0.62, w * 0.26, wallH * 0.62, w * 0.1, ol(pal::woodDark));
     } else {
-        c.rect(x + w * 0.66, groundY - wallH * 0.78, ww, ww, kHole);
+        window(x + w * 0.64);
     }
 }
 
@@ -78,37 +109,145 @@ void sunDisc(Canvas& c, double x, double y, double r, Rgb col, int rays) {
     for (int i = 0; i < rays; ++i) {
         const double a = 2 * M_PI * i / rays;
         c.line(x + std::cos(a) * r * 1.3, y + std::sin(a) * r * 1.3, x + std::cos(a) * r * 1.8, y + std::sin(a) * r * 1.8,
-               r * 0.28, col);
+               std::max(r * 0.28, c.cell()), col);
     }
-    c.circle(x, y, r, col);
+    c.circle(x, y, r, ol(col));
 }
 
 void flower(Canvas& c, double x, double y, double r, Rgb petal, Rgb middle) {
+    Canvas::Group g(c);
     for (int i = 0; i < 5; ++i) {
         const double a = 2 * M_PI * i / 5 - M_PI / 2;
-        c.circle(x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.6, r * 0.5, petal);
+        c.circle(x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.6, r * 0.5, ol(petal));
     }
     c.circle(x, y, r * 0.4, middle);
 }
 
 void fence(Canvas& c, double x0, double x1, double groundY, double h, Rgb col) {
-    c.rect(x0, groundY - h * 0.75, x1 - x0, h * 0.15, col);
-    c.rect(x0, groundY - h * 0.35, x1 - x0, h * 0.15, col);
-    for (double x = x0; x < x1; x += h * 0.6) c.poly({{x, groundY}, {x, groundY - h * 0.85}, {x + h * 0.12, groundY - h}, {x + h * 0.24, groundY - h * 0.85}, {x + h * 0.24, groundY}}, col);
+    Canvas::Group g(c);
+    c.rect(x0, groundY - h * 0.75, x1 - x0, h * 0.15, ol(col));
+    c.rect(x0, groundY - h * 0.35, x1 - x0, h * 0.15, ol(col));
+    for (double x = x0; x < x1; x += h * 0.6)
+        c.poly({{x, groundY}, {x, groundY - h * 0.85}, {x + h * 0.12, groundY - h}, {x + h * 0.24, groundY - h * 0.85}, {x + h * 0.24, groundY}},
+               ol(col));
 }
 
 void bunting(Canvas& c, double x0, double y0, double x1, double y1, double sag, int flags) {
     const Rgb cols[] = {pal::red, pal::yellow, pal::blue, pal::grass, pal::orange, pal::purple};
-    auto at = [&](double t) {
-        return Pt{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)};
-    };
+    auto at = [&](double t) { return Pt{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)}; };
     std::vector<Pt> rope;
     for (int i = 0; i <= 20; ++i) rope.push_back(at(i / 20.0));
-    c.polyline(rope, 0.6, pal::woodDark);
+    c.polyline(rope, c.cell(), pal::woodDark);
     for (int i = 0; i < flags; ++i) {
-        const Pt a = at((i + 0.15) / flags), b = at((i + 0.85) / flags);
+        const Pt a = at((i + 0.1) / flags), b = at((i + 0.9) / flags);
         const double len = std::hypot(b.x - a.x, b.y - a.y);
-        c.poly({a, b, {(a.x + b.x) / 2, (a.y + b.y) / 2 + len * 1.1}}, cols[i % 6]);
+        c.poly({a, b, {(a.x + b.x) / 2, (a.y + b.y) / 2 + len * 1.1}}, ol(cols[i % 6]));
+    }
+}
+
+void tuft(Canvas& c, double x, double y, double h, Rgb col) {
+    Canvas::Group g(c);
+    const double w = c.cell();
+    c.line(x, y, x - h * 0.45, y - h * 0.8, w, col);
+    c.line(x, y, x, y - h, w, col);
+    c.line(x, y, x + h * 0.45, y - h * 0.8, w, col);
+}
+
+void cobble(Canvas& c, double x, double y, double w, double h) {
+    c.roundRect(x, y, w, h, std::min(w, h) * 0.35, paper(pal::stoneDark));
+}
+
+void butterfly(Canvas& c, double x, double y, double s, Rgb wing) {
+    Canvas::Group g(c);
+    // Plain wings: an outline would swallow them at this size.
+    c.ellipse(x - s * 0.22, y - s * 0.12, s * 0.24, s * 0.2, wing, -20);
+    c.ellipse(x + s * 0.22, y - s * 0.12, s * 0.24, s * 0.2, wing, 20);
+    c.ellipse(x - s * 0.18, y + s * 0.18, s * 0.16, s * 0.14, wing, 20);
+    c.ellipse(x + s * 0.18, y + s * 0.18, s * 0.16, s * 0.14, wing, -20);
+    c.line(x, y - s * 0.3, x, y + s * 0.3, c.cell(), pal::eye);
+}
+
+void bird(Canvas& c, double x, double y, double s, Rgb col) {
+    Canvas::Group g(c);
+    const double w = c.cell() * 1.1;
+    c.polyline({{x - s / 2, y - s * 0.05}, {x - s * 0.25, y - s * 0.22}, {x, y + s * 0.12}}, w, col);
+    c.polyline({{x, y + s * 0.12}, {x + s * 0.25, y - s * 0.22}, {x + s / 2, y - s * 0.05}}, w, col);
+}
+
+void bloom(Canvas& c, double x, double y, double s, Rgb petal) {
+    Canvas::Group g(c);
+    const double w = c.cell();
+    c.line(x, y - s * 0.1, x, y + s * 0.5, w, pal::grassDark);
+    c.ellipse(x + s * 0.18, y + s * 0.28, s * 0.18, s * 0.08, pal::leaf, -30);
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * M_PI * i / 5 - M_PI / 2;
+        c.circle(x + std::cos(a) * s * 0.17, y - s * 0.18 + std::sin(a) * s * 0.17, s * 0.14, petal);
+    }
+    c.circle(x, y - s * 0.18, s * 0.09, pal::yellow);
+}
+
+void pebbles(Canvas& c, double x, double y, double s) {
+    c.ellipse(x - s * 0.15, y + s * 0.1, s * 0.28, s * 0.18, ol(pal::stone));
+    c.ellipse(x + s * 0.25, y - s * 0.12, s * 0.18, s * 0.13, ol(pal::stone));
+}
+
+void clover(Canvas& c, double x, double y, double s) {
+    Canvas::Group g(c);
+    for (int i = 0; i < 3; ++i) {
+        const double a = 2 * M_PI * i / 3 - M_PI / 2;
+        c.circle(x + std::cos(a) * s * 0.18, y - s * 0.08 + std::sin(a) * s * 0.18, s * 0.16, ol(pal::grass));
+    }
+    c.line(x, y, x + s * 0.1, y + s * 0.45, c.cell(), pal::grassDark);
+}
+
+void mushroom(Canvas& c, double x, double y, double s, Rgb cap) {
+    Canvas::Group g(c);
+    c.rect(x - s * 0.1, y - s * 0.05, s * 0.2, s * 0.4, ol(pal::stone));
+    c.pie(x, y, s * 0.36, 180, 360, ol(cap));
+    c.circle(x - s * 0.12, y - s * 0.18, c.cell() * 0.6, kHole);
+}
+
+void star(Canvas& c, double x, double y, double s, Rgb col) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < 10; ++i) {
+        const double a = M_PI * i / 5 - M_PI / 2, r = i % 2 ? s * 0.2 : s * 0.48;
+        pts.push_back({x + std::cos(a) * r, y + std::sin(a) * r});
+    }
+    c.poly(pts, col);
+}
+
+void snowflake(Canvas& c, double x, double y, double s, Rgb col) {
+    Canvas::Group g(c);
+    const double w = c.cell();
+    for (int i = 0; i < 3; ++i) {
+        const double a = M_PI * i / 3 + M_PI / 2;
+        c.line(x - std::cos(a) * s * 0.45, y - std::sin(a) * s * 0.45, x + std::cos(a) * s * 0.45, y + std::sin(a) * s * 0.45, w, col);
+    }
+    c.circle(x, y, s * 0.12, col);
+}
+
+void fallingLeaf(Canvas& c, double x, double y, double s, Rgb col, int k) {
+    Canvas::Group g(c);
+    const double a = (k * 47) % 180 - 90;
+    c.ellipse(x, y, s * 0.42, s * 0.22, ol(col), a);
+}
+
+void puff(Canvas& c, double x, double y, double s, Rgb line) { cloud(c, x - s / 2, y, s, line); }
+
+void meadow(Canvas& c, double x, double y, double s, int k, double horizon) {
+    if (y < horizon) {
+        if (k % 3 == 1) bird(c, x, y, s * 0.8, pal::darkGrey);
+        else puff(c, x, y - s * 0.1, s, pal::skyDeep);
+        return;
+    }
+    const Rgb petals[] = {pal::pink, pal::yellow, pal::red, pal::purple, pal::orange};
+    switch (k % 6) {
+    case 0: bloom(c, x, y, s, petals[(k / 6) % 5]); break;
+    case 1: tuft(c, x, y + s * 0.4, s * 0.7, pal::grassDark); break;
+    case 2: butterfly(c, x, y, s * 0.8, petals[(k / 6 + 2) % 5]); break;
+    case 3: clover(c, x, y, s); break;
+    case 4: bloom(c, x, y, s * 0.9, petals[(k / 6 + 3) % 5]); break;
+    default: pebbles(c, x, y, s); break;
     }
 }
 

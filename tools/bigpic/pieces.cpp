@@ -38,6 +38,16 @@ struct Candidate {
     double score = 0;
 };
 
+// Line-solver rounds for a line-solvable grid, or 0 when it is not.
+int passesOf(const Grid& g) {
+    solver::LineState st;
+    st.width = g.width;
+    st.height = g.height;
+    st.cells.assign(g.cells.size(), Cell::Unknown);
+    return solver::lineSolve(solver::rowClues(g), solver::columnClues(g), st) == solver::LineResult::Solved ? st.passes
+                                                                                                          : 0;
+}
+
 }  // namespace
 
 bool fairPuzzle(const Grid& g) {
@@ -46,6 +56,46 @@ bool fairPuzzle(const Grid& g) {
 }
 
 int repairBudget(int side) { return side * side * 5 / 100; }
+
+int deepTarget(int side) { return side >= 15 ? 4 : 3; }
+
+bool deepenPiece(Grid& g, const std::vector<float>& coverage, std::vector<int>& flips, int budget) {
+    const int target = deepTarget(g.width);
+    if (passesOf(g) >= target) return false;
+    const int n = g.width * g.height;
+    std::vector<std::pair<double, int>> order;
+    for (int i = 0; i < n; ++i)
+        if (std::find(flips.begin(), flips.end(), i) == flips.end())
+            order.push_back({std::abs(coverage[size_t(i)] - 0.5), i});
+    std::stable_sort(order.begin(), order.end());
+    // The first acceptable change in order of least visible: one flip, then two.
+    for (int want = target; want >= 3; --want) {
+        if (passesOf(g) >= want) return false;
+        auto deeper = [want](const Grid& t) { return passesOf(t) >= want && fairPuzzle(t); };
+        if (budget >= 1)
+            for (size_t a = 0; a < std::min<size_t>(order.size(), 40); ++a) {
+                Grid t = g;
+                t.cells[size_t(order[a].second)] ^= 1;
+                if (!deeper(t)) continue;
+                g = t;
+                flips.push_back(order[a].second);
+                return true;
+            }
+        if (budget >= 2)
+            for (size_t a = 0; a < std::min<size_t>(order.size(), 16); ++a)
+                for (size_t b = a + 1; b < std::min<size_t>(order.size(), 16); ++b) {
+                    Grid t = g;
+                    t.cells[size_t(order[a].second)] ^= 1;
+                    t.cells[size_t(order[b].second)] ^= 1;
+                    if (!deeper(t)) continue;
+                    g = t;
+                    flips.push_back(order[a].second);
+                    flips.push_back(order[b].second);
+                    return true;
+                }
+    }
+    return false;
+}
 
 bool repairPiece(Grid& g, const std::vector<float>& coverage, std::vector<int>& flips) {
     flips.clear();
@@ -132,27 +182,18 @@ std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads) {
         };
         std::vector<float> cov(size_t(side * side));
         for (int f = 0; f < side * side; ++f) cov[size_t(f)] = pic.coverage[picIndex(f)];
-        // Mostly the piece is fine as pixelated; failing that, a slightly
-        // lower or higher alpha threshold is just another honest reduction of
-        // the same art, and the repair budget applies on top of it.
-        for (float threshold : {0.5f, 0.42f, 0.58f, 0.35f, 0.65f}) {
-            Grid t(side, side);
-            for (int f = 0; f < side * side; ++f) t.cells[size_t(f)] = cov[size_t(f)] >= threshold ? 1 : 0;
-            if (threshold == 0.5f) t = g;  // exactly the shipped pixelation
-            std::vector<int> flips;
-            if (!repairPiece(t, cov, flips)) continue;
-            rep.solvable = true;
-            rep.edits = int(flips.size());
-            // Pieces do not overlap, so writing back from several threads is safe.
-            for (int f = 0; f < side * side; ++f) {
-                const size_t i = picIndex(f);
-                pic.argb[i] = t.cells[size_t(f)] ? (0xFF000000u | pic.ink[i]) : 0u;
-            }
-            rep.filled = t.filledCount();
-            rep.qualifies = pieceQualifies(rep.filled, side * side);
-            rep.threshold = threshold;
-            return;
+        std::vector<int> flips;
+        if (!repairPiece(g, cov, flips)) return;
+        rep.deepened = deepenPiece(g, cov, flips, repairBudget(side) - int(flips.size()));
+        rep.solvable = true;
+        rep.edits = int(flips.size());
+        // Pieces do not overlap, so writing back from several threads is safe.
+        for (int f : flips) {
+            const size_t i = picIndex(f);
+            pic.argb[i] = g.cells[size_t(f)] ? (0xFF000000u | pic.ink[i]) : 0u;
         }
+        rep.filled = g.filledCount();
+        rep.qualifies = pieceQualifies(rep.filled, side * side);
     };
     std::vector<std::thread> pool;
     const int total = cols * rows;

@@ -18,7 +18,7 @@ struct PieceReport {
     bool qualifies = false;  // a quarter or more filled: it is played on the board
     bool solvable = false;   // unique and line-solvable (always true when not qualifying)
     int edits = 0;           // cells changed by the repair
-    float threshold = 0.5f;  // alpha threshold the piece was reduced with
+    bool deepened = false;   // some of them only to make it take longer
 };
 
 // A piece opens on the board when at least a quarter of its pixels are non-zero.
@@ -37,6 +37,14 @@ int repairBudget(int side);
 // the piece fair. `coverage` ranks the candidate cells. Returns the flipped
 // cell indices (row-major within the piece), or nothing when no repair fits.
 bool repairPiece(solver::Grid& g, const std::vector<float>& coverage, std::vector<int>& flips);
+
+// A fair piece that line logic finishes within two rounds is hardly a
+// puzzle; flips one or two nearly half-painted cells (within `budget`) when
+// that keeps it fair and makes it take longer: at least three line-solver
+// passes, four for pieces of 15 cells and more when one or two flips reach
+// it. True when it changed the piece.
+int deepTarget(int side);
+bool deepenPiece(solver::Grid& g, const std::vector<float>& coverage, std::vector<int>& flips, int budget);
 
 // Checks and repairs every piece of the picture in place.
 std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads);

@@ -3,96 +3,94 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <limits>
 
 namespace tg::bigpic {
 
-namespace {
-
-int dist2(Rgb a, int r, int g, int b) {
-    const int dr = int((a >> 16) & 0xFF) - r, dg = int((a >> 8) & 0xFF) - g, db = int(a & 0xFF) - b;
-    return dr * dr + dg * dg + db * db;
-}
-
-Rgb nearest(const std::vector<Rgb>& palette, int r, int g, int b) {
-    Rgb best = palette.empty() ? 0 : palette[0];
-    int bestD = std::numeric_limits<int>::max();
-    for (Rgb c : palette) {
-        const int d = dist2(c, r, g, b);
-        if (d < bestD) bestD = d, best = c;
-    }
-    return best;
-}
-
-}  // namespace
-
 Picture pixelate(Canvas& canvas, double threshold) {
+    return pixelate(canvas, std::vector<float>(size_t(canvas.cellsW()) * size_t(canvas.cellsH()), float(threshold)));
+}
+
+Picture pixelate(Canvas& canvas, const std::vector<float>& thresholds) {
     Picture pic;
-    pic.width = canvas.cellsW();
-    pic.height = canvas.cellsH();
-    const size_t n = size_t(pic.width) * size_t(pic.height);
+    const int w = canvas.cellsW(), h = canvas.cellsH();
+    pic.width = w;
+    pic.height = h;
+    const size_t n = size_t(w) * size_t(h);
     pic.argb.assign(n, 0);
     pic.coverage.assign(n, 0.f);
     pic.ink.assign(n, 0);
-    const uint32_t* px = canvas.pixels();
+    const uint32_t* px = canvas.samples();
     const int stride = canvas.stride();
     const int ss = canvas.superSample();
-    const std::vector<Rgb>& palette = canvas.palette();
+    const std::vector<Ink>& inks = canvas.inks();
 
-    std::vector<Rgb> present;
-    for (int cy = 0; cy < pic.height; ++cy) {
-        for (int cx = 0; cx < pic.width; ++cx) {
-            // Premultiplied sums give the area average of the painted colour.
-            long sa = 0, sr = 0, sg = 0, sb = 0;
-            present.clear();
-            for (int y = cy * ss; y < (cy + 1) * ss; ++y) {
+    // The ink most of each painted cell shows; 0 where the cell stays open.
+    std::vector<uint32_t> cellInk(n, 0), major(n, 0);
+    std::vector<std::pair<uint32_t, int>> tally;
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w; ++cx) {
+            tally.clear();
+            int painted = 0;
+            for (int y = cy * ss; y < (cy + 1) * ss; ++y)
                 for (int x = cx * ss; x < (cx + 1) * ss; ++x) {
-                    const uint32_t p = px[size_t(y) * size_t(stride) + size_t(x)];
-                    const int a = int(p >> 24);
-                    if (a == 0) continue;
-                    sa += a;
-                    sr += (p >> 16) & 0xFF;
-                    sg += (p >> 8) & 0xFF;
-                    sb += p & 0xFF;
-                    if (a == 255) {
-                        const Rgb c = p & 0xFFFFFF;
-                        if (std::find(present.begin(), present.end(), c) == present.end()) present.push_back(c);
-                    }
+                    const uint32_t k = px[size_t(y) * size_t(stride) + size_t(x)] & kRgbMask;
+                    if (k == 0) continue;
+                    ++painted;
+                    auto it = std::find_if(tally.begin(), tally.end(), [k](const auto& t) { return t.first == k; });
+                    if (it == tally.end()) tally.push_back({k, 1});
+                    else ++it->second;
                 }
-            }
-            const size_t i = size_t(cy) * size_t(pic.width) + size_t(cx);
-            pic.coverage[i] = float(double(sa) / (255.0 * ss * ss));
-            if (sa == 0) continue;
-            const int r = int(sr * 255 / sa), g = int(sg * 255 / sa), b = int(sb * 255 / sa);
-            // Snap to colours really painted in this cell, so an edge between
-            // two colours never turns into an unrelated third one.
-            pic.ink[i] = nearest(present.empty() ? palette : present, r, g, b);
-            if (pic.coverage[i] >= threshold) pic.argb[i] = 0xFF000000u | pic.ink[i];
+            const size_t i = size_t(cy) * size_t(w) + size_t(cx);
+            pic.coverage[i] = float(painted) / float(ss * ss);
+            if (tally.empty()) continue;
+            // Ties go to the ink drawn last: it lies in front.
+            const auto best = std::max_element(tally.begin(), tally.end(), [](const auto& a, const auto& b) {
+                return a.second != b.second ? a.second < b.second : a.first < b.first;
+            });
+            major[i] = best->first;
+            if (pic.coverage[i] >= thresholds[i]) cellInk[i] = best->first;
         }
-    }
-    // Cells with no paint at all borrow the nearest painted colour, for repairs.
-    for (int cy = 0; cy < pic.height; ++cy) {
-        for (int cx = 0; cx < pic.width; ++cx) {
-            const size_t i = size_t(cy) * size_t(pic.width) + size_t(cx);
-            if (pic.coverage[i] > 0) continue;
-            Rgb best = palette.empty() ? 0x808080 : palette[0];
-            for (int rad = 1; rad < std::max(pic.width, pic.height); ++rad) {
+
+    auto objectAt = [&](int x, int y) { return cellInk[size_t(y) * size_t(w) + size_t(x)] ? inks[cellInk[size_t(y) * size_t(w) + size_t(x)]].object : 0; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            const uint32_t k = cellInk[i] ? cellInk[i] : major[i];
+            if (!k) continue;
+            const Ink& ink = inks[k];
+            const Rgb rgb = ink.colour & kRgbMask;
+            // An edge cell meets something behind it or the open panel; the
+            // frame of the picture is no edge.
+            bool edge = false;
+            const int nb[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+            for (const auto& p : nb)
+                if (p[0] >= 0 && p[1] >= 0 && p[0] < w && p[1] < h && objectAt(p[0], p[1]) < ink.object) edge = true;
+            const bool outlined = ink.colour & kOutline, open = ink.colour & kPaper;
+            const Rgb line = ink.line ? ink.line : open ? rgb : shade(rgb);
+            pic.ink[i] = outlined && (edge || open) ? line : rgb;
+            if (!cellInk[i] || (open && !edge)) continue;
+            pic.argb[i] = 0xFF000000u | pic.ink[i];
+        }
+    // Open cells with no ink of their own borrow the nearest painted colour, for repairs.
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w; ++cx) {
+            const size_t i = size_t(cy) * size_t(w) + size_t(cx);
+            if (pic.ink[i]) continue;
+            Rgb best = 0x808080;
+            for (int rad = 1; rad < std::max(w, h); ++rad) {
                 bool found = false;
-                for (int dy = -rad; dy <= rad && !found; ++dy) {
+                for (int dy = -rad; dy <= rad && !found; ++dy)
                     for (int dx = -rad; dx <= rad && !found; ++dx) {
                         const int x = cx + dx, y = cy + dy;
-                        if (x < 0 || y < 0 || x >= pic.width || y >= pic.height) continue;
-                        const size_t j = size_t(y) * size_t(pic.width) + size_t(x);
-                        if (pic.coverage[j] > 0) best = pic.ink[j], found = true;
+                        if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                        const uint32_t p = pic.argb[size_t(y) * size_t(w) + size_t(x)];
+                        if (p) best = p & kRgbMask, found = true;
                     }
-                }
                 if (found) break;
             }
             pic.ink[i] = best;
         }
-    }
     return pic;
 }
 

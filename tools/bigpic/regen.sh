@@ -3,7 +3,9 @@
 # folder. The output depends only on the sources here and the solver, so a
 # second run writes byte-identical files.
 #   tools/bigpic/regen.sh            write assets/img/*.png
-#   tools/bigpic/regen.sh --check    verify the shipped files only
+#   tools/bigpic/regen.sh --check    verify the shipped files: what the code
+#                                    draws, every played piece fair, and the
+#                                    puzzle figures printed
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/bigpic-regen}

@@ -10,811 +10,1947 @@ namespace {
 
 using namespace pal;
 
-// The bakery in the morning: fresh loaves in the window, the baker waving.
-void bakery(Canvas& c) {
-    sunDisc(c, 12, 11, 6, sun, 10);
-    cloud(c, 30, 9, 22, cloudy);
-    cloud(c, 68, 6, 18, cloudy);
-    // Chimney smoke.
-    c.circle(80, 14, 3.2, stone);
-    c.circle(85, 9, 2.6, stone);
-    c.circle(90, 4, 2.2, stone);
-    // Neighbours.
-    house(c, 0, 82, 20, 48, 0xC7D9A8, roofGreen);
-    house(c, 82, 82, 18, 52, 0xB9CFE4, roofBlue, false);
-    // The bakery: a tall front with a chimney, an awning and a big window.
-    c.rect(76, 16, 7, 14, redDark);
-    c.poly({{18, 34}, {50, 14}, {82, 34}}, roof);
-    c.rect(20, 34, 60, 48, 0xE7B47E);
-    for (int r = 0; r < 6; ++r)  // brick joints
-        for (int i = 0; i < 8; ++i) c.rect(21 + i * 8 + (r % 2) * 4, 47 + r * 6, 3, 1.3, kHole);
-    c.roundRect(34, 22, 32, 9, 3, woodDark);  // sign board
-    c.ellipse(50, 26.5, 9, 3, sun);           // a loaf on the sign
-    c.line(46, 25, 47, 28, 1.0, woodDark);
-    c.line(50, 24.5, 51, 28.5, 1.0, woodDark);
-    c.line(54, 25, 55, 28, 1.0, woodDark);
-    // Striped awning: the pale stripes are left open.
-    for (int i = 0; i < 8; ++i) c.rect(18 + i * 8, 36, 8, 9, i % 2 ? kHole : red);
-    for (int i = 0; i < 8; ++i) c.circle(22 + i * 8, 45, 4, i % 2 ? yellow : red);
-    // Window with loaves, door.
-    c.rect(24, 51, 30, 22, kHole);
-    c.rect(24, 66, 30, 7, woodDark);
-    c.ellipse(30, 63, 5, 3.2, wood);
-    c.ellipse(40, 63, 4, 3.6, 0xD98F3E);
-    c.ellipse(49, 63.5, 4.5, 3, wood);
-    c.circle(34, 56, 3, 0xE0B070);
-    c.circle(45, 56.5, 2.6, 0xD98F3E);
-    c.roundRect(60, 52, 14, 30, 6, woodDark);
-    c.circle(71, 68, 1.2, sun);
-    // Street: paving with joints left open.
-    c.rect(0, 82, 100, 18, stone);
-    for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < 9; ++i) c.rect(i * 12 + (r % 2) * 6, 85 + r * 5.5, 2.2, 2.2, kHole);
-    // The baker waves from the door, a customer carries a basket.
-    hamster(c, 67, 95, 22, {greyFur, belly, white}, Pose::Wave, -1);
-    c.roundRect(61, 69, 12, 5, 2, white);  // baker's hat
-    c.circle(64, 68, 3, white);
-    c.circle(70, 68, 3, white);
-    hamster(c, 30, 96, 18, {fur, belly, 0}, Pose::Stand, 1);
-    c.arcBand(39, 86, 3, 4.2, 180, 360, woodDark);
-    c.roundRect(35, 86, 8, 5, 2, wood);
+// A small deterministic jitter for hand-placed rows of things.
+double wobble(int i, double amount) { return amount * (((i * 37 + 11) % 17) / 16.0 - 0.5); }
+
+// A tree whose branches show between clusters of leaves or blossom: a
+// trunk forking into limbs, each limb carrying a few overlapping clumps.
+void branchyTree(Canvas& c, double x, double groundY, double h, Rgb a, Rgb b, int seed) {
+    const double u = c.cell();
+    struct Limb {
+        double ang, len;
+    };
+    const Limb limbs[] = {{-150, 0.42}, {-120, 0.46}, {-90, 0.44}, {-60, 0.46}, {-30, 0.42}};
+    const double forkY = groundY - h * 0.45;
+    {
+        Canvas::Group g(c);
+        c.poly({{x - h * 0.06, groundY}, {x + h * 0.06, groundY}, {x + h * 0.035, forkY}, {x - h * 0.035, forkY}}, ol(trunk));
+        for (const Limb& l : limbs) {
+            const double r = l.ang * M_PI / 180;
+            c.line(x, forkY, x + std::cos(r) * h * l.len, forkY + std::sin(r) * h * l.len * 0.9, std::max(h * 0.035, u * 1.2), ol(trunk));
+        }
+    }
+    int k = seed;
+    for (const Limb& l : limbs) {
+        const double r = l.ang * M_PI / 180;
+        const double ex = x + std::cos(r) * h * l.len, ey = forkY + std::sin(r) * h * l.len * 0.9;
+        Canvas::Group g(c);
+        for (int i = 0; i < 3; ++i, ++k) {
+            const double cx = ex + wobble(k, h * 0.22), cy = ey + wobble(k + 7, h * 0.16);
+            c.circle(cx, cy, h * (0.065 + 0.015 * (k % 3)), ol(k % 2 ? a : b));
+        }
+    }
 }
 
+void shell(Canvas& c, double x, double y, double s, Rgb col) {
+    Canvas::Group g(c);
+    c.pie(x, y + s * 0.2, s * 0.4, 180, 360, ol(col));
+    c.line(x, y + s * 0.2, x, y - s * 0.1, c.cell() * 0.9, kHole);
+}
+
+void starfish(Canvas& c, double x, double y, double s) {
+    Canvas::Group g(c);
+    for (int i = 0; i < 5; ++i) {
+        const double a = (i * 72 - 90) * M_PI / 180;
+        c.line(x, y, x + std::cos(a) * s * 0.42, y + std::sin(a) * s * 0.42, std::max(s * 0.16, c.cell()), orange);
+    }
+}
+
+void fish(Canvas& c, double x, double y, double s, Rgb col, int facing) {
+    Canvas::Group g(c);
+    c.ellipse(x, y, s * 0.34, s * 0.2, ol(col));
+    c.poly({{x - facing * s * 0.3, y}, {x - facing * s * 0.5, y - s * 0.2}, {x - facing * s * 0.5, y + s * 0.2}}, ol(col));
+    c.circle(x + facing * s * 0.16, y - s * 0.04, c.cell() * 0.55, eye);
+}
+
+void loaf(Canvas& c, double x, double y, double w, double h, Rgb col = bread) {
+    Canvas::Group g(c);
+    c.ellipse(x, y, w / 2, h / 2, col);
+    for (int i = -1; i <= 1; ++i)
+        c.line(x + i * w * 0.26 - w * 0.05, y - h * 0.28, x + i * w * 0.26 + w * 0.05, y + h * 0.05, c.cell() * 0.9, kHole);
+}
+
+void croissant(Canvas& c, double x, double y, double r) {
+    Canvas::Group g(c);
+    c.arcBand(x, y + r * 0.7, r * 0.4, r, 195, 345, 0xE0A24E);
+    c.line(x, y - r * 0.3 + r * 0.05, x, y + r * 0.1, c.cell() * 0.9, kHole);
+}
+
+void baguette(Canvas& c, double x, double y, double len, double angle) {
+    Canvas::Group g(c);
+    c.ellipse(x, y, len / 2, len * 0.15, 0xE2B06A, angle);
+    const double a = angle * M_PI / 180;
+    for (int i = -1; i <= 1; ++i) {
+        const double cx = x + std::cos(a) * i * len * 0.25, cy = y + std::sin(a) * i * len * 0.25;
+        c.line(cx - 1, cy - 0.8, cx + 1, cy + 0.8, c.cell() * 0.9, kHole);
+    }
+}
+
+// The bakery in the morning: fresh bread in the window, the baker waving.
+void bakery(Canvas& c) {
+    const double u = c.cell();
+    // Sky strip: the sun, the sign and the chimney's smoke.
+    sunDisc(c, 9, 8, 4.5, sun, 10);
+    cloud(c, 15, 6, 12, skyDeep);
+    c.rect(84, 2, 8, 12, ol(redDark));
+    for (int i = 0; i < 2; ++i) c.circle(79 - i * 6, 6 - i * 1.5, 3.2 - i * 0.4, paper(stoneDark));
+    c.roundRect(28, 1, 44, 12, 3, ol(woodDark));
+    c.roundRect(30.5, 3.5, 39, 7, 2, kHole);
+    loaf(c, 38, 7, 11, 5);
+    c.circle(50, 7, 3, 0xE0B070);
+    croissant(c, 61, 6.5, 4.5);
+    // Awning across the front: red and open stripes with a scalloped edge.
+    {
+        Canvas::Group g(c);
+        for (int i = 0; i < 12; ++i) c.rect(i * 8.34, 15, 8.34, 8, i % 2 ? paper(redDark) : ol(red));
+        for (int i = 0; i < 12; ++i) c.circle(4.17 + i * 8.34, 23, 4.17, i % 2 ? paper(redDark) : ol(red));
+    }
+    // The window: three shelves of bread behind the glass.
+    c.rect(2, 30, 56, 36, ol(woodDark));
+    c.rect(4, 32, 52, 32, paper(woodDark));
+    for (int s = 0; s < 2; ++s) c.rect(4, 43 + s * 11, 52, 1.8, woodDark);
+    loaf(c, 11, 38.5, 11, 7);
+    croissant(c, 24, 37, 6);
+    loaf(c, 36, 38.5, 10, 7, 0xC98440);
+    c.circle(48, 38.5, 4, 0xE0B070);
+    baguette(c, 13, 49.5, 16, -12);
+    c.circle(28, 49.5, 3.6, 0xD98F3E);
+    c.circle(36, 50, 3.2, 0xE0B070);
+    croissant(c, 48, 48.5, 5.5);
+    c.circle(9, 60, 3.2, 0xE0B070);
+    loaf(c, 21, 60, 11, 6.5);
+    c.circle(33, 60, 3.2, 0xD98F3E);
+    baguette(c, 46, 60, 15, 8);
+    // Door with the baker in it, and a menu board beside it.
+    c.roundRect(61, 30, 22, 48, 9, paper(woodDark));
+    c.rect(61, 42, 22, 1.8, woodDark);
+    {
+        Canvas::Group g(c);  // the fanlight over the door
+        for (int i = 0; i < 4; ++i) c.pie(72, 42, 9, 180 + i * 45 + 5, 225 + i * 45 - 5, wood);
+    }
+    c.line(72, 26, 72, 30, c.cell(), woodDark);
+    hamster(c, 72, 78, 26, {greyFur, 0}, Pose::Wave, -1);
+    {
+        Canvas::Group g(c);
+        c.roundRect(65.5, 45, 13, 5, 1.5, paper(stoneDark));
+        c.circle(68.5, 44, 3.2, paper(stoneDark));
+        c.circle(75.5, 44, 3.2, paper(stoneDark));
+    }
+    c.rect(86, 30, 13, 20, ol(0x3F5A4A));
+    for (int i = 0; i < 4; ++i) c.rect(88, 33 + i * 4, 9 - (i % 2) * 3, u * 0.9, kHole);
+    c.line(88, 50, 86, 58, u, woodDark);
+    c.line(97, 50, 99, 58, u, woodDark);
+    // Potted bay tree by the wall.
+    c.roundRect(86, 68, 12, 10, 2, ol(orange));
+    c.rect(91.3, 58, u, 10, trunk);
+    for (int i = 0; i < 3; ++i) c.circle(88 + i * 5, 61 - (i % 2) * 3, 3.2, ol(leaf));
+    // Bench of bread baskets under the window.
+    c.rect(2, 66, 56, 2.5, ol(wood));
+    for (int i = 0; i < 4; ++i) {
+        const double bx = 4 + i * 13.5;
+        {
+            Canvas::Group g(c);
+            c.roundRect(bx, 71.5, 11, 6.5, 2, ol(wood));
+            c.rect(bx + 2, 73.5, 7, u * 1.2, kHole);
+            c.rect(bx + 5, 73, u, 4, kHole);
+        }
+        c.circle(bx + 3.5, 70.5, 2.4, ol(i % 2 ? 0xD98F3E : 0xE0B070));
+        c.circle(bx + 7.5, 70, 2.4, ol(i % 2 ? 0xE0B070 : bread));
+    }
+    // The street: big worn cobbles.
+    int n = 0;
+    for (int r = 0; r < 3; ++r) {
+        double x = -4 + (r % 2) * 5;
+        while (x < 100) {
+            const double w = 9 + wobble(n, 3);
+            cobble(c, x, 81 + r * 6.5, w, 5.2);
+            x += w + 1.4;
+            ++n;
+        }
+    }
+    // Customers: one with a basket of loaves, one with a baguette.
+    hamster(c, 24, 99, 20, {fur, 0}, Pose::Stand, 1);
+    {
+        Canvas::Group g(c);
+        c.arcBand(37, 88, 3.2, 4.6, 180, 360, ol(woodDark));
+        c.roundRect(32, 88, 10, 7, 2, ol(wood));
+    }
+    loaf(c, 37, 87, 7, 3.5);
+    hamster(c, 52, 99, 17, {brownFur, yellow}, Pose::Stand, -1);
+    baguette(c, 45, 86, 12, -60);
+}
 
 void sunflowerHead(Canvas& c, double x, double y, double r) {
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * 30.0;
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * 36.0 + 8;
         const double rad = a * M_PI / 180;
-        c.ellipse(x + std::cos(rad) * r * 0.75, y + std::sin(rad) * r * 0.75, r * 0.42, r * 0.2, yellow, a);
+        c.ellipse(x + std::cos(rad) * r * 0.74, y + std::sin(rad) * r * 0.74, r * 0.36, r * 0.16, ol(yellow), a);
     }
-    c.circle(x, y, r * 0.5, woodDark);
-    c.circle(x - r * 0.15, y - r * 0.12, r * 0.12, kHole);
-    c.circle(x + r * 0.18, y + r * 0.1, r * 0.12, kHole);
+    Canvas::Group g(c);
+    c.circle(x, y, r * 0.46, ol(woodDark));
+    for (int i = 0; i < 3; ++i) c.circle(x + std::cos(i * 2.1) * r * 0.2, y + std::sin(i * 2.1) * r * 0.2, c.cell() * 0.55, kHole);
 }
 
-void sunflowerStem(Canvas& c, double x, double top, double bottom, double r) {
-    c.line(x, top, x, bottom, r * 0.18, grassDark);
-    c.ellipse(x - r * 0.45, top + (bottom - top) * 0.4, r * 0.5, r * 0.2, leaf, -25);
-    c.ellipse(x + r * 0.45, top + (bottom - top) * 0.6, r * 0.5, r * 0.2, leaf, 25);
+void bigLeaf(Canvas& c, double x, double y, double len, double angle, Rgb col = leaf) {
+    Canvas::Group g(c);
+    c.ellipse(x, y, len / 2, len * 0.22, ol(col), angle);
+    const double a = angle * M_PI / 180;
+    c.line(x - std::cos(a) * len * 0.3, y - std::sin(a) * len * 0.3, x + std::cos(a) * len * 0.3, y + std::sin(a) * len * 0.3,
+           c.cell() * 0.9, kHole);
 }
 
 // A sunflower field in high summer, taller than any hamster.
 void sunflowers(Canvas& c) {
-    sunDisc(c, 86, 11, 6, sun, 12);
-    cloud(c, 4, 10, 24, cloudy);
-    cloud(c, 42, 6, 20, cloudy);
-    // A red barn on the far hill.
-    c.ellipse(50, 46, 70, 14, grassDark);
-    c.rect(60, 24, 20, 18, red);
-    c.poly({{57, 25}, {70, 16}, {83, 25}}, redDark);
-    c.rect(66, 32, 8, 10, kHole);
-    c.line(66, 32, 74, 42, 1.0, white);
-    c.line(74, 32, 66, 42, 1.0, white);
-    // Back row, then a front row of bigger flowers.
-    const double back[][2] = {{8, 34}, {24, 30}, {40, 36}, {88, 34}};
-    for (const auto& b : back) sunflowerStem(c, b[0], b[1], 70, 7);
-    for (const auto& b : back) sunflowerHead(c, b[0], b[1], 7);
-    c.rect(0, 62, 100, 38, grass);
-    for (int i = 0; i < 14; ++i) c.poly({{i * 7.5, 63}, {i * 7.5 + 3.5, 57}, {i * 7.5 + 7, 63}}, grass);
-    const double front[][2] = {{14, 56}, {36, 52}, {62, 58}, {86, 54}};
-    for (const auto& f : front) sunflowerStem(c, f[0], f[1], 100, 10);
-    for (const auto& f : front) sunflowerHead(c, f[0], f[1], 10);
-    hamster(c, 49, 92, 20, {}, Pose::Wave, 1);
-    hamster(c, 74, 97, 14, {brownFur, belly, 0}, Pose::Sit, -1);
-    for (int i = 0; i < 6; ++i) c.rect(3 + i * 17, 93 - (i % 2) * 5, 2.2, 2.2, kHole);
-}
-
-void umbrella(Canvas& c, double x, double y, double r, Rgb col) {
-    c.pie(x, y, r, 180, 360, col);
-    for (int i = 0; i < 4; ++i) c.circle(x - r * 0.75 + i * r * 0.5, y, r * 0.25, kHole);
-    c.line(x, y - r, x, y + r * 0.9, 1.0, woodDark);
-}
-
-// A rainy morning at the bus stop; the rain is cut out of a grey sky.
-void busStop(Canvas& c) {
-    c.rect(0, 0, 100, 70, 0x9AA7B8);
-    for (int i = -6; i < 14; ++i)
-        for (int j = 0; j < 5; ++j) {
-            const double x = i * 8 + j * 3.5, y = j * 14 + (i % 3) * 3;
-            c.line(x, y, x - 2.5, y + 6, 1.4, kHole);
+    sunDisc(c, 89, 9, 5.5, sun, 10);
+    cloud(c, -2, 10, 19, skyDeep);
+    cloud(c, 26, 9, 20, skyDeep);
+    cloud(c, 44, 4, 14, skyDeep);
+    cloud(c, 64, 7, 14, skyDeep);
+    bird(c, 52, 5, 7, darkGrey);
+    bird(c, 50, 13, 5, darkGrey);
+    // The red barn on the far hill, between the flowers.
+    c.ellipse(60, 42, 32, 7, paper(grassDark));
+    c.rect(50, 24, 20, 17, ol(red));
+    c.poly({{48, 25}, {60, 15}, {72, 25}}, ol(redDark));
+    c.rect(55, 30, 10, 11, paper(redDark));
+    c.line(55, 30, 65, 41, c.cell(), redDark);
+    c.line(65, 30, 55, 41, c.cell(), redDark);
+    c.rect(58, 20.5, 4, 3, kHole);
+    c.rect(51.5, 27, 3, 3, kHole);
+    c.rect(66, 27, 3, 3, kHole);
+    // Three rows of flowers, the nearest the biggest.
+    const double rows[][3][3] = {
+        {{8, 24, 7.5}, {26, 18, 7.5}, {41, 29, 6.5}},
+        {{80, 27, 8}, {95, 19, 6}, {15, 51, 8.5}},
+        {{34, 50, 9}, {59, 56, 9}, {82, 52, 9}},
+    };
+    for (const auto& row : rows)
+        for (const auto& f : row) {
+            const double r = f[2];
+            c.rect(f[0] - c.cell() * 0.7, f[1], c.cell() * 1.4, 100 - f[1], ol(grassDark));
+            bigLeaf(c, f[0] - r * 0.7, f[1] + r * 1.8, r * 1.15, -28, f[2] > 8.5 ? leafDark : leaf);
+            bigLeaf(c, f[0] + r * 0.7, f[1] + r * 2.6, r * 1.15, 28, f[2] > 8.5 ? leafDark : leaf);
         }
-    // Town behind the rain.
-    c.rect(0, 30, 22, 40, 0x7D8797);
-    c.rect(70, 24, 30, 46, 0x7D8797);
-    for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < 3; ++i) c.rect(74 + i * 9, 28 + r * 12, 4, 5, lamp);
-    c.rect(4, 36, 5, 6, lamp);
-    c.rect(13, 36, 5, 6, lamp);
-    // Shelter.
-    c.rect(20, 34, 46, 5, roofGreen);
-    c.rect(22, 39, 3, 31, darkGrey);
-    c.rect(61, 39, 3, 31, darkGrey);
-    c.rect(25, 39, 36, 20, 0xBFD7E6);
-    c.rect(27, 57, 32, 3, wood);
-    // Bus-stop sign.
-    c.rect(80, 44, 2, 30, darkGrey);
-    c.circle(81, 42, 6, blue);
-    c.circle(81, 42, 4, kHole);
-    c.rect(79, 39, 4, 6, blue);
-    // Road with puddles.
-    c.rect(0, 70, 100, 30, darkGrey);
-    c.rect(0, 70, 100, 4, stone);
-    for (int i = 0; i < 5; ++i) c.rect(4 + i * 22, 86, 10, 2, yellow);
-    c.ellipse(14, 78, 7, 1.8, kHole);
-    c.ellipse(70, 80, 8, 2, kHole);
-    c.ellipse(40, 95, 9, 2, kHole);
-    hamster(c, 32, 70, 14, {fur, belly, yellow}, Pose::Stand, 1);
-    hamster(c, 50, 70, 13, {greyFur, belly, red}, Pose::Stand, -1);
-    umbrella(c, 32, 50, 9, yellow);
-    umbrella(c, 51, 46, 8, red);
-    hamster(c, 92, 70, 12, {whiteFur, belly, blue}, Pose::Stand, -1);
-    umbrella(c, 92, 52, 7, purple);
+    for (const auto& row : rows)
+        for (const auto& f : row) sunflowerHead(c, f[0], f[1], f[2]);
+    // Young flowers and leaves along the bottom.
+    for (int i = 0; i < 8; ++i) {
+        const double x = 4 + i * 13 + wobble(i, 4);
+        bigLeaf(c, x - 3, 92 + wobble(i + 1, 3), 9, -20 - wobble(i, 20), i % 2 ? leaf : grass);
+        bigLeaf(c, x + 3, 95 + wobble(i + 4, 3), 8, 25 + wobble(i, 20), leafDark);
+    }
+    for (int i = 0; i < 4; ++i) c.circle(10 + i * 27, 82 + wobble(i, 4), 3, ol(yellow));
+    sunflowerHead(c, 70, 70, 5.5);
+    sunflowerHead(c, 20, 33, 5);
+    bigLeaf(c, 18, 80, 8, -30, leaf);
+    bigLeaf(c, 82, 80, 8, 30, leaf);
+    bigLeaf(c, 94, 32, 8, 30, leaf);
+    hamster(c, 48, 97, 22, {fur, 0}, Pose::Wave, 1);
+    hamster(c, 72, 99, 15, {brownFur, 0}, Pose::Sit, -1);
+    hamster(c, 24, 99, 14, {whiteFur, red}, Pose::Stand, 1);
+}
+
+void umbrella(Canvas& c, double x, double y, double r, Rgb a, Rgb b) {
+    {
+        Canvas::Group g(c);
+        for (int i = 0; i < 4; ++i) c.pie(x, y, r, 180 + i * 45, 225 + i * 45, i % 2 ? ol(b) : ol(a));
+        for (int i = 0; i < 4; ++i) c.circle(x - r * 0.75 + i * r * 0.5, y + r * 0.05, r * 0.25, kHole);
+    }
+    c.line(x, y - r - 1, x, y + r * 0.9, c.cell(), woodDark);
+}
+
+void raindrop(Canvas& c, double x, double y, double len) { c.line(x, y, x - len * 0.3, y + len, c.cell(), skyDeep); }
+
+// A rainy morning at the bus stop; the bus pulls in through the rain.
+void busStop(Canvas& c) {
+    const double u = c.cell();
+    // Rain clouds and rain.
+    {
+        Canvas::Group g(c);
+        const double puffs[][3] = {{6, 6, 6}, {18, 10, 7}, {31, 5, 6}, {46, 11, 7}, {60, 5, 6}, {74, 10, 7}, {90, 6, 7}};
+        for (const auto& p : puffs) c.circle(p[0], p[1], p[2], ol(0xA9B3C2));
+    }
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 14; ++i) raindrop(c, 3 + i * 7.2 + (r % 2) * 3.6 + wobble(i + r * 5, 3), 19.5 + r * 6 + wobble(i * 3 + r, 2), 4.5);
+    // Flats behind, with lit windows.
+    c.rect(2, 18, 22, 62, paper(stoneDark));
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 2; ++i) c.rect(5 + i * 10, 22 + r * 11, 6, 6, ol(r % 2 == i ? lamp : sky));
+    // The shelter: roof, glass panels, bench.
+    c.rect(20, 32, 44, 5, ol(roofGreen));
+    c.rect(22, 37, 2.5, 43, ol(darkGrey));
+    c.rect(60, 37, 2.5, 43, ol(darkGrey));
+    c.rect(25, 40, 34, 16, paper(skyDeep));
+    c.rect(40.5, 40, u, 16, skyDeep);
+    c.rect(26, 62, 32, 3, ol(wood));
+    c.rect(37, 41, 10, 12, ol(yellow));
+    for (int i = 0; i < 3; ++i) c.rect(39, 44 + i * 3, 6, u * 0.9, kHole);
+    c.rect(28, 65, u * 1.5, 6, woodDark);
+    c.rect(54, 65, u * 1.5, 6, woodDark);
+    // Two waiting under umbrellas.
+    hamster(c, 33, 80, 16, {fur, yellow}, Pose::Stand, 1);
+    umbrella(c, 33, 50, 10, yellow, orange);
+    hamster(c, 50, 80, 15, {greyFur, red}, Pose::Stand, -1);
+    umbrella(c, 51, 46, 9, red, pink);
+    // A street lamp and the stop's sign.
+    c.rect(29.4, 16, u, 16, ol(darkGrey));
+    c.roundRect(26, 13, 8, 4, 1.5, ol(lamp));
+    c.rect(55.4, 14, u * 1.2, 18, ol(darkGrey));
+    c.circle(56, 16, 5, ol(blue));
+    c.circle(56, 16, 2.6, kHole);
+    // The double-decker bus arrives on the right.
+    {
+        Canvas::Group g(c);
+        c.roundRect(66, 18, 40, 54, 5, ol(0x3E9C8A));
+        c.rect(66, 60, 40, 2, yellow);
+        c.rect(66, 31.5, 40, 1.3, yellow);
+        for (double wx : {76.0, 97.0}) c.circle(wx, 72, 6.5, kHole);
+    }
+    for (int i = 0; i < 3; ++i) c.roundRect(69 + i * 11, 20.5, 9, 9.5, 2, paper(0x2E6E62));
+    for (int i = 0; i < 3; ++i) c.roundRect(69 + i * 11, 34.5, 9, 12, 2, paper(0x2E6E62));
+    c.rect(69, 49, 10, 21, paper(0x2E6E62));
+    c.rect(73.6, 49, u, 21, 0x2E6E62);
+    for (int i = 0; i < 2; ++i) c.roundRect(81 + i * 10, 49, 8, 8, 2, paper(0x2E6E62));
+    c.rect(100 - 4, 64, 3, 3, kHole);
+    for (double wx : {76.0, 97.0}) {
+        Canvas::Group g(c);
+        c.circle(wx, 73, 5, ol(darkGrey));
+        c.circle(wx, 73, 2.4, kHole);
+        c.circle(wx, 73, 1, stone);
+    }
+    c.rect(64, 38, 2, 8, darkGrey);
+    // Kerb, road with a crossing and puddles.
+    c.rect(0, 80, 100, 3, ol(stone));
+    {
+        Canvas::Group g(c);
+        c.rect(0, 83, 100, 17, ol(darkGrey));
+        for (int i = 0; i < 5; ++i) c.rect(22 + i * 8, 85, 4, 13, kHole);
+        c.rect(66, 90.5, 9, 2.5, kHole);
+        c.rect(86, 90.5, 9, 2.5, kHole);
+        c.ellipse(9, 92, 8, 4, kHole);
+        c.ellipse(80, 96.5, 10, 3, kHole);
+    }
+    c.line(4, 92, 11, 92, u, skyDeep);
+    c.line(74, 96.5, 84, 96.5, u, skyDeep);
+    hamster(c, 10, 82, 14, {whiteFur, blue}, Pose::Wave, 1);
+    umbrella(c, 10, 63, 8, purple, blue);
 }
 
 // The wheel park: the town's biggest hamster wheel, a slide and a seesaw.
 void wheelPark(Canvas& c) {
-    cloud(c, 2, 12, 26, cloudy);
-    cloud(c, 70, 8, 24, cloudy);
-    sunDisc(c, 50, 10, 5, sun, 10);
-    roundTree(c, 10, 76, 50);
-    roundTree(c, 90, 76, 46, leaf, grassDark);
-    c.rect(0, 72, 100, 28, grass);
-    c.ellipse(30, 73, 40, 6, grass);
+    sunDisc(c, 50, 9, 5, sun, 10);
+    cloud(c, 20, 8, 20, skyDeep);
+    cloud(c, 64, 6, 20, skyDeep);
+    cloud(c, 84, 16, 14, skyDeep);
+    roundTree(c, 12, 72, 52);
+    roundTree(c, 88, 70, 48, grassDark);
     // The wheel on its stand.
-    const double cx = 50, cy = 46, r = 24;
-    c.poly({{cx - 4, cy}, {cx + 4, cy}, {cx + 16, 82}, {cx - 16, 82}}, woodDark);
-    c.circle(cx, cy, r, blue);
-    c.circle(cx, cy, r - 3, kHole);
+    const double cx = 50, cy = 46, r = 26;
+    c.poly({{cx - 4, cy}, {cx + 4, cy}, {cx + 18, 84}, {cx - 18, 84}}, ol(woodDark));
+    c.poly({{cx - 2, cy + 10}, {cx + 2, cy + 10}, {cx + 11, 84}, {cx - 11, 84}}, kHole);
+    c.circle(cx, cy, r, ol(blue));
+    c.circle(cx, cy, r - 4, kHole);
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
-        c.line(cx, cy, cx + std::cos(a) * (r - 2), cy + std::sin(a) * (r - 2), 1.6, stone);
+        const double a = i * M_PI / 4 + 0.2;
+        c.line(cx, cy, cx + std::cos(a) * (r - 3), cy + std::sin(a) * (r - 3), 1.8, ol(stone));
     }
-    c.circle(cx, cy, 3, yellow);
-    hamster(c, cx + 2, cy + r - 3, 18, {}, Pose::Wave, 1);
+    c.circle(cx, cy, 4, ol(yellow));
+    hamster(c, cx + 3, cy + r - 4, 20, {fur, red}, Pose::Wave, 1);
     // Slide and seesaw.
-    c.rect(78, 64, 2, 20, red);
-    c.rect(86, 64, 2, 20, red);
-    c.poly({{76, 64}, {90, 64}, {99, 88}, {95, 90}}, yellow);
-    c.rect(8, 84, 28, 2.5, wood);
-    c.poly({{19, 92}, {22, 86}, {25, 92}}, woodDark);
-    hamster(c, 12, 84, 11, {greyFur, belly, 0}, Pose::Sit, 1);
-    for (int i = 0; i < 7; ++i) flower(c, 6 + i * 15, 95, 3, i % 2 ? pink : white, yellow);
+    c.rect(78, 60, 2.5, 26, ol(red));
+    c.rect(86, 60, 2.5, 26, ol(red));
+    for (int i = 0; i < 4; ++i) c.rect(78, 64 + i * 6, 10, 1.6, red);
+    c.poly({{76, 60}, {90, 60}, {100, 84}, {95, 88}}, ol(yellow));
+    {
+        Canvas::Group g(c);
+        c.rect(2, 60, 6, 6, ol(wood));
+        c.poly({{0, 61}, {5, 56}, {10, 61}}, ol(red));
+        c.circle(5, 63, 1.2, kHole);
+    }
+    c.rect(4, 84, 34, 3, ol(wood));
+    c.poly({{18, 94}, {21, 87}, {24, 94}}, ol(woodDark));
+    hamster(c, 9, 84, 13, {greyFur, 0}, Pose::Sit, 1);
+    hamster(c, 32, 84, 11, {brownFur, 0}, Pose::Sit, -1);
+    for (int i = 0; i < 7; ++i) flower(c, 6 + i * 15 + wobble(i, 3), 95, 3.2, i % 2 ? pink : orange, yellow);
+    for (double bx : {-4.0, 60.0}) {
+        Canvas::Group g(c);
+        c.circle(bx + 4, 80, 5, ol(leaf));
+        c.circle(bx + 10, 78, 6, ol(leaf));
+        c.circle(bx + 16, 81, 4.5, ol(leaf));
+    }
+    for (int i = 0; i < 7; ++i) tuft(c, 13 + i * 15, 99, 4, grassDark);
 }
 
 void shirt(Canvas& c, double x, double y, double w, Rgb col) {
-    c.poly({{x, y}, {x + w, y}, {x + w * 1.3, y + w * 0.35}, {x + w * 1.05, y + w * 0.5}, {x + w * 0.95, y + w * 0.35},
-            {x + w * 0.95, y + w * 1.1}, {x + w * 0.05, y + w * 1.1}, {x + w * 0.05, y + w * 0.35}, {x - w * 0.05, y + w * 0.5},
-            {x - w * 0.3, y + w * 0.35}}, col);
-    c.poly({{x + w * 0.35, y}, {x + w * 0.5, y + w * 0.15}, {x + w * 0.65, y}}, kHole);
+    Canvas::Group g(c);
+    c.poly({{x, y}, {x + w, y}, {x + w * 1.3, y + w * 0.35}, {x + w * 1.05, y + w * 0.55}, {x + w * 0.95, y + w * 0.4},
+            {x + w * 0.95, y + w * 1.1}, {x + w * 0.05, y + w * 1.1}, {x + w * 0.05, y + w * 0.4}, {x - w * 0.05, y + w * 0.55},
+            {x - w * 0.3, y + w * 0.35}},
+           ol(col));
+    c.poly({{x + w * 0.32, y}, {x + w * 0.5, y + w * 0.2}, {x + w * 0.68, y}}, kHole);
 }
 
-// Laundry day: a sunny line of sheets, shirts and socks.
+void peg(Canvas& c, double x, double y) { c.rect(x - 0.6, y - 1.5, 1.4, 3, woodDark); }
+
+// A line of washing between the house and a pole: `pts` sag in a curve.
+void washLine(Canvas& c, double x0, double x1, double y, double sag) {
+    std::vector<Pt> rope;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        rope.push_back({x0 + (x1 - x0) * t, y + sag * 4 * t * (1 - t)});
+    }
+    c.polyline(rope, c.cell(), woodDark);
+}
+
+double sagAt(double x0, double x1, double y, double sag, double x) {
+    const double t = (x - x0) / (x1 - x0);
+    return y + sag * 4 * t * (1 - t);
+}
+
+void sock(Canvas& c, double x, double y, double s, Rgb col, int facing) {
+    c.poly({{x, y}, {x + s * 0.4, y}, {x + s * 0.4, y + s * 0.7}, {x + s * 0.4 + facing * s * 0.35, y + s * 0.85},
+            {x + s * 0.3 + facing * s * 0.35, y + s * 1.05}, {x, y + s * 0.9}},
+           ol(col));
+}
+
+// Laundry day: two long lines of washing in the sunshine.
 void laundry(Canvas& c) {
-    sunDisc(c, 90, 10, 6, sun, 12);
-    cloud(c, 50, 8, 22, cloudy);
-    house(c, 0, 78, 32, 70, 0xF0C7A0, roofBlue);
-    c.rect(4, 58, 8, 6, kHole);
-    c.rect(0, 72, 100, 28, grass);
-    c.line(30, 30, 100, 26, 0.7, woodDark);
-    c.rect(96, 24, 3, 54, woodDark);
-    // Sheets and clothes on the line.
-    c.rect(36, 30, 16, 24, 0xF6B7C3);
-    for (int i = 0; i < 4; ++i) c.rect(38 + i * 4, 34, 1.6, 16, kHole);
-    shirt(c, 56, 29.5, 10, blue);
-    c.rect(72, 29, 14, 20, yellow);
-    c.circle(79, 39, 4, kHole);
-    c.circle(79, 39, 2, orange);
-    c.poly({{88, 28}, {92, 28}, {92, 36}, {95, 38}, {94, 41}, {88, 38}}, red);
-    // Basket and helpers.
-    c.roundRect(40, 78, 18, 10, 3, wood);
-    for (int i = 0; i < 4; ++i) c.rect(42 + i * 4, 80, 1.5, 6, woodDark);
-    c.rect(41, 74, 16, 4, 0xF6B7C3);
-    hamster(c, 66, 94, 22, {fur, belly, 0}, Pose::Wave, -1);
-    hamster(c, 26, 94, 14, {whiteFur, belly, roofGreen}, Pose::Sit, 1);
-    c.rect(0, 90, 100, 10, grassDark);
-    for (int i = 0; i < 10; ++i) c.circle(5 + i * 10, 95, 1.6, kHole);
+    const double u = c.cell();
+    sunDisc(c, 91, 7, 4.5, sun, 10);
+    cloud(c, 24, 4, 13, skyDeep);
+    cloud(c, 40, 5, 12, skyDeep);
+    cloud(c, 64, 3, 13, skyDeep);
+    bird(c, 56, 6, 7, darkGrey);
+    // The house the lines start from.
+    // A timbered house: open plaster between dark beams.
+    c.rect(0, 30, 24, 48, paper(woodDark));
+    {
+        Canvas::Group g(c);
+        for (double bx : {0.0, 11.5, 22.5}) c.rect(bx, 30, 1.5, 48, woodDark);
+        for (double by : {30.0, 48.0, 64.0}) c.rect(0, by, 24, 1.5, woodDark);
+        c.line(1, 48, 11, 31, 1.3, woodDark);
+        c.line(13, 31, 23, 48, 1.3, woodDark);
+    }
+    for (int r = 0; r < 2; ++r) {
+        c.rect(3.5, 35 + r * 16, 6, 8, ol(sky));
+        c.rect(6, 35 + r * 16, u, 8, woodDark);
+    }
+    c.rect(14, 51, 6, 8, ol(sky));
+    c.roundRect(13.5, 64, 8, 14, 3, ol(red));
+    c.rect(15.5, 67, 4, 4, kHole);
+    {
+        Canvas::Group g(c);
+        c.poly({{-4, 31}, {10, 2}, {28, 31}}, ol(roofBlue));
+        for (int r = 1; r < 4; ++r) c.line(10 - r * 3.6, 2 + r * 7.2, 10 + r * 4.4, 2 + r * 7.2, u * 0.9, kHole);
+        c.circle(10, 17, 3, kHole);
+    }
+    for (int i = 0; i < 3; ++i) flower(c, 4 + i * 3, 67 + i * 3, 2, i % 2 ? red : pink, yellow);
+    c.rect(96, 14, 3, 66, ol(woodDark));
+    c.rect(60, 40, 3, 40, ol(woodDark));
+    // The upper line: a sheet, shirts, a towel, a dress and socks.
+    const double a0 = 24, a1 = 97, ay = 13, as = 5;
+    washLine(c, a0, a1, ay, as);
+    auto on = [&](double x) { return sagAt(a0, a1, ay, as, x); };
+    {
+        Canvas::Group g(c);
+        c.rect(27, on(27), 15, 21, ol(0xF6B7C3));
+        for (int i = 0; i < 3; ++i) c.rect(29.5 + i * 4.2, on(27) + 3, u * 1.3, 18, kHole);
+    }
+    shirt(c, 47, on(50), 10, blue);
+    {
+        Canvas::Group g(c);
+        c.rect(64, on(64), 12, 18, ol(yellow));
+        c.circle(70, on(64) + 9, 3.6, kHole);
+        c.circle(70, on(64) + 9, 1.7, orange);
+    }
+    {
+        Canvas::Group g(c);
+        c.poly({{79, on(79)}, {87, on(87)}, {86, on(87) + 6}, {90, on(87) + 20}, {76, on(79) + 20}, {80, on(79) + 6}}, ol(red));
+        for (int i = 0; i < 3; ++i) c.circle(79.5 + i * 4, on(83) + 12 + (i % 2) * 3, u * 0.7, kHole);
+    }
+    sock(c, 91.5, on(92), 8, roofGreen, 1);
+    for (double x : {28.0, 41.0, 48.0, 57.0, 65.0, 75.0, 80.0, 86.0, 93.0}) peg(c, x, on(x));
+    // The lower line: trousers, a pillow slip, a small shirt, towels.
+    const double b0 = 24, b1 = 97, by = 37, bs = 4;
+    washLine(c, b0, b1, by, bs);
+    auto onB = [&](double x) { return sagAt(b0, b1, by, bs, x); };
+    {
+        Canvas::Group g(c);
+        c.poly({{28, onB(28)}, {40, onB(40)}, {41, onB(40) + 22}, {36, onB(40) + 22}, {34, onB(34) + 7}, {32, onB(28) + 22},
+                {27, onB(28) + 22}},
+               ol(purple));
+        c.rect(28, onB(28) + 2, 12, u, kHole);
+    }
+    c.rect(45, onB(45), 12, 12, paper(0x6FA8C9));
+    c.rect(47, onB(45) + 3, 8, u, 0x6FA8C9);
+    {
+        Canvas::Group g(c);  // a long summer dress
+        c.poly({{64, onB(64)}, {74, onB(74)}, {73, onB(74) + 7}, {77, onB(74) + 24}, {61, onB(64) + 24}, {65, onB(64) + 7}}, ol(orange));
+        for (int i = 0; i < 3; ++i) c.rect(63 + i * 4.5, onB(70) + 16, 2, 2, kHole);
+    }
+    {
+        Canvas::Group g(c);
+        c.rect(83, onB(83), 10, 22, ol(0x6FA8C9));
+        for (int i = 0; i < 4; ++i) c.rect(83, onB(83) + 4 + i * 4.5, 10, u * 1.2, kHole);
+    }
+    sock(c, 77, onB(77), 7, red, -1);
+    for (double x : {29.0, 39.0, 46.0, 56.0, 65.0, 73.0, 77.0, 84.0, 92.0}) peg(c, x, onB(x));
+    // The basket, the helpers and the garden.
+    {
+        Canvas::Group g(c);
+        c.roundRect(32, 80, 22, 10, 3, ol(wood));
+        for (int i = 0; i < 4; ++i) c.rect(35.5 + i * 4.6, 82.5, u * 1.6, 5, kHole);
+        c.rect(34, 85, 18, u, kHole);
+    }
+    c.ellipse(43, 80, 10, 3, ol(0xF6B7C3));
+    c.rect(36, 76, 8, 4, ol(0x6FA8C9));
+    hamster(c, 72, 97, 26, {fur, 0}, Pose::Wave, -1);
+    hamster(c, 18, 97, 17, {whiteFur, roofGreen}, Pose::Sit, 1);
+    for (int i = 0; i < 9; ++i) tuft(c, 4 + i * 11 + wobble(i, 3), 99.5, 4.5, grassDark);
+    for (int i = 0; i < 4; ++i) bloom(c, 6 + i * 24 + wobble(i, 4), 93, 8, i % 2 ? purple : red);
+    for (int i = 0; i < 3; ++i) cobble(c, 22 + i * 14, 94, 9, 4.5);
+    flower(c, 91, 88, 3.4, yellow, orange);
+    flower(c, 52, 94, 3, pink, yellow);
+    flower(c, 4, 88, 3, red, yellow);
 }
 
 // A day at the seaside: waves, a striped parasol and a sand castle.
 void seaside(Canvas& c) {
-    sunDisc(c, 14, 12, 7, sun, 12);
-    cloud(c, 56, 8, 24, cloudy);
-    for (int i = 0; i < 3; ++i) {  // gulls
-        const double x = 34 + i * 10, y = 16 + (i % 2) * 5;
-        c.polyline({{x - 3, y - 1}, {x, y + 1}, {x + 3, y - 1}}, 1.1, darkGrey);
+    const double u = c.cell();
+    sunDisc(c, 11, 10, 6.5, sun, 12);
+    cloud(c, 24, 5, 14, skyDeep);
+    cloud(c, 62, 4, 13, skyDeep);
+    cloud(c, 36, 15, 12, skyDeep);
+    for (int i = 0; i < 3; ++i) bird(c, 42 + i * 9, 10 + (i % 2) * 5, 7, darkGrey);
+    bird(c, 76, 16, 6, darkGrey);
+    bird(c, 26, 19, 6, darkGrey);
+    // A lighthouse on its rock, a boat on the horizon.
+    {
+        Canvas::Group g(c);
+        c.poly({{86, 8}, {94, 8}, {96, 30}, {84, 30}}, ol(white));
+        for (int i = 0; i < 2; ++i) c.poly({{85.4 - i * 0.6, 13 + i * 8.0}, {94.6 + i * 0.6, 13 + i * 8.0}, {95.1 + i * 0.6, 17 + i * 8.0}, {84.9 - i * 0.6, 17 + i * 8.0}}, red);
+        c.rect(86, 3, 8, 5, ol(yellow));
+        c.poly({{85, 3}, {90, -1}, {95, 3}}, ol(red));
     }
-    c.rect(0, 30, 100, 34, water);
-    c.rect(0, 30, 100, 4, waterDeep);
-    for (int r = 0; r < 4; ++r)
-        for (int i = 0; i < 7; ++i) c.arcBand(i * 16 + (r % 2) * 8, 40 + r * 7, 2.5, 3.8, 200, 340, kHole);
-    c.poly({{68, 30}, {76, 16}, {78, 30}}, white);  // a sail
-    c.rect(64, 30, 18, 3, red);
-    c.rect(0, 62, 100, 38, sand);
-    for (int i = 0; i < 12; ++i) c.arcBand(i * 9, 64, 3, 4.5, 0, 180, water);
-    // Parasol.
-    c.line(30, 46, 34, 88, 1.4, woodDark);
-    for (int i = 0; i < 6; ++i) c.pie(30, 50, 18, 180 + i * 30, 210 + i * 30, i % 2 ? white : red);
-    // Sand castle.
-    c.rect(58, 74, 24, 16, 0xD9B372);
-    c.rect(62, 66, 16, 8, 0xD9B372);
-    for (int i = 0; i < 4; ++i) c.rect(58 + i * 7, 71, 3.5, 3, 0xD9B372);
-    c.roundRect(67, 81, 6, 9, 3, kHole);
-    c.line(70, 66, 70, 58, 0.8, woodDark);
-    c.poly({{70, 58}, {76, 60}, {70, 62}}, red);
-    hamster(c, 44, 94, 18, {fur, belly, 0}, Pose::Wave, 1);
-    hamster(c, 90, 96, 13, {greyFur, belly, 0}, Pose::Sit, -1);
-    c.roundRect(10, 84, 9, 9, 2, blue);  // bucket
-    c.arcBand(14.5, 84, 3.5, 4.5, 180, 360, darkGrey);
-    for (int i = 0; i < 5; ++i) c.circle(22 + i * 17, 97, 1.8, pink);
+    c.ellipse(90, 31, 11, 3, ol(stoneDark));
+    c.poly({{56, 28}, {56, 14}, {66, 28}}, ol(white));
+    c.poly({{54, 28}, {55, 17}, {48, 28}}, ol(red));
+    c.poly({{46, 29}, {68, 29}, {64, 33}, {50, 33}}, ol(woodDark));
+    // Sea: rows of waves with open troughs.
+    for (int r = 0; r < 7; ++r) {
+        Canvas::Group g(c);
+        for (int i = -1; i < 9; ++i) {
+            const double x = i * 12 + (r % 2) * 6 + wobble(i + r, 2), y = 24 + r * 5.4;
+            c.arcBand(x, y + 3, 2.5, 5.4, 190, 350, ol(r < 2 ? waterDeep : water));
+        }
+    }
+    // Beach: parasol, towel, castle, bucket and spade, a ball.
+    c.line(30, 48, 34, 92, 1.6, ol(woodDark));
+    {
+        Canvas::Group g(c);
+        for (int i = 0; i < 6; ++i) c.pie(30, 54, 20, 180 + i * 30, 210 + i * 30, i % 2 ? paper(redDark) : ol(red));
+    }
+    {
+        Canvas::Group g(c);
+        c.poly({{4, 76}, {34, 72}, {38, 84}, {8, 88}}, ol(blue));
+        for (int i = 0; i < 3; ++i)
+            c.poly({{10 + i * 9.0, 75.2 - i * 1.2}, {14 + i * 9.0, 74.7 - i * 1.2}, {18 + i * 9.0, 86.3 - i * 1.2}, {14 + i * 9.0, 86.8 - i * 1.2}}, white);
+    }
+    {
+        Canvas::Group g(c);
+        c.rect(58, 70, 28, 20, paper(0xA87A38));
+        c.rect(63, 61, 18, 9, ol(sand));
+        for (int i = 0; i < 4; ++i) c.rect(58 + i * 8, 66, 4, 4, ol(sand));
+        for (int i = 0; i < 3; ++i) c.rect(63 + i * 6.8, 58, 3.4, 3, ol(sand));
+        c.roundRect(69, 79, 6, 11, 3, kHole);
+        c.rect(61, 73, 4, 4, kHole);
+        c.rect(79, 73, 4, 4, kHole);
+        c.rect(70, 64, 4, 3, kHole);
+    }
+    c.line(72, 58, 72, 49, u, woodDark);
+    c.poly({{72, 49}, {79, 51.5}, {72, 54}}, ol(red));
+    hamster(c, 46, 95, 22, {fur, 0}, Pose::Wave, 1);
+    hamster(c, 92, 97, 15, {greyFur, 0}, Pose::Sit, -1);
+    {
+        Canvas::Group g(c);
+        c.poly({{6, 89}, {17, 89}, {15, 99}, {8, 99}}, ol(yellow));
+        c.arcBand(11.5, 89, 4.4, 5.5, 180, 360, darkGrey);
+    }
+    c.line(20, 98, 24, 86, 1.4, ol(red));
+    c.ellipse(25, 85, 2.2, 1.4, ol(red), -70);
+    {
+        Canvas::Group g(c);
+        c.circle(94, 66, 5, ol(white));
+        c.pie(94, 66, 5, 0, 60, blue);
+        c.pie(94, 66, 5, 120, 180, red);
+        c.pie(94, 66, 5, 240, 300, yellow);
+    }
+    starfish(c, 62, 96, 7);
+    {
+        Canvas::Group g(c);  // a towel spread out at the bottom
+        c.rect(68, 92, 32, 10, ol(orange));
+        for (int i = 0; i < 3; ++i) c.rect(72 + i * 9, 92, 4, 10, kHole);
+    }
+    {
+        Canvas::Group g(c);  // a deck chair in the shade
+        c.poly({{36, 58}, {42, 58}, {50, 70}, {44, 70}}, ol(roofGreen));
+        c.line(38, 58, 38, 70, u, woodDark);
+        c.line(40, 64, 36, 70, u, woodDark);
+        c.line(45, 66, 45, 60, u * 0.9, kHole);
+    }
+    {
+        Canvas::Group g(c);  // a cool box
+        c.roundRect(22, 60, 10, 7, 1.5, ol(0x6FA8C9));
+        c.rect(22, 62, 10, u, white);
+    }
+    for (int i = 0; i < 6; ++i) c.arcBand(4 + i * 17 + wobble(i, 4), 101, 4, 5, 200, 340, 0xC89A50);
+    {
+        Canvas::Group g(c);  // a spade by the castle
+        c.line(88, 98, 92, 84, 1.2, woodDark);
+        c.ellipse(92.5, 83, 2, 3, ol(blue), 15);
+    }
+    shell(c, 78, 97, 5, pink);
+    // A crab by the water.
+    {
+        Canvas::Group g(c);
+        c.ellipse(12, 66, 4, 2.6, ol(red));
+        c.circle(7, 63, 1.6, ol(red));
+        c.circle(17, 63, 1.6, ol(red));
+        for (int i = -1; i <= 1; i += 2) c.line(12 + i * 3, 68, 12 + i * 5, 70, u, redDark);
+    }
 }
 
-
-// A night sky full of stars, cut out of whatever was painted there: small
-// dots and a few twinkling crosses, so every piece of the sky has something
-// to solve. The spacing follows the picture's cell size.
-void starfield(Canvas& c, double y0, double y1, unsigned seed) {
-    const double u = c.cell();
-    unsigned r = seed;
-    auto next = [&r] { return (r = r * 1103515245u + 12345u) >> 8; };
-    for (double y = y0 + u; y < y1 - u; y += 3.1 * u)
-        for (double x = u; x < 100 - u; x += 3.7 * u) {
-            const double jx = x + double(next() % 100) / 100.0 * 2.2 * u, jy = y + double(next() % 100) / 100.0 * 1.6 * u;
-            const unsigned kind = next() % 9;
-            if (kind < 4) {
-                c.rect(jx, jy, u, u, kHole);
-            } else if (kind == 4) {
-                c.rect(jx - u, jy, 3 * u, u, kHole);
-                c.rect(jx, jy - u, u, 3 * u, kHole);
-            }
+// A row of books on a shelf from x0 to x1 standing on `base`: groups of
+// books with gaps, now and then one leaning or a small ornament.
+void bookRow(Canvas& c, double x0, double x1, double base, double maxH, int seed) {
+    const Rgb cols[] = {red, blue, roofGreen, yellow, purple, orange, 0x6FA8C9, redDark};
+    double x = x0 + 0.5;
+    int b = seed;
+    while (x < x1 - 2.4) {
+        const int group = 3 + (b * 7) % 3;
+        for (int i = 0; i < group && x < x1 - 2.4; ++i, ++b) {
+            const double w = 2.3 + (b * 5 % 3) * 0.5, h = maxH * (0.68 + ((b * 3) % 4) * 0.09);
+            Canvas::Group g(c);
+            c.rect(x, base - h, w, h, ol(cols[(b * 3 + seed) % 8]));
+            c.rect(x, base - h * 0.8, w, c.cell() * 0.9, yellow);
+            x += w + 0.2;
         }
+        x += 2.2 + (b % 3) * 1.2;
+        if (b % 4 == 1 && x < x1 - 6) {  // a book leaning into the gap
+            c.poly({{x - 1.5, base}, {x + 1.2, base}, {x + 5, base - maxH * 0.65}, {x + 2.3, base - maxH * 0.7}}, ol(cols[b % 8]));
+            x += 6;
+        }
+    }
 }
 
 // The town library on a quiet afternoon: shelves, a lamp and a good book.
 void library(Canvas& c) {
-    c.rect(0, 0, 100, 100, 0xE9CFA3);  // warm wall
-    for (int i = 0; i < 10; ++i) c.rect(i * 10 + 4.5, 0, 1.2, 62, kHole);  // wallpaper stripes
-    // Tall window with the sky outside.
-    c.rect(38, 6, 24, 30, woodDark);
-    c.rect(40, 8, 20, 26, sky);
-    c.rect(49, 8, 2, 26, woodDark);
-    c.rect(40, 20, 20, 2, woodDark);
-    cloud(c, 41, 12, 10, white);
-    // Two bookcases full of books.
+    const double u = c.cell();
     for (int side = 0; side < 2; ++side) {
         const double x0 = side ? 66 : 2;
-        c.rect(x0, 4, 32, 66, woodDark);
-        for (int r = 0; r < 4; ++r) {
-            c.rect(x0 + 2, 6 + r * 16, 28, 13, kHole);
-            const Rgb cols[] = {red, blue, roofGreen, yellow, purple, orange, 0x6FA8C9};
-            double x = x0 + 2.5;
-            for (int b = 0; b < 9 && x < x0 + 29; ++b) {
-                const double w = 2.4 + ((b + r + side) % 3) * 0.6;
-                const double h = 9 + ((b * 3 + r) % 4);
-                c.rect(x, 6 + r * 16 + 13 - h, w, h, cols[(b + r * 2 + side * 3) % 7]);
-                x += w + 0.6;
+        c.rect(x0, 4, 32, 66, paper(woodDark));
+        {
+            Canvas::Group g(c);
+            c.rect(x0, 3, 32, 3, ol(wood));
+            for (int r = 1; r <= 4; ++r) c.rect(x0, 4 + r * 16 - 1, 32, 2.2, ol(wood));
+            c.rect(x0, 4, 2, 66, ol(wood));
+            c.rect(x0 + 30, 4, 2, 66, ol(wood));
+        }
+        for (int r = 0; r < 4; ++r) bookRow(c, x0 + 2, x0 + 30, 4 + (r + 1) * 16 - 1, 12.5, r * 5 + side * 11);
+    }
+    // Tall window with curtains; a clock above the table.
+    c.roundRect(38, 4, 24, 30, 8, ol(woodDark));
+    c.roundRect(40.5, 6.5, 19, 25, 6.5, paper(skyDeep));
+    c.rect(49.4, 6.5, u, 25, woodDark);
+    c.rect(40.5, 18, 19, u, woodDark);
+    cloud(c, 42, 12, 8, skyDeep);
+    {
+        Canvas::Group g(c);
+        c.poly({{36, 3}, {42, 3}, {40, 22}, {42, 36}, {35, 36}}, ol(red));
+        c.poly({{58, 3}, {64, 3}, {65, 36}, {58, 36}, {60, 22}}, ol(red));
+        c.line(38.5, 5, 38.5, 34, u * 0.9, kHole);
+        c.line(61.5, 5, 61.5, 34, u * 0.9, kHole);
+    }
+    c.rect(34, 2, 32, 2, ol(woodDark));
+    c.circle(50, 44, 5, ol(white));
+    c.line(50, 44, 50, 40.5, u, eye);
+    c.line(50, 44, 53, 45, u, eye);
+    // Reading table with a lamp, a reader and a stack of books.
+    hamster(c, 50, 76, 24, {fur, 0}, Pose::Sit, 1);
+    c.rect(32, 58, 36, 4, ol(woodDark));
+    c.rect(34, 62, 3, 16, ol(woodDark));
+    c.rect(63, 62, 3, 16, ol(woodDark));
+    c.poly({{43, 56}, {50, 54}, {57, 56}, {57, 59}, {50, 57.5}, {43, 59}}, ol(white));
+    c.line(50, 54, 50, 58, u, stone);
+    c.rect(61, 48, 1.6, 10, darkGrey);
+    c.pie(61.8, 49, 6, 180, 360, ol(roofGreen));
+    c.rect(34, 52, 10, 3, ol(blue));
+    c.rect(35, 49, 8, 3, ol(red));
+    c.rect(34.5, 46, 9, 3, ol(yellow));
+    // Floor: a rug, a ladder, a stool and a visitor with a book.
+    c.poly({{60, 70}, {62, 70}, {70, 8}, {68, 8}}, ol(wood));
+    c.poly({{56, 70}, {58, 70}, {66, 8}, {64, 8}}, ol(wood));
+    for (int i = 0; i < 7; ++i) c.line(57 + i * 1.3 + 0.5, 66 - i * 8.4, 60.5 + i * 1.3, 66 - i * 8.4, u, wood);
+    {
+        Canvas::Group g(c);
+        c.ellipse(44, 88, 34, 9, ol(red));
+        c.ellipse(44, 88, 28, 6, kHole);
+        c.ellipse(44, 88, 21, 3.8, ol(0xF2C45A));
+        for (int i = 0; i < 8; ++i) c.circle(18 + i * 7.4, 88 + std::sin(i * 0.8) * 1.5, u * 0.8, kHole);
+    }
+    hamster(c, 86, 97, 20, {greyFur, purple}, Pose::Stand, -1);
+    c.rect(77, 82, 6, 8, ol(roofGreen));
+    {
+        Canvas::Group g(c);
+        c.ellipse(14, 72, 8, 2.5, ol(wood));
+        c.rect(8, 72, 2, 10, woodDark);
+        c.rect(18, 72, 2, 10, woodDark);
+    }
+    for (int i = 0; i < 4; ++i) c.rect(6 + (i % 2), 96 - i * 3, 10 - i, 3, ol(i % 2 ? blue : orange));
+}
+
+// Harvest time: apples, wheat sheaves, pumpkins and a full cart.
+void harvest(Canvas& c) {
+    const double u = c.cell();
+    sunDisc(c, 50, 9, 6, sunset, 12);
+    cloud(c, 62, 4, 14, skyDeep);
+    // The apple tree.
+    {
+        Canvas::Group g(c);
+        c.rect(16, 30, 5, 30, ol(trunk));
+        c.line(18, 36, 8, 26, 2.4, ol(trunk));
+        c.line(18, 34, 30, 24, 2.4, ol(trunk));
+    }
+    const double crown[][3] = {{8, 18, 8}, {22, 10, 9}, {34, 20, 8}, {14, 30, 6}, {30, 32, 6}, {2, 30, 5}};
+    for (const auto& k : crown) {
+        Canvas::Group g(c);
+        c.circle(k[0], k[1], k[2], ol(leaf));
+        c.circle(k[0] - k[2] * 0.3, k[1] - k[2] * 0.3, k[2] * 0.3, paper(leafDark));
+    }
+    for (int i = 0; i < 9; ++i) c.circle(4 + (i * 9) % 34 + wobble(i, 3), 12 + (i * 7) % 24, 2, ol(red));
+    // The barn and a silo.
+    {
+        Canvas::Group g(c);
+        c.rect(62, 22, 28, 26, ol(red));
+        c.poly({{59, 23}, {68, 13}, {84, 13}, {93, 23}}, ol(redDark));
+        c.rect(70, 32, 12, 16, kHole);
+        c.rect(72.5, 16, 7, 5, kHole);
+        c.rect(64, 26, 4, 5, kHole);
+        c.rect(84, 26, 4, 5, kHole);
+    }
+    c.rect(70, 32, 12, 16, paper(redDark));
+    c.line(70, 32, 82, 48, u, redDark);
+    c.line(82, 32, 70, 48, u, redDark);
+    {
+        Canvas::Group g(c);
+        c.rect(92, 14, 8, 26, paper(stoneDark));
+        c.pie(96, 14, 4, 180, 360, ol(stoneDark));
+        for (int i = 0; i < 3; ++i) c.rect(92, 21 + i * 6, 8, u, stoneDark);
+    }
+    // Sheaves of wheat along the field.
+    // Wheat standing in the field: stalks with their ears.
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 16; ++i) {
+            const double x = 3 + i * 6.2 + (r % 2) * 3 + wobble(i + r * 9, 2), y = 58 + r * 8;
+            Canvas::Group g(c);
+            c.line(x, y + 7, x + 0.6, y - 1, u, 0xB08A30);
+            c.ellipse(x + 0.8, y - 3, 1.4, 3, ol(0xE8C15A), 10);
+            c.line(x + 0.3, y + 3, x + 2.6, y + 1, u, 0xB08A30);
+        }
+    for (double bx : {36.0, 92.0}) {
+        Canvas::Group g(c);  // a round bale
+        c.circle(bx, 45, 6, ol(0xE0B850));
+        c.arcBand(bx, 45, 2.4, 2.4 + u, 0, 300, 0xB08A30);
+    }
+    // The cart full of pumpkins, baskets of apples.
+    {
+        Canvas::Group g(c);
+        c.rect(44, 74, 36, 12, ol(wood));
+        for (int i = 0; i < 3; ++i) c.rect(47 + i * 11, 77, 8, 6, kHole);
+        c.line(80, 78, 96, 72, 1.8, ol(woodDark));
+    }
+    for (int i = 0; i < 4; ++i) {
+        Canvas::Group g(c);
+        const double x = 50 + i * 8, y = 71;
+        c.ellipse(x, y, 4.5, 3.6, ol(orange));
+        c.line(x, y - 3, x, y + 3, u * 0.9, 0xC8641E);
+        c.rect(x - 0.6, y - 5.5, 1.4, 2.2, grassDark);
+    }
+    c.circle(52, 89, 5, ol(darkGrey));
+    c.circle(52, 89, 1.8, stone);
+    c.circle(74, 89, 5, ol(darkGrey));
+    c.circle(74, 89, 1.8, stone);
+    {
+        Canvas::Group g(c);
+        c.roundRect(4, 72, 18, 12, 3, ol(wood));
+        for (int i = 0; i < 3; ++i) c.rect(7.5 + i * 4.8, 74.5, u, 7, kHole);
+    }
+    for (int i = 0; i < 4; ++i) c.circle(7 + i * 4, 71, 2.3, ol(red));
+    c.line(3, 64, 10, 36, 1.4, ol(wood));
+    c.line(8, 64, 15, 36, 1.4, ol(wood));
+    for (int i = 0; i < 5; ++i) c.line(3.8 + i * 1.3, 60 - i * 5.5, 8.8 + i * 1.3, 60 - i * 5.5, u, wood);
+    hamster(c, 34, 98, 22, {brownFur, roofGreen}, Pose::Wave, 1);
+    hamster(c, 90, 98, 16, {fur, 0}, Pose::Sit, -1);
+    for (int i = 0; i < 2; ++i) {
+        Canvas::Group g(c);
+        c.ellipse(88 + i * 7, 78 - i, 4, 3.2, ol(orange));
+        c.line(88 + i * 7, 75, 88 + i * 7, 81, u, 0xC8641E);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Canvas::Group g(c);
+        c.ellipse(70 + i * 7, 97, 3, 2.4, ol(orange));
+    }
+}
+
+// A burst of fireworks: a bloom of light opened in the night sky, with
+// coloured rays and sparks in it.
+void firework(Canvas& c, double x, double y, double r, Rgb col, int rays) {
+    const double u = c.cell();
+    c.circle(x, y, r, kHole);
+    Canvas::Group g(c);
+    for (int i = 0; i < rays; ++i) {
+        const double a = 2 * M_PI * i / rays + r;
+        c.line(x + std::cos(a) * r * 0.25, y + std::sin(a) * r * 0.25, x + std::cos(a) * r * 0.7, y + std::sin(a) * r * 0.7, u, col);
+        c.circle(x + std::cos(a) * r * 0.86, y + std::sin(a) * r * 0.86, u * 0.75, col);
+    }
+    c.circle(x, y, u * 0.9, col);
+}
+
+void lantern(Canvas& c, double x, double y, double h, Rgb col) {
+    Canvas::Group g(c);
+    c.roundRect(x - h * 0.4, y, h * 0.8, h, h * 0.35, ol(col));
+    c.roundRect(x - h * 0.22, y + h * 0.25, h * 0.44, h * 0.5, h * 0.15, kHole);
+    c.rect(x - h * 0.25, y - h * 0.1, h * 0.5, h * 0.14, darkGrey);
+    c.rect(x - h * 0.25, y + h * 0.96, h * 0.5, h * 0.14, darkGrey);
+}
+
+// Festival night: fireworks over lanterns and the stalls.
+void festival(Canvas& c) {
+    const double u = c.cell();
+    {
+        Canvas::Group g(c);
+        c.rect(0, 0, 100, 40, night);
+        c.poly({{0, 40}, {100, 40}, {100, 46}, {0, 46}}, night);
+    }
+    const double blooms[][3] = {{10, 9, 10}, {32, 8, 9}, {54, 11, 11}, {78, 8, 9}, {96, 16, 8},
+                                {20, 29, 9}, {42, 30, 8}, {64, 31, 9}, {86, 33, 8}, {2, 30, 6}};
+    const Rgb cols[] = {yellow, pink, 0x8FD0F0, orange, 0xB4E08A, red, purple};
+    for (int i = 0; i < 10; ++i) firework(c, blooms[i][0], blooms[i][1], blooms[i][2], cols[i % 7], 10 + (i % 3) * 2);
+    // The lantern string.
+    c.polyline({{0, 42}, {25, 47}, {50, 44}, {75, 47}, {100, 42}}, u, woodDark);
+    for (int i = 0; i < 8; ++i) lantern(c, 6 + i * 12.5, 44 + (i % 2) * 2, 8, i % 2 ? red : orange);
+    // Three stalls: striped awnings, lit counters with their wares.
+    for (int s = 0; s < 3; ++s) {
+        const double x = 2 + s * 33;
+        {
+            Canvas::Group g(c);
+            for (int i = 0; i < 5; ++i) c.rect(x + i * 6, 56, 6, 5, i % 2 ? ol(white) : ol(s == 1 ? blue : red));
+            for (int i = 0; i < 5; ++i) c.pie(x + 3 + i * 6, 61, 3, 0, 180, i % 2 ? ol(white) : ol(s == 1 ? blue : red));
+        }
+        c.rect(x + 1, 61, 2, 26, ol(woodDark));
+        c.rect(x + 27, 61, 2, 26, ol(woodDark));
+        c.rect(x, 74, 30, 5, ol(wood));
+        for (int i = 0; i < 4; ++i) {
+            const double wx = x + 6 + i * 6;
+            if (s == 0) c.circle(wx, 70, 2.2, ol(pink));  // candy floss
+            else if (s == 1) fish(c, wx, 70, 5, orange, 1);   // goldfish to scoop
+            else c.roundRect(wx - 2, 67, 4, 6, 1.5, ol(yellow));  // masks
+            if (s == 0) c.line(wx, 72, wx, 74, u, stone);
+        }
+        c.roundRect(x + 4, 79, 22, 7, 2, paper(s == 1 ? 0x8A6A3A : woodDark));
+        c.rect(x + 7, 81.5, 16, u * 1.2, s == 1 ? 0xC9A06A : wood);
+    }
+    {
+        Canvas::Group g(c);  // the square's paving, dark at night
+        c.rect(0, 91, 100, 9, 0x4A4F6A);
+        for (int i = 0; i < 9; ++i) c.rect(i * 11.5 + 1.5, 92.5, 8.5, 2.5, kHole);
+        for (int i = 0; i < 9; ++i) c.rect(i * 11.5 + 7, 96.5, 8.5, 2.5, kHole);
+    }
+    hamster(c, 16, 99, 18, {fur, red}, Pose::Wave, 1);
+    hamster(c, 48, 99, 16, {whiteFur, blue}, Pose::Stand, -1);
+    c.line(56, 86, 62, 76, u, darkGrey);
+    c.circle(63, 74, 3.4, ol(pink));  // a balloon
+    hamster(c, 78, 99, 15, {greyFur, yellow}, Pose::Sit, -1);
+    c.line(86, 97, 92, 90, u, woodDark);
+    c.circle(93, 89, 2.2, ol(pink));
+}
+
+// A snowy evening: snow falling, a snowman, a lit house and pine trees.
+void snowyEvening(Canvas& c) {
+    const double u = c.cell();
+    const Rgb shadow = 0x8FA3C8;
+    c.rect(0, 0, 100, 60, dusk);
+    // Big snowflakes cut out of the sky; the moon; clouds.
+    for (int r = 0; r < 5; ++r)
+        for (int i = 0; i < 8; ++i) {
+            const double x = 5 + i * 12.5 + (r % 2) * 6 + wobble(i + r * 6, 4), y = 5 + r * 8 + wobble(i * 2 + r, 2.5);
+            if ((r + i) % 2 == 0) {
+                Canvas::Group g(c);
+                for (int k = 0; k < 3; ++k) {
+                    const double a = M_PI * k / 3 + M_PI / 2;
+                    c.line(x - std::cos(a) * 4.5, y - std::sin(a) * 4.5, x + std::cos(a) * 4.5, y + std::sin(a) * 4.5, u * 1.3, kHole);
+                }
+                c.circle(x, y, 1.8, kHole);
+            } else {
+                c.circle(x, y, 1.6, kHole);
             }
         }
-    }
-    // Floor and rug.
-    c.rect(0, 70, 100, 30, wood);
-    for (int i = 0; i < 6; ++i) c.rect(0, 73 + i * 5, 100, 0.9, kHole);  // floorboards
-    c.ellipse(50, 88, 34, 9, red);
-    c.ellipse(50, 88, 28, 6.5, kHole);
-    c.ellipse(50, 88, 24, 5, 0xF2C45A);
-    // Reading table with a lamp, a reader and a stack of books.
-    c.rect(30, 58, 40, 4, woodDark);
-    c.rect(33, 62, 3, 18, woodDark);
-    c.rect(64, 62, 3, 18, woodDark);
-    c.rect(58, 50, 1.6, 8, darkGrey);
-    c.pie(58.8, 50, 6, 180, 360, roofGreen);
-    c.circle(58.8, 51, 1.6, lamp);
-    c.rect(36, 52, 10, 2.4, blue);
-    c.rect(37, 49.6, 9, 2.4, red);
-    c.rect(36.5, 47.2, 8, 2.4, yellow);
-    hamster(c, 50, 76, 22, {fur, belly, 0}, Pose::Sit, 1);
-    c.poly({{44, 64}, {50, 62}, {56, 64}, {56, 70}, {50, 68}, {44, 70}}, white);  // open book
-    c.line(50, 62, 50, 68, 0.8, stone);
-    hamster(c, 84, 96, 16, {greyFur, belly, purple}, Pose::Stand, -1);
-    c.rect(77, 82, 6, 8, roofGreen);  // a book under the arm
-}
-
-// Harvest time: baskets of pumpkins, apples and wheat at the farm.
-void harvest(Canvas& c) {
-    sunDisc(c, 84, 12, 7, sunset, 12);
-    cloud(c, 10, 8, 24, cloudy);
-    c.ellipse(30, 44, 50, 12, grassDark);
-    c.ellipse(80, 46, 40, 10, 0xC8A24A);
-    // A barn and an apple tree.
-    c.rect(58, 22, 24, 22, red);
-    c.poly({{55, 23}, {70, 12}, {85, 23}}, redDark);
-    c.rect(65, 30, 10, 14, kHole);
-    c.line(65, 30, 75, 44, 1.0, white);
-    c.line(75, 30, 65, 44, 1.0, white);
-    roundTree(c, 22, 50, 40);
-    for (int i = 0; i < 7; ++i) c.circle(12 + (i * 7) % 20, 22 + (i * 5) % 14, 2, red);
-    // Field of wheat.
-    c.rect(0, 48, 100, 52, 0xE8C15A);
-    for (int r = 0; r < 5; ++r)
-        for (int i = 0; i < 12; ++i) c.line(i * 9 + (r % 2) * 4, 50 + r * 5, i * 9 + (r % 2) * 4 + 1.5, 53 + r * 5, 1.0, kHole);
-    c.rect(0, 74, 100, 26, 0xA47A4E);  // the path
-    for (int i = 0; i < 8; ++i) c.circle(6 + i * 13, 97, 1.6, kHole);
-    // Baskets and crops.
-    c.roundRect(8, 72, 20, 14, 3, wood);
-    for (int i = 0; i < 5; ++i) c.rect(10 + i * 4, 74, 1.5, 10, woodDark);
-    for (int i = 0; i < 4; ++i) c.circle(11 + i * 5, 71, 3, red);
-    c.ellipse(40, 82, 8, 6, orange);
-    c.ellipse(40, 82, 3, 6, 0xD8732C);
-    c.rect(39.3, 74, 1.6, 3, grassDark);
-    c.ellipse(52, 86, 6, 4.5, orange);
-    c.rect(51.3, 80.5, 1.4, 2.5, grassDark);
-    hamster(c, 70, 94, 22, {brownFur, belly, roofGreen}, Pose::Wave, -1);
-    c.roundRect(80, 78, 14, 10, 3, wood);
-    for (int i = 0; i < 3; ++i) c.ellipse(83 + i * 4, 77, 2, 3, yellow);
-    hamster(c, 26, 98, 13, {fur, belly, 0}, Pose::Sit, 1);
-}
-
-// Festival night: lanterns on a string, stalls and fireworks in a dark sky.
-void festival(Canvas& c) {
-    c.rect(0, 0, 100, 64, night);
-    starfield(c, 0, 50, 7);
-    auto burst = [&](double x, double y, double r, Rgb col) {
-        for (int i = 0; i < 12; ++i) {
-            const double a = i * M_PI / 6;
-            c.line(x + std::cos(a) * r * 0.3, y + std::sin(a) * r * 0.3, x + std::cos(a) * r, y + std::sin(a) * r, 1.4, col);
+    // Fine snow between the big flakes.
+    for (int r = 0; r < 11; ++r)
+        for (int i = 0; i < 17; ++i) c.circle(2 + i * 6 + (r % 2) * 3 + wobble(i + r * 3, 2.5), 3 + r * 5 + wobble(i * 5 + r, 2), u * 0.75, kHole);
+    c.circle(86, 10, 7, kHole);
+    c.circle(89.5, 8, 6, dusk);
+    cloud(c, 30, 14, 22, shadow, 0);
+    // Pine trees with snow on their boughs.
+    for (double tx : {10.0, 91.0}) {
+        const double h = 52, g0 = 70;
+        c.rect(tx - 2.5, g0 - 10, 5, 10, ol(trunk));
+        for (int i = 0; i < 4; ++i) {
+            const double top = g0 - h * (1.0 - 0.18 * i), base = g0 - h * (0.58 - 0.13 * i);
+            const double half = h * (0.12 + 0.07 * i);
+            c.poly({{tx, top}, {tx + half, base}, {tx - half, base}}, ol(leafDark));
+            c.poly({{tx - half * 0.95, base - 0.5}, {tx + half * 0.95, base - 0.5}, {tx + half * 0.45, base - 7}, {tx - half * 0.45, base - 7}}, kHole);
+            c.circle(tx + (i % 2 ? 2 : -2), top + (base - top) * 0.55, 1.4, kHole);
+            c.circle(tx + (i % 2 ? -half * 0.45 : half * 0.45), base - 9, 1.2, kHole);
         }
-        c.circle(x, y, r * 0.18, col);
-    };
-    burst(22, 16, 12, yellow);
-    burst(74, 14, 11, pink);
-    burst(50, 28, 8, 0x8FD0F0);
-    // Lanterns.
-    c.polyline({{0, 38}, {25, 44}, {50, 40}, {75, 44}, {100, 38}}, 0.8, darkGrey);
-    for (int i = 0; i < 8; ++i) {
-        const double x = 6 + i * 12.5, y = 41 + (i % 2) * 2;
-        c.roundRect(x - 3, y, 6, 7, 2.5, i % 2 ? red : orange);
-        c.rect(x - 2, y + 2.5, 4, 1, lamp);
     }
-    // Stalls.
-    for (int s = 0; s < 3; ++s) {
-        const double x = 4 + s * 33;
-        c.rect(x, 52, 28, 4, s == 1 ? blue : red);
-        for (int i = 0; i < 4; ++i) c.rect(x + i * 7, 52, 3.5, 4, white);
-        c.rect(x + 1, 56, 26, 22, s == 1 ? 0xC9A06A : wood);
-        c.rect(x + 3, 58, 22, 10, kHole);
-        c.rect(x + 3, 66, 22, 2, woodDark);
-        for (int i = 0; i < 4; ++i) c.circle(x + 6 + i * 5.5, 64, 2, s == 0 ? yellow : s == 1 ? pink : 0xF2C45A);
+    // The house with warm windows, snow on the roof, smoke from the chimney.
+    {
+        Canvas::Group g(c);
+        c.rect(24, 40, 46, 26, ol(0xC98A5C));
+        c.rect(27, 44, 14, 13, kHole);
+        c.rect(53, 44, 14, 13, kHole);
+        c.roundRect(42, 48, 9, 20, 3, woodDark);
+        c.rect(44, 51, 5, 5, kHole);
+        for (int i = 0; i < 2; ++i) c.rect(26 + i * 28, 60.5, 14, 1.2, shade(0xC98A5C));
+        c.rect(27, 62, 14, 3, kHole);
+        c.rect(53, 62, 14, 3, kHole);
+        c.rect(28, 59, 12, 3, ol(wood));
+        c.rect(54, 59, 12, 3, ol(wood));
     }
-    c.rect(0, 78, 100, 22, 0x4A4F6A);  // the square at night
-    for (int i = 0; i < 9; ++i) c.rect(i * 12 + 3, 82 + (i % 2) * 8, 5, 1.4, kHole);
-    hamster(c, 22, 98, 18, {fur, belly, red}, Pose::Wave, 1);
-    hamster(c, 52, 98, 16, {whiteFur, belly, blue}, Pose::Stand, -1);
-    c.line(58, 84, 64, 70, 0.8, white);
-    c.circle(65, 68, 4, pink);  // a balloon
-    hamster(c, 80, 99, 14, {greyFur, belly, yellow}, Pose::Sit, -1);
+    for (double wx : {27.0, 53.0}) {
+        c.rect(wx + 6.5, 44, u, 13, woodDark);
+        c.rect(wx, 50, 14, u, woodDark);
+    }
+    {
+        Canvas::Group g(c);
+        c.poly({{19, 41}, {47, 20}, {75, 41}}, ol(roofBlue));
+        for (int i = 0; i < 5; ++i) c.ellipse(27 + i * 10, 38 - (i % 2) * 3, 3, 1.3, kHole);
+    }
+    c.poly({{22, 38}, {47, 18}, {72, 38}, {66, 39}, {58, 33}, {52, 36}, {47, 28}, {40, 35}, {34, 32}, {27, 39}}, paper(shadow));
+    {
+        Canvas::Group g(c);
+        c.rect(60, 18, 6, 12, ol(redDark));
+        c.rect(61.5, 21, 3, 1.2, kHole);
+        c.rect(61.5, 25, 3, 1.2, kHole);
+    }
+    c.circle(46.5, 44.5, 2.6, paper(leafDark));  // a wreath over the door
+    for (int i = 0; i < 3; ++i) c.circle(64 + i * 4, 14 - i * 4, 2 + i * 0.5, paper(shadow));
+    // Snow on the ground: drifts, a snowman, a sled, footprints.
+    c.polyline({{0, 70}, {20, 67}, {40, 70}, {60, 68}, {80, 71}, {100, 68}}, u, shadow);
+    {
+        Canvas::Group g(c);
+        c.circle(78, 86, 10, paper(shadow));
+        c.circle(78, 70, 7, paper(shadow));
+        c.circle(75.5, 68.5, 1, eye);
+        c.circle(80.5, 68.5, 1, eye);
+        c.poly({{78, 70.5}, {83, 71.5}, {78, 72.5}}, orange);
+        c.rect(71, 75, 14, 3, red);
+        c.rect(80, 75, 3, 8, red);
+        c.rect(72, 60, 12, 2, ol(darkGrey));
+        c.rect(74, 54, 8, 6, ol(darkGrey));
+        for (int i = 0; i < 3; ++i) c.circle(78, 82 + i * 4, 0.9, eye);
+    }
+    c.line(68, 82, 60, 76, 1.2, woodDark);
+    c.line(88, 82, 95, 75, 1.2, woodDark);
+    {
+        Canvas::Group g(c);
+        c.rect(18, 88, 22, 4, ol(red));
+        c.rect(20, 92, 2, 4, red);
+        c.rect(36, 92, 2, 4, red);
+        c.rect(16, 96, 26, 1.6, darkGrey);
+    }
+    for (int i = 0; i < 8; ++i) c.ellipse(46 + i * 3 + (i % 2) * 1.5, 98 - i * 3.3, 1.3, 0.9, shadow);
+    {
+        Canvas::Group g(c);  // a fence along the garden, snow on its posts
+        for (int i = 0; i < 6; ++i) c.rect(1 + i * 4.4, 72, 2, 9, ol(wood));
+        c.rect(0, 75, 26, 1.6, wood);
+        c.rect(0, 79, 26, 1.6, wood);
+    }
+    c.rect(92, 74, 1.6, 24, ol(darkGrey));
+    c.circle(92.8, 73, 3, ol(lamp));
+    for (int i = 0; i < 3; ++i) c.circle(48 + i * 5, 84 - (i % 2) * 2, 2.2, paper(shadow));
+    hamster(c, 28, 88, 18, {fur, roofGreen}, Pose::Wave, 1);
+    hamster(c, 58, 99, 15, {whiteFur, red}, Pose::Stand, -1);
+    hamster(c, 8, 97, 13, {brownFur, blue}, Pose::Sit, 1);
+    c.arcBand(8, 80, 3, 4, 180, 360, blue);
+    for (int i = 0; i < 2; ++i) {
+        Canvas::Group g(c);  // young pines by the path
+        const double tx = 86 + i * 9, base = 100 - i * 4;
+        c.poly({{tx, base - 16}, {tx + 5, base - 5}, {tx - 5, base - 5}}, ol(leafDark));
+        c.poly({{tx - 4, base - 6}, {tx + 4, base - 6}, {tx + 2, base - 8}, {tx - 2, base - 8}}, kHole);
+        c.rect(tx - 1, base - 5, 2, 5, trunk);
+    }
+    for (int i = 0; i < 4; ++i) c.circle(44 + i * 9, 90 + (i % 2) * 4, 1.8 + (i % 2) * 0.6, paper(shadow));
+    {
+        Canvas::Group g(c);  // a bench under its snow
+        c.rect(40, 79, 20, 4, paper(shadow));
+        c.rect(40, 83, 20, 2, ol(wood));
+        c.rect(42, 85, 2, 6, woodDark);
+        c.rect(56, 85, 2, 6, woodDark);
+    }
+    c.circle(44, 94, 4.5, paper(shadow));  // a big snowball being rolled
+    c.ellipse(38, 80, 5, 1.2, shadow);
+    c.ellipse(64, 92, 6, 1.2, shadow);
 }
 
-// A snowy evening: a snowman, a lit house and snow falling out of the sky.
-void snowyEvening(Canvas& c) {
-    c.rect(0, 0, 100, 66, 0x5E6FA8);
-    starfield(c, 0, 66, 11);  // falling snow
-    c.circle(82, 12, 6, 0xF6E7A6);  // moon
-    c.circle(85, 10, 5, 0x5E6FA8);
-    pineTree(c, 8, 68, 40, leafDark);
-    pineTree(c, 92, 70, 34, leafDark);
-    house(c, 24, 70, 40, 40, 0xD99A6C, roofBlue);
-    c.rect(29.6, 51.3, 8, 8, lamp);  // a warm window
-    c.rect(33, 51.3, 1.2, 8, woodDark);
-    c.rect(29.6, 54.7, 8, 1.2, woodDark);
-    c.poly({{29, 38.6}, {44, 29.4}, {59, 38.6}, {55, 39.4}, {44, 33.5}, {33, 39.4}}, snow);  // snow on the roof
-    c.rect(0, 66, 100, 34, snow);
-    for (int i = 0; i < 10; ++i) c.ellipse(i * 11 + 4, 78 + (i % 3) * 6, 4, 1, kHole);  // drifts
-    for (int i = 0; i < 7; ++i) c.ellipse(8 + i * 7, 99 - i * 3.2 + (i % 2) * 1.5, 1.2, 0.8, kHole);  // footprints
-    // Snowman with a scarf, set off from the snow by a shadow line.
-    c.circle(76, 84, 11.2, kHole);
-    c.circle(76, 68, 8.2, kHole);
-    c.circle(76, 84, 10, white);
-    c.circle(76, 68, 7, white);
-    c.circle(73.5, 66.5, 1, eye);
-    c.circle(78.5, 66.5, 1, eye);
-    c.poly({{76, 68.5}, {81, 69.5}, {76, 70.5}}, orange);
-    c.rect(69, 73, 14, 3, red);
-    c.rect(78, 73, 3, 8, red);
-    c.rect(70, 58, 12, 2, darkGrey);
-    c.rect(72, 52, 8, 6, darkGrey);
-    c.line(66, 80, 58, 74, 1.2, woodDark);
-    hamster(c, 42, 96, 20, {fur, belly, roofGreen}, Pose::Wave, 1);
-    hamster(c, 16, 98, 14, {whiteFur, belly, red}, Pose::Stand, 1);
-}
+void cherryTree(Canvas& c, double x, double groundY, double h) { branchyTree(c, x, groundY, h, pink, 0xF7BCC6, int(x)); }
 
-// A blossom picnic: a cherry tree, a checked blanket and lunch boxes.
+// A blossom picnic: cherry trees in flower, a checked blanket and lunch boxes.
 void picnic(Canvas& c) {
-    cloud(c, 60, 6, 26, cloudy);
-    sunDisc(c, 90, 10, 5, sun, 10);
-    c.ellipse(70, 50, 50, 10, grassDark);
-    // The cherry tree.
-    c.rect(20, 28, 6, 36, trunk);
-    c.line(23, 36, 8, 26, 2.4, trunk);
-    c.line(23, 34, 40, 24, 2.4, trunk);
-    const double blossoms[][3] = {{10, 20, 11}, {26, 14, 13}, {42, 20, 11}, {18, 30, 8}, {36, 30, 8}, {4, 30, 6}};
-    for (const auto& b : blossoms) c.circle(b[0], b[1], b[2], pink);
-    for (int i = 0; i < 16; ++i) c.circle(4 + (i * 13) % 44, 8 + (i * 7) % 26, 1.2, kHole);
-    c.rect(0, 50, 100, 50, grass);
-    for (int i = 0; i < 18; ++i) c.line(2 + (i * 23) % 96, 54 + (i * 13) % 44, 3 + (i * 23) % 96, 51.5 + (i * 13) % 44, 1.0, kHole);  // grass tufts
-    for (int i = 0; i < 12; ++i) c.circle(50 + (i * 17) % 50, 52 + (i * 11) % 40, 0.9, pink);  // fallen petals
+    const double u = c.cell();
+    cherryTree(c, 18, 62, 54);
+    cherryTree(c, 56, 50, 42);
+    cherryTree(c, 88, 60, 50);
+    sunDisc(c, 72, 7, 4, sun, 8);
+    // Petals on the breeze, a lantern string between the trees.
+    for (int i = 0; i < 10; ++i) c.ellipse(4 + (i * 23) % 94, 44 + (i * 7) % 14, 1.6, 1.1, ol(pink), i * 30);
+    c.polyline({{18, 30}, {37, 38}, {56, 30}, {72, 38}, {88, 30}}, u, woodDark);
+    for (int i = 0; i < 5; ++i) {
+        Canvas::Group g(c);  // flowering bushes along the far edge of the lawn
+        const double bx = 6 + i * 21 + wobble(i, 4);
+        c.circle(bx, 54, 3.6, ol(leaf));
+        c.circle(bx + 5, 52.5, 3.2, ol(leaf));
+        c.circle(bx - 1, 52.5, 1, pink);
+        c.circle(bx + 5, 51, 1, white);
+    }
+    for (int i = 0; i < 6; ++i) lantern(c, 24 + i * 12.5 - (i > 2) * 1, 33 + (i % 2) * 2.5, 5, i % 2 ? white : red);
     // Checked blanket.
-    c.poly({{30, 70}, {86, 66}, {96, 90}, {28, 94}}, red);
-    for (int r = 0; r < 4; ++r)
-        for (int i = 0; i < 7; ++i)
-            if ((r + i) % 2) c.rect(31 + i * 9 + r * 1.5, 70 + r * 6, 5, 3, kHole);
-    // Lunch boxes and tea.
-    c.roundRect(50, 72, 14, 9, 2, blue);
-    c.rect(50, 75, 14, 1.5, kHole);
-    c.circle(70, 76, 3.5, white);
-    c.circle(70, 76, 1.6, sun);
-    c.roundRect(76, 70, 5, 7, 1, white);
-    hamster(c, 40, 88, 18, {fur, belly, 0}, Pose::Sit, 1);
-    hamster(c, 88, 86, 16, {whiteFur, belly, pink}, Pose::Wave, -1);
-    hamster(c, 12, 96, 14, {brownFur, belly, 0}, Pose::Stand, 1);
+    {
+        Canvas::Group g(c);
+        // Gingham: red bands both ways over an open cloth.
+        c.poly({{22, 58}, {90, 54}, {98, 88}, {18, 92}}, paper(redDark));
+        for (int r = 0; r < 6; ++r) c.poly({{22 - r * 0.7, 58 + r * 6.6}, {90 + r * 1.4, 54 + r * 6.6}, {90 + r * 1.4, 56 + r * 6.6}, {22 - r * 0.7, 60 + r * 6.6}}, red);
+        for (int i = 0; i < 10; ++i) c.poly({{24 + i * 7.4, 58}, {26 + i * 7.4, 58}, {22 + i * 8.4, 92}, {20 + i * 8.4, 92}}, red);
+    }
+    // Lunch boxes, rice balls and tea.
+    {
+        Canvas::Group g(c);
+        c.roundRect(50, 64, 14, 9, 2, ol(blue));
+        c.rect(50, 67.5, 14, u * 1.2, kHole);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Canvas::Group g(c);
+        c.poly({{68 + i * 7.0, 71}, {71 + i * 7.0, 65}, {74 + i * 7.0, 71}}, ol(white));
+        c.rect(69.5 + i * 7, 69, 3, 2, eye);
+    }
+    c.roundRect(80, 62, 5, 8, 1, ol(roofGreen));
+    c.circle(60, 78, 3, ol(white));
+    c.circle(60, 78, 1.4, sun);
+    hamster(c, 40, 84, 20, {fur, 0}, Pose::Sit, 1);
+    hamster(c, 86, 86, 18, {whiteFur, pink}, Pose::Wave, -1);
+    for (int i = 0; i < 3; ++i) {
+        Canvas::Group g(c);  // shoes left off the blanket
+        c.ellipse(48 + i * 12, 96, 2.4, 1.4, ol(i % 2 ? blue : red));
+        c.ellipse(52.5 + i * 12, 96.5, 2.4, 1.4, ol(i % 2 ? blue : red));
+    }
+    hamster(c, 12, 98, 16, {brownFur, 0}, Pose::Stand, 1);
+    for (int i = 0; i < 6; ++i) tuft(c, 6 + i * 18 + wobble(i, 4), 99.5, 4, grassDark);
+    for (int i = 0; i < 2; ++i) bloom(c, 6 + i * 10, 72 + i * 4, 7, i % 2 ? yellow : red);
+    {
+        Canvas::Group g(c);  // the picnic basket
+        c.roundRect(24, 88, 12, 8, 2, ol(wood));
+        c.arcBand(30, 88, 3.4, 4.6, 180, 360, woodDark);
+        c.rect(26, 90.5, 8, u, kHole);
+    }
 }
 
-// Market morning: vegetable crates under striped awnings.
-void market(Canvas& c) {
-    sunDisc(c, 10, 10, 6, sun, 10);
-    cloud(c, 36, 6, 24, cloudy);
-    cloud(c, 74, 10, 20, cloudy);
-    house(c, 0, 50, 30, 34, 0xB9CFE4, roofBlue, false);
-    house(c, 70, 50, 30, 36, 0xF0C7A0, roof, false);
-    c.rect(0, 46, 100, 54, stone);
-    for (int r = 0; r < 5; ++r)
-        for (int i = 0; i < 9; ++i) c.rect(i * 12 + (r % 2) * 6, 48 + r * 10, 2.2, 2.2, kHole);
-    // Two stalls.
-    for (int s = 0; s < 2; ++s) {
-        const double x = 4 + s * 50;
-        for (int i = 0; i < 6; ++i) c.rect(x + i * 7, 30, 7, 8, i % 2 ? white : (s ? roofGreen : red));
-        for (int i = 0; i < 6; ++i) c.circle(x + 3.5 + i * 7, 38, 3.5, i % 2 ? white : (s ? roofGreen : red));
-        c.rect(x + 1, 38, 2, 30, woodDark);
-        c.rect(x + 39, 38, 2, 30, woodDark);
-        c.rect(x, 56, 42, 14, wood);
-        for (int i = 0; i < 3; ++i) c.rect(x + 2 + i * 13.5, 58, 11, 10, woodDark);
-        for (int i = 0; i < 3; ++i) c.rect(x + 3 + i * 13.5, 59, 9, 3, kHole);
+void libraryDress(Canvas& c, double x, double y, double s, int k) {
+    if (k % 2) c.rect(x - s * 0.3, y - s * 0.1, s * 0.6, s * 0.25, ol(k % 4 == 1 ? blue : red));
+    else mushroom(c, x, y, s, red);
+}
+
+void harvestDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 40) meadow(c, x, y, s, k, 100);
+    else if (k % 3 == 0) {
+        Canvas::Group g(c);
+        c.ellipse(x, y, s * 0.36, s * 0.28, ol(orange));
+        c.line(x, y - s * 0.25, x, y + s * 0.25, c.cell(), 0xC8641E);
+    } else if (k % 3 == 1) c.circle(x, y, s * 0.25, ol(red));
+    else tuft(c, x, y + s * 0.35, s * 0.6, 0xC8A24A);
+}
+
+void festivalDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 44) star(c, x, y, s * 0.7, kHole);
+    else if (k % 2) lantern(c, x, y - s * 0.3, s * 0.6, k % 4 == 1 ? red : orange);
+    else star(c, x, y, s * 0.6, yellow);
+}
+
+void snowDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 58) snowflake(c, x, y, s * 0.8, kHole);
+    else if (k % 2) c.ellipse(x, y, s * 0.35, s * 0.1, 0x8FA3C8);
+    else pineTree(c, x, y + s * 0.45, s * 0.9, leafDark);
+}
+
+void picnicDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 55) {
+        if (k % 2) c.ellipse(x, y, s * 0.2, s * 0.13, ol(pink), k * 30);
+        else meadow(c, x, y, s, k, 100);
+    } else {
+        meadow(c, x, y, s, k, 0);
     }
-    // Crops in the crates.
-    for (int i = 0; i < 4; ++i) c.circle(9 + i * 2.5, 54, 2.4, red);            // tomatoes
-    for (int i = 0; i < 3; ++i) c.poly({{20.0 + i * 3, 51}, {22.0 + i * 3, 51}, {21.0 + i * 3, 58}}, orange);  // carrots
-    for (int i = 0; i < 3; ++i) c.circle(35 + i * 3, 54, 2.6, 0x7FC05A);       // cabbages
-    for (int i = 0; i < 4; ++i) c.ellipse(60 + i * 3, 54, 1.6, 3, purple);     // aubergines
-    for (int i = 0; i < 3; ++i) c.circle(73 + i * 3.2, 54, 2.4, yellow);       // lemons
-    for (int i = 0; i < 3; ++i) c.circle(87 + i * 3, 54, 2.4, 0xC0703A);       // potatoes
-    hamster(c, 28, 94, 20, {fur, belly, red}, Pose::Wave, 1);
-    c.roundRect(34, 80, 10, 7, 2, wood);  // basket
-    c.arcBand(39, 80, 3, 4.2, 180, 360, woodDark);
-    hamster(c, 74, 92, 18, {greyFur, belly, roofGreen}, Pose::Stand, -1);
-    hamster(c, 54, 98, 12, {whiteFur, belly, 0}, Pose::Sit, 1);
+}
+
+// A crate of produce: slatted box with its goods heaped on top.
+void crate(Canvas& c, double x, double y, double w, double h, Rgb goods, int kind) {
+    {
+        Canvas::Group g(c);
+        c.rect(x, y, w, h, ol(wood));
+        c.rect(x + 1.5, y + h * 0.3, w - 3, c.cell() * 1.1, kHole);
+        c.rect(x + 1.5, y + h * 0.65, w - 3, c.cell() * 1.1, kHole);
+    }
+    const int n = int(w / 4);
+    for (int i = 0; i < n; ++i) {
+        const double gx = x + (i + 0.5) * w / n, gy = y - 1.6 - (i % 2) * 0.8;
+        if (kind == 0) c.circle(gx, gy, 2.1, ol(goods));
+        else if (kind == 1) c.poly({{gx - 1.4, gy - 2}, {gx + 1.4, gy - 2}, {gx, gy + 3}}, ol(goods));
+        else c.ellipse(gx, gy, 1.4, 2.4, ol(goods));
+    }
+}
+
+void stall(Canvas& c, double x, double w, double top, Rgb stripe) {
+    {
+        Canvas::Group g(c);
+        const int n = int(w / 6);
+        const double sw = w / n;
+        for (int i = 0; i < n; ++i) c.rect(x + i * sw, top, sw, 6, i % 2 ? ol(white) : ol(stripe));
+        for (int i = 0; i < n; ++i) c.pie(x + sw / 2 + i * sw, top + 6, sw / 2, 0, 180, i % 2 ? ol(white) : ol(stripe));
+    }
+    c.rect(x + 1, top + 6, 2, 34, ol(woodDark));
+    c.rect(x + w - 3, top + 6, 2, 34, ol(woodDark));
+}
+
+// Market morning: crates of vegetables under striped awnings.
+void market(Canvas& c) {
+    const double u = c.cell();
+    sunDisc(c, 8, 8, 5, sun, 10);
+    bunting(c, 16, 3, 100, 5, 5, 9);
+    // Two stalls heaped with produce.
+    stall(c, 2, 46, 16, red);
+    stall(c, 52, 46, 16, roofGreen);
+    // Price boards hanging from the awnings.
+    for (int i = 0; i < 4; ++i) {
+        const double bx = 10 + i * 12 + (i > 1) * 16;
+        c.line(bx, 28, bx, 31, u, darkGrey);
+        c.rect(bx - 3, 31, 6, 4, ol(white));
+    }
+    // Bunches of bananas and baskets hanging from the awnings.
+    for (int i = 0; i < 4; ++i) {
+        const double hx = 16 + i * 23 + (i > 1) * 4;
+        c.line(hx, 28, hx, 31, u, woodDark);
+        Canvas::Group g(c);
+        if (i % 2) {
+            c.roundRect(hx - 4, 31, 8, 6, 2, ol(wood));
+            c.rect(hx - 2.5, 33, 5, u, kHole);
+        } else {
+            for (int k = -1; k <= 1; ++k) c.ellipse(hx + k * 2.2, 35, 1.1, 3.6, ol(yellow), k * 20);
+        }
+    }
+    crate(c, 5, 44, 13, 9, red, 0);       // tomatoes
+    crate(c, 19, 44, 13, 9, orange, 1);   // carrots
+    crate(c, 33, 44, 12, 9, 0x7FC05A, 0); // cabbages
+    crate(c, 55, 44, 13, 9, purple, 2);   // aubergines
+    crate(c, 69, 44, 13, 9, yellow, 0);   // lemons
+    crate(c, 83, 44, 12, 9, 0xC0703A, 0); // potatoes
+    for (int s = 0; s < 2; ++s) {
+        const double x = 2 + s * 50;
+        Canvas::Group g(c);
+        c.rect(x, 56, 46, 4, ol(wood));
+        c.rect(x + 3, 60, 40, 10, paper(woodDark));
+    }
+    crate(c, 8, 64, 12, 6, 0x7FC05A, 2);
+    crate(c, 28, 64, 12, 6, red, 0);
+    crate(c, 60, 64, 12, 6, orange, 0);
+    crate(c, 80, 64, 12, 6, pink, 0);
+    // Scales on the counter.
+    c.rect(47, 48, 4, 8, ol(stone));
+    c.ellipse(49, 47, 4, 1.2, ol(stoneDark));
+    for (int r = 0; r < 4; ++r) {
+        double x = -3 + (r % 2) * 5;
+        int n = r * 7;
+        while (x < 100) {
+            const double w = 9 + wobble(n, 3);
+            cobble(c, x, 74 + r * 6.5, w, 5);
+            x += w + 1.6;
+            ++n;
+        }
+    }
+    // Shoppers with baskets; a cart.
+    hamster(c, 22, 97, 22, {fur, red}, Pose::Wave, 1);
+    {
+        Canvas::Group g(c);
+        c.roundRect(29, 84, 11, 8, 2, ol(wood));
+        c.arcBand(34.5, 84, 3.4, 4.8, 180, 360, woodDark);
+        c.rect(31, 86.5, 7, u * 1.2, kHole);
+        c.rect(31, 89, 7, u, kHole);
+    }
+    c.circle(32, 83, 1.8, ol(red));
+    c.circle(36, 83, 1.8, ol(0x7FC05A));
+    hamster(c, 74, 96, 20, {greyFur, roofGreen}, Pose::Stand, -1);
+    hamster(c, 52, 99, 13, {whiteFur, 0}, Pose::Sit, 1);
+    {
+        Canvas::Group g(c);
+        c.rect(84, 84, 14, 8, ol(blue));
+        c.line(84, 84, 80, 78, 1.4, darkGrey);
+    }
+    c.circle(87, 94, 2.4, ol(darkGrey));
+    c.circle(95, 94, 2.4, ol(darkGrey));
+    for (int i = 0; i < 3; ++i) c.circle(87 + i * 4, 82.5, 2, ol(i % 2 ? yellow : red));
+    crate(c, 44, 86, 12, 8, 0x7FC05A, 0);
+    {
+        Canvas::Group g(c);  // a sack of potatoes
+        c.roundRect(60, 84, 9, 12, 3, ol(0xC8A878));
+        c.rect(61, 86, 7, u, 0x8A6A3A);
+    }
+}
+
+// Ripples on open water: short blue strokes of varied length.
+void ripples(Canvas& c, double x0, double x1, double y0, double y1, double step, int seed) {
+    const double u = c.cell();
+    int n = seed;
+    for (double y = y0; y < y1; y += step, ++n) {
+        double x = x0 + wobble(n, step * 2);
+        while (x < x1) {
+            const double len = 5 + (n * 7 % 6);
+            c.line(x, y, std::min(x + len, x1), y, u, water);
+            x += len + 2.5 + (n * 3 % 3);
+            ++n;
+        }
+    }
 }
 
 // Pond fishing: a jetty, lily pads and a patient line in the water.
 void pondFishing(Canvas& c) {
-    cloud(c, 6, 8, 24, cloudy);
-    sunDisc(c, 86, 10, 6, sun, 10);
-    roundTree(c, 80, 40, 34, leaf, grassDark);
-    pineTree(c, 10, 42, 28);
-    c.rect(0, 36, 100, 10, grass);
-    c.ellipse(50, 68, 56, 28, water);
-    c.ellipse(50, 68, 48, 22, 0x63B4E4);
-    for (int r = 0; r < 4; ++r)
-        for (int i = 0; i < 5; ++i) c.arcBand(14 + i * 18 + (r % 2) * 9, 54 + r * 8, 2, 3.2, 200, 340, kHole);
-    // Lily pads and a frog.
-    for (int i = 0; i < 4; ++i) {
-        const double x = 18 + i * 20, y = 80 + (i % 2) * 6;
-        c.pie(x, y, 5, 30, 330, leaf);
+    const double u = c.cell();
+    cloud(c, 4, 8, 22, skyDeep);
+    sunDisc(c, 52, 9, 5, sun, 10);
+    // Trees across the far bank.
+    for (int i = 0; i < 6; ++i) roundTree(c, 6 + i * 18 + wobble(i, 4), 34, 24 + wobble(i + 2, 6), i % 2 ? leaf : grassDark);
+    c.rect(0, 33, 100, 2.5, ol(grass));
+    // The pond: an outlined bank with ripples on the water.
+    c.ellipse(50, 64, 54, 28, paper(waterDeep));
+    ripples(c, 4, 96, 39, 90, 2.6, 3);
+    // Lily pads with flowers, a frog and ducks.
+    for (int i = 0; i < 7; ++i) {
+        const double x = 8 + i * 13 + wobble(i, 5), y = 72 + (i % 3) * 6;
+        c.pie(x, y, 5.5, 30, 330, ol(leaf));
+        if (i % 2 == 0) c.circle(x + 2, y - 2, 1.8, ol(pink));
     }
-    c.circle(38, 84, 2.6, grassDark);
-    c.circle(36.8, 82, 0.9, white);
-    c.circle(39.2, 82, 0.9, white);
-    c.circle(78, 79, 2.4, pink);
+    {
+        Canvas::Group g(c);
+        c.ellipse(30, 79, 3, 2.2, ol(grassDark));
+        c.circle(28.6, 77, 1, white);
+        c.circle(31.4, 77, 1, white);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Canvas::Group g(c);
+        const double x = 22 + i * 12, y = 50 + i * 3;
+        c.ellipse(x, y, 4, 2.4, ol(white));
+        c.circle(x + 3, y - 3, 2, ol(white));
+        c.poly({{x + 4.6, y - 3.4}, {x + 7, y - 2.8}, {x + 4.6, y - 2.2}}, orange);
+        c.circle(x + 3.4, y - 3.4, u * 0.55, eye);
+    }
+    // A fish jumping.
+    fish(c, 44, 60, 8, orange, 1);
+    c.arcBand(44, 66, 4, 5, 200, 340, water);
     // Jetty and the angler.
-    c.rect(58, 56, 42, 6, wood);
-    for (int i = 0; i < 6; ++i) c.rect(60 + i * 7, 56, 1, 6, woodDark);
-    c.rect(62, 62, 2.5, 14, woodDark);
-    c.rect(94, 62, 2.5, 14, woodDark);
-    hamster(c, 76, 56, 18, {fur, belly, yellow}, Pose::Sit, -1);
-    c.line(70, 44, 46, 30, 1.0, woodDark);
-    c.line(46, 30, 44, 62, 0.5, darkGrey);
-    c.circle(44, 63, 1.4, red);
-    // Bank in front with reeds.
-    c.rect(0, 90, 100, 10, grassDark);
-    for (int i = 0; i < 8; ++i) {
-        c.line(4 + i * 3, 90, 3 + i * 3, 78 - (i % 3) * 3, 1.0, grassDark);
-        c.ellipse(3 + i * 3, 78 - (i % 3) * 3, 0.9, 2.2, trunk);
+    {
+        Canvas::Group g(c);
+        c.rect(58, 56, 42, 6, ol(wood));
+        for (int i = 0; i < 6; ++i) c.rect(60 + i * 7, 56, u, 6, kHole);
     }
-    hamster(c, 88, 99, 11, {whiteFur, belly, 0}, Pose::Sit, -1);
+    c.rect(62, 62, 2.5, 16, ol(woodDark));
+    c.rect(94, 62, 2.5, 16, ol(woodDark));
+    hamster(c, 76, 56, 20, {fur, yellow}, Pose::Sit, -1);
+    c.line(70, 44, 50, 30, 1.2, woodDark);
+    c.line(50, 30, 54, 64, u * 0.8, darkGrey);
+    c.circle(54, 65, 1.6, ol(red));
+    c.roundRect(86, 48, 8, 8, 2, ol(blue));  // the bait tin
+    // Near bank with reeds.
+    c.rect(0, 92, 100, 8, paper(grassDark));
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 7; ++i) {
+            const double rx = side ? 74 + i * 3.4 : 3 + i * 3.4;
+            c.line(rx + 1, 94, rx, 76 - (i % 3) * 4, u, grassDark);
+            c.ellipse(rx, 76 - (i % 3) * 4, 1, 2.4, trunk);
+        }
+    for (int i = 0; i < 5; ++i) bloom(c, 30 + i * 10, 95, 7, i % 2 ? yellow : purple);
+    hamster(c, 90, 99, 13, {whiteFur, 0}, Pose::Sit, -1);
+    c.roundRect(16, 92, 9, 7, 2, ol(blue));
 }
 
 // The town station: a little steam train pulls in at the platform.
 void station(Canvas& c) {
-    cloud(c, 4, 6, 20, cloudy);
-    cloud(c, 60, 4, 22, cloudy);
+    const double u = c.cell();
+    // Steam puffs.
+    cloud(c, 2, 10, 16, stoneDark);
+    cloud(c, 12, 21, 13, stoneDark);
+    cloud(c, -4, 24, 12, stoneDark);
+    cloud(c, 20, 3, 14, stoneDark);
+    cloud(c, 34, 12, 13, stoneDark);
+    bird(c, 46, 6, 7, darkGrey);
     // Station building with a clock.
-    c.rect(52, 18, 46, 38, 0xE8C9A0);
-    c.poly({{48, 20}, {75, 6}, {102, 20}}, roofGreen);
-    c.circle(75, 14, 4, white);
-    c.line(75, 14, 75, 11.5, 0.8, eye);
-    c.line(75, 14, 77, 14, 0.8, eye);
-    for (int i = 0; i < 3; ++i) c.roundRect(56 + i * 14, 26, 9, 14, 3, kHole);
-    c.rect(50, 44, 50, 4, roof);
-    // Platform.
-    c.rect(0, 56, 100, 8, stone);
-    c.rect(0, 56, 100, 1.5, yellow);
+    {
+        Canvas::Group g(c);
+        c.rect(54, 18, 44, 30, paper(0xB08A5A));
+        for (int i = 0; i < 3; ++i) c.roundRect(58 + i * 13.5, 24, 9, 15, 4, ol(sky));
+        for (int i = 0; i < 3; ++i) c.rect(62.3 + i * 13.5, 24, u, 15, woodDark);
+        for (int i = 0; i < 3; ++i) c.rect(58 + i * 13.5, 31, 9, u, woodDark);
+        for (int i = 0; i < 4; ++i) c.rect(55 + i * 13.5, 20, 2, 24, 0xE8C9A0);
+    }
+    {
+        Canvas::Group g(c);
+        c.poly({{50, 19}, {76, 4}, {102, 19}}, ol(roofGreen));
+        for (int r = 1; r < 3; ++r) c.line(76 - r * 8, 4 + r * 4.7, 76 + r * 8, 4 + r * 4.7, u * 0.9, kHole);
+    }
+    c.circle(76, 12, 4, ol(white));
+    c.line(76, 12, 76, 9.5, u, eye);
+    c.line(76, 12, 78, 12, u, eye);
+    c.rect(52, 44, 48, 5, ol(roof));
+    for (int i = 0; i < 4; ++i) c.rect(56 + i * 13, 49, 2, 10, ol(stone));
     // The train: engine and one carriage.
-    c.rect(4, 40, 26, 18, red);
-    c.rect(6, 42, 8, 7, kHole);
-    c.rect(22, 30, 8, 10, redDark);
-    c.rect(30, 44, 18, 14, blue);
-    c.rect(33, 46, 5, 5, kHole);
-    c.rect(41, 46, 5, 5, kHole);
-    c.rect(12, 30, 5, 10, darkGrey);  // funnel
-    c.circle(14.5, 25, 3.5, stone);
-    c.circle(18, 19, 4, stone);
-    c.circle(23, 13, 4.5, stone);
-    for (int i = 0; i < 4; ++i) c.circle(9 + i * 11, 60, 3.5, darkGrey);
-    c.rect(0, 64, 100, 6, woodDark);  // track bed
-    for (int i = 0; i < 12; ++i) c.rect(i * 9, 64, 4, 6, wood);
-    c.rect(0, 70, 100, 30, grass);
-    for (int i = 0; i < 14; ++i) c.line(3 + (i * 29) % 94, 76 + (i * 7) % 20, 4 + (i * 29) % 94, 73.5 + (i * 7) % 20, 1.0, kHole);
-    for (int i = 0; i < 6; ++i) flower(c, 8 + i * 17, 92, 2.6, i % 2 ? yellow : pink, white);
-    hamster(c, 66, 56, 14, {greyFur, belly, blue}, Pose::Wave, -1);  // station master
-    c.rect(62, 40, 8, 2, blue);
-    hamster(c, 84, 56, 13, {fur, belly, 0}, Pose::Stand, -1);
-    c.roundRect(88, 48, 7, 6, 1, woodDark);  // suitcase
-    hamster(c, 40, 90, 16, {whiteFur, belly, red}, Pose::Wave, 1);
+    {
+        Canvas::Group g(c);
+        c.rect(4, 40, 28, 18, ol(red));
+        c.rect(6, 42, 8, 7, kHole);
+        for (int i = 0; i < 3; ++i) c.rect(7 + i * 5, 51, 2, 5, kHole);
+        c.circle(20, 46, 2.4, kHole);
+        c.rect(22, 30, 10, 10, ol(redDark));
+        c.rect(24, 32, 6, 5, kHole);
+        c.rect(12, 30, 5, 10, ol(darkGrey));
+        c.rect(2, 54, 4, 4, ol(darkGrey));
+    }
+    hamster(c, 27, 40, 7, {fur, 0}, Pose::Stand, 1);  // the driver in the cab
+    {
+        Canvas::Group g(c);
+        c.rect(34, 42, 20, 16, ol(blue));
+        c.rect(37, 45, 6, 6, kHole);
+        c.rect(46, 45, 6, 6, kHole);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Canvas::Group g(c);
+        c.circle(10 + i * 11, 60, 3.8, ol(darkGrey));
+        c.circle(10 + i * 11, 60, 1.4, stone);
+    }
+    // Platform, track and the fence.
+    c.rect(54, 59, 46, 5, ol(stone));
+    c.rect(54, 59, 46, 1.4, yellow);
+    c.rect(0, 64, 100, 2.5, ol(stoneDark));
+    for (int i = 0; i < 12; ++i) c.rect(i * 8.5 + 1, 67, 5, 3, ol(wood));
+    fence(c, 0, 100, 82, 12, wood);
+    for (int i = 0; i < 7; ++i) {
+        Canvas::Group g(c);  // bushes along the embankment
+        const double bx = 3 + i * 15;
+        c.circle(bx, 94, 4.5, ol(leaf));
+        c.circle(bx + 5, 92, 5, ol(leaf));
+    }
+    for (int i = 0; i < 6; ++i) flower(c, 12 + i * 15, 88, 2.6, i % 2 ? yellow : pink, orange);
+    // Passengers: the station master, a traveller with a suitcase, a child waving.
+    hamster(c, 66, 59, 14, {greyFur, blue}, Pose::Wave, -1);
+    c.rect(61.5, 44.5, 9, 2, ol(blue));
+    hamster(c, 86, 59, 14, {fur, 0}, Pose::Stand, -1);
+    c.roundRect(90, 50, 8, 7, 1, ol(woodDark));
+    hamster(c, 40, 98, 18, {whiteFur, red}, Pose::Wave, 1);
+    hamster(c, 78, 99, 13, {brownFur, 0}, Pose::Sit, -1);
+}
+
+// A paved floor of worn cobbles between y0 and y1.
+void paving(Canvas& c, double y0, double y1, double w, double h, int seed) {
+    int n = seed;
+    for (int r = 0; y0 + r * (h + 1.4) < y1; ++r) {
+        double x = -w * 0.4 + (r % 2) * w * 0.5;
+        while (x < 100) {
+            const double cw = w + wobble(n, w * 0.35);
+            cobble(c, x, y0 + r * (h + 1.4), cw, h);
+            x += cw + 1.4;
+            ++n;
+        }
+    }
 }
 
 // Fountain square: water arcs, pigeons and the town hall behind.
 void fountainSquare(Canvas& c) {
-    cloud(c, 4, 8, 22, cloudy);
-    cloud(c, 70, 5, 24, cloudy);
-    // Town hall.
-    c.rect(22, 14, 56, 42, 0xE9D8B8);
-    c.poly({{18, 16}, {50, 2}, {82, 16}}, roof);
-    for (int i = 0; i < 5; ++i) c.rect(26 + i * 11, 22, 5, 24, stone);
-    c.rect(44, 40, 12, 16, woodDark);
-    c.circle(50, 10, 3, white);
-    house(c, 0, 58, 20, 36, 0xC7D9A8, roofGreen, false);
-    house(c, 80, 58, 20, 38, 0xB9CFE4, roofBlue, false);
-    c.rect(0, 56, 100, 44, stone);
-    for (int r = 0; r < 4; ++r)
-        for (int i = 0; i < 8; ++i) c.rect(i * 13 + (r % 2) * 6, 60 + r * 10, 3, 1.4, kHole);
-    // The fountain: basin, column and arcs of water.
-    c.ellipse(50, 80, 28, 8, 0x9AA3AD);
-    c.ellipse(50, 78, 24, 5, water);
-    c.rect(47, 58, 6, 20, 0x9AA3AD);
-    c.ellipse(50, 58, 10, 3, 0x9AA3AD);
-    c.arcBand(40, 58, 8, 10, 180, 360, 0x7CC4EE);
-    c.arcBand(60, 58, 8, 10, 180, 360, 0x7CC4EE);
-    c.circle(50, 48, 3, 0x7CC4EE);
-    for (int i = 0; i < 6; ++i) c.circle(34 + i * 6.5, 74 + (i % 2), 1.1, kHole);
-    // Pigeons.
-    const double birds[][2] = {{16, 92}, {26, 96}, {82, 94}};
-    for (const auto& b : birds) {
-        c.ellipse(b[0], b[1], 3.5, 2.2, greyFur);
-        c.circle(b[0] + 3, b[1] - 2, 1.5, greyFur);
-        c.poly({{b[0] + 4.4, b[1] - 2.2}, {b[0] + 6, b[1] - 1.8}, {b[0] + 4.4, b[1] - 1.4}}, orange);
+    const double u = c.cell();
+    cloud(c, 2, 6, 14, skyDeep);
+    cloud(c, 84, 5, 14, skyDeep);
+    bird(c, 22, 6, 6, darkGrey);
+    bird(c, 76, 9, 6, darkGrey);
+    // The square's paving, behind everything standing on it.
+    paving(c, 56, 100, 8, 4.2, 1);
+    // Town hall: pediment, clock, columns.
+    {
+        Canvas::Group g(c);
+        c.poly({{20, 17}, {50, 2}, {80, 17}}, ol(roof));
+        c.poly({{28, 15}, {50, 6}, {72, 15}}, kHole);
     }
-    hamster(c, 88, 84, 16, {fur, belly, 0}, Pose::Sit, -1);
-    hamster(c, 70, 98, 16, {brownFur, belly, yellow}, Pose::Wave, -1);
-    hamster(c, 36, 99, 12, {whiteFur, belly, pink}, Pose::Stand, 1);
+    c.circle(50, 11, 3, ol(white));
+    c.line(50, 11, 50, 9, u, eye);
+    c.rect(22, 17, 56, 4, ol(stone));
+    c.rect(22, 21, 56, 24, paper(stoneDark));
+    for (int i = 0; i < 6; ++i) c.rect(25 + i * 10, 21, 4, 24, ol(0xE9D8B8));
+    c.roundRect(45, 30, 10, 15, 4, paper(woodDark));
+    c.rect(49.5, 30, u, 15, woodDark);
+    for (int i = 0; i < 4; ++i) c.roundRect(30 + i * 10 + (i > 1) * 10, 26, 4, 7, 2, ol(sky));
+    c.rect(20, 45, 60, 4, ol(stone));
+    for (int i = 0; i < 5; ++i) c.rect(24 + i * 11, 49, 9, 2.5, ol(stone));  // steps
+    // Houses on both sides: open walls, coloured shutters and flower boxes.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side ? 82 : 0;
+        const Rgb wallLine = side ? roofBlue : roofGreen;
+        c.rect(x, 22, 18, 34, paper(wallLine));
+        {
+            Canvas::Group g(c);
+            c.poly({{x - 2, 23}, {x + 9, 12}, {x + 20, 23}}, ol(side ? roofBlue : roofGreen));
+            c.rect(x + 7, 16, 4, 4, kHole);
+        }
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 2; ++k) {
+                const double wx = x + 3 + k * 8, wy = 26 + r * 9;
+                c.rect(wx, wy, 4, 5, ol(sky));
+                c.rect(wx - 1.5, wy, 1.4, 5, side ? red : orange);
+                c.rect(wx + 4.1, wy, 1.4, 5, side ? red : orange);
+                if (r == 1) c.rect(wx - 0.5, wy + 5, 5, 1.6, ol(pink));
+            }
+    }
+    // The fountain.
+    {
+        Canvas::Group g(c);
+        c.ellipse(50, 76, 32, 9, ol(0x9AA3AD));
+        c.ellipse(50, 74, 28, 6, kHole);
+    }
+    ripples(c, 26, 74, 71.5, 77.5, 2.4, 2);
+    c.rect(46.5, 54, 7, 20, ol(0x9AA3AD));
+    c.ellipse(50, 54, 11, 3, ol(0x9AA3AD));
+    c.arcBand(39, 54, 9, 10.8, 180, 335, ol(0x7CC4EE));
+    c.arcBand(61, 54, 9, 10.8, 205, 360, ol(0x7CC4EE));
+    c.arcBand(50, 54, 6, 7.8, 190, 350, ol(0x7CC4EE));
+    // Benches and lamps at the sides.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side ? 84 : 4;
+        Canvas::Group g(c);
+        c.rect(x, 62, 12, 2, ol(wood));
+        c.rect(x, 66, 12, 2, ol(wood));
+        c.rect(x + 1, 68, 1.6, 5, woodDark);
+        c.rect(x + 9.4, 68, 1.6, 5, woodDark);
+    }
+    for (double lx : {20.0, 80.0}) {
+        c.rect(lx, 54, 1.6, 30, ol(darkGrey));
+        c.circle(lx + 0.8, 53, 2.8, ol(lamp));
+    }
+    // Pigeons and hamsters on the paving.
+    const double birds[][2] = {{14, 90}, {26, 94}, {62, 92}, {92, 88}};
+    for (const auto& b : birds) {
+        Canvas::Group g(c);
+        c.ellipse(b[0], b[1], 3.2, 2, ol(greyFur));
+        c.circle(b[0] + 2.8, b[1] - 1.9, 1.4, ol(greyFur));
+        c.poly({{b[0] + 4.1, b[1] - 2.1}, {b[0] + 5.6, b[1] - 1.8}, {b[0] + 4.1, b[1] - 1.4}}, orange);
+    }
+    hamster(c, 10, 72, 12, {fur, 0}, Pose::Sit, 1);
+    hamster(c, 78, 98, 18, {brownFur, yellow}, Pose::Wave, -1);
+    hamster(c, 40, 99, 14, {whiteFur, pink}, Pose::Stand, 1);
+    hamster(c, 90, 72, 11, {greyFur, 0}, Pose::Sit, -1);
 }
 
-// Kite hill: three kites high over a windy green hill.
-void kiteHill(Canvas& c) {
-    c.rect(0, 0, 100, 56, sky);
-    cloud(c, 6, 10, 22, kHole);
-    cloud(c, 58, 24, 20, kHole);
-    cloud(c, 80, 4, 16, kHole);
-    cloud(c, 30, 42, 18, kHole);
-    cloud(c, 2, 36, 12, kHole);
-    for (int r = 0; r < 6; ++r)  // wind streaks across the whole sky
-        for (int i = 0; i < 6; ++i) {
-            const double x = 2 + i * 17 + (r % 2) * 8, y = 4 + r * 8.5;
-            c.line(x, y, x + 6, y, 0.9, kHole);
-        }
-    for (int i = 0; i < 4; ++i) {  // birds
-        const double x = 60 + i * 8, y = 8 + (i % 2) * 4;
-        c.polyline({{x - 2.5, y - 1}, {x, y + 1}, {x + 2.5, y - 1}}, 0.9, kHole);
-    }
-    auto kite = [&](double x, double y, double s, Rgb a, Rgb b) {
-        c.poly({{x, y - s}, {x + s * 0.7, y}, {x, y + s * 1.2}, {x - s * 0.7, y}}, a);
+void kite(Canvas& c, double x, double y, double s, Rgb a, Rgb b, double tailDx) {
+    {
+        Canvas::Group g(c);
+        c.poly({{x, y - s}, {x + s * 0.7, y}, {x, y + s * 1.2}, {x - s * 0.7, y}}, ol(a));
         c.poly({{x, y - s}, {x + s * 0.7, y}, {x, y}}, b);
         c.poly({{x, y + s * 1.2}, {x - s * 0.7, y}, {x, y}}, b);
-        c.polyline({{x, y + s * 1.2}, {x - 2, y + s * 1.2 + 4}, {x + 1, y + s * 1.2 + 8}, {x - 1, y + s * 1.2 + 12}}, 0.7, darkGrey);
-        for (int i = 0; i < 3; ++i) c.rect(x - 1.5 + (i % 2) * 1.5, y + s * 1.2 + 3 + i * 4, 2, 1.4, b);
-    };
-    kite(24, 26, 8, red, yellow);
-    kite(52, 12, 6, blue, white);
-    kite(80, 34, 7, purple, pink);
-    c.line(24, 36, 36, 76, 0.5, darkGrey);
-    c.line(52, 20, 60, 72, 0.5, darkGrey);
-    c.line(80, 44, 74, 80, 0.5, darkGrey);
-    // The hill.
-    c.ellipse(50, 92, 80, 40, grass);
-    c.rect(0, 80, 100, 20, grass);
-    c.ellipse(50, 96, 70, 22, grassDark);
-    for (int i = 0; i < 12; ++i) c.line(6 + i * 8, 66 + (i % 3) * 4, 8 + i * 8, 63 + (i % 3) * 4, 0.9, kHole);
-    roundTree(c, 92, 70, 24, leaf, leafDark);
-    for (int r = 0; r < 3; ++r)  // tufts in the near grass
-        for (int i = 0; i < 9; ++i) {
-            const double x = 3 + i * 11 + (r % 2) * 5, y = 84 + r * 4.5;
-            c.line(x, y, x + 1.2, y - 2.2, 0.9, kHole);
-        }
-    hamster(c, 36, 80, 16, {fur, belly, red}, Pose::Wave, 1);
-    hamster(c, 60, 76, 15, {greyFur, belly, blue}, Pose::Stand, -1);
-    hamster(c, 74, 84, 15, {whiteFur, belly, purple}, Pose::Wave, -1);
-    for (int i = 0; i < 6; ++i) flower(c, 8 + i * 16, 95, 2.6, i % 2 ? white : yellow, orange);
+        // The spars show light through the sail.
+        c.line(x, y - s * 0.75, x, y + s * 0.95, c.cell(), kHole);
+        c.line(x - s * 0.5, y, x + s * 0.5, y, c.cell(), kHole);
+    }
+    const double u = c.cell();
+    std::vector<Pt> tail;
+    for (int i = 0; i <= 8; ++i) tail.push_back({x + tailDx * i / 8.0 + std::sin(i * 1.2) * 1.5, y + s * 1.2 + i * 1.8});
+    c.polyline(tail, u, darkGrey);
+    for (int i : {3, 7}) {
+        const Pt p = tail[size_t(i)];
+        c.poly({{p.x - 2, p.y - 1.3}, {p.x + 2, p.y + 1.3}, {p.x + 2, p.y - 1.3}, {p.x - 2, p.y + 1.3}}, ol(i == 3 ? b : a));
+    }
 }
 
-// The vegetable patch: rows of carrots, tomatoes on canes and a watering can.
+// Kite hill: kites high over a windy green hill, a rainbow behind them.
+void kiteHill(Canvas& c) {
+    const double u = c.cell();
+    // The rainbow: bands with light between.
+    const Rgb bands[] = {red, orange, yellow, grass, blue};
+    for (int i = 0; i < 5; ++i) c.arcBand(50, 78, 56 - i * 3.2, 58.4 - i * 3.2, 180, 360, bands[i]);
+    sunDisc(c, 90, 8, 5, sun, 10);
+    cloud(c, -6, 58, 22, skyDeep, 0);
+    cloud(c, 84, 56, 22, skyDeep, 0);
+    cloud(c, 34, 4, 14, skyDeep);
+    cloud(c, 4, 20, 14, skyDeep);
+    cloud(c, 68, 26, 12, skyDeep);
+    cloud(c, 44, 34, 12, skyDeep);
+    kite(c, 22, 36, 9, red, yellow, 6);
+    kite(c, 52, 16, 8, blue, white, -4);
+    kite(c, 80, 40, 8, purple, pink, 5);
+    kite(c, 16, 8, 5, orange, white, 3);
+    kite(c, 76, 12, 5, roofGreen, yellow, -3);
+    // A fish-shaped streamer.
+    {
+        Canvas::Group g(c);
+        c.poly({{30, 52}, {48, 50}, {52, 55}, {48, 60}, {30, 58}, {25, 61}, {25, 49}}, ol(0x6FA8C9));
+        for (int i = 0; i < 3; ++i) c.arcBand(34 + i * 4.5, 55, 1.8, 2.9, 90, 270, kHole);
+        c.circle(48, 54.5, u * 0.7, eye);
+    }
+    c.line(22, 45, 36, 72, u * 0.8, darkGrey);
+    c.line(52, 24, 62, 68, u * 0.8, darkGrey);
+    c.line(80, 48, 76, 72, u * 0.8, darkGrey);
+    c.line(52, 55, 56, 70, u * 0.8, darkGrey);
+    // The hill with its grass and a tree; hamsters holding the strings.
+    c.arcBand(50, 150, 80, 82, 200, 340, ol(grassDark));
+    roundTree(c, 92, 76, 26, leaf);
+    roundTree(c, 6, 80, 22, grassDark);
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 8; ++i) tuft(c, 4 + i * 12.5 + (r % 2) * 6 + wobble(i + r, 4), 80 + r * 7, 4.5, grassDark);
+    hamster(c, 36, 84, 18, {fur, red}, Pose::Wave, 1);
+    hamster(c, 60, 80, 16, {greyFur, blue}, Pose::Stand, -1);
+    hamster(c, 76, 88, 16, {whiteFur, purple}, Pose::Wave, -1);
+    hamster(c, 18, 94, 13, {brownFur, 0}, Pose::Sit, 1);
+    for (int i = 0; i < 7; ++i) flower(c, 6 + i * 15 + wobble(i, 3), 96, 3, i % 2 ? white : yellow, orange);
+    {
+        Canvas::Group g(c);  // the picnic basket
+        c.roundRect(46, 90, 12, 8, 2, ol(wood));
+        c.arcBand(52, 90, 3.4, 4.6, 180, 360, woodDark);
+        c.rect(48, 92.5, 8, u, kHole);
+    }
+}
+
+void marketDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 16) meadow(c, x, y, s, k, 100);
+    else if (y > 72) {
+        if (k % 2) cobble(c, x - s * 0.4, y - s * 0.2, s * 0.8, s * 0.45);
+        else c.circle(x, y, s * 0.3, ol(k % 4 ? red : orange));
+    } else crate(c, x - s * 0.4, y - s * 0.1, s * 0.8, s * 0.4, k % 2 ? red : yellow, 0);
+}
+
+void pondDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 30) meadow(c, x, y, s, k, 100);
+    else if (y < 90) {
+        if (k % 2) c.pie(x, y, s * 0.35, 30, 330, ol(leaf));
+        else fish(c, x, y, s * 0.7, k % 4 ? orange : yellow, k % 3 ? 1 : -1);
+    } else meadow(c, x, y, s, k, 0);
+}
+
+void stationDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 30) puff(c, x, y - s * 0.1, s, stoneDark);
+    else meadow(c, x, y, s, k, 0);
+}
+
+void fountainDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 20) meadow(c, x, y, s, k, 100);
+    else if (y > 78) {
+        if (k % 2) cobble(c, x - s * 0.4, y - s * 0.2, s * 0.8, s * 0.45);
+        else flower(c, x, y, s * 0.35, k % 4 ? pink : yellow, orange);
+    } else c.circle(x, y, s * 0.22, 0x7CC4EE);
+}
+
+void kiteDress(Canvas& c, double x, double y, double s, int k) { meadow(c, x, y, s, k, 60); }
+
+void carrot(Canvas& c, double x, double y, double s) {
+    Canvas::Group g(c);
+    const double u = c.cell();
+    c.poly({{x - s * 0.22, y}, {x + s * 0.22, y}, {x, y + s * 0.55}}, ol(orange));
+    c.line(x, y, x - s * 0.3, y - s * 0.45, u, leaf);
+    c.line(x, y, x, y - s * 0.55, u, leaf);
+    c.line(x, y, x + s * 0.3, y - s * 0.45, u, leaf);
+}
+
+void cabbage(Canvas& c, double x, double y, double r) {
+    Canvas::Group g(c);
+    c.circle(x, y, r, ol(0x8CCB6A));
+    c.arcBand(x, y, r * 0.4, r * 0.4 + c.cell(), 200, 340, 0x4E9A43);
+    c.arcBand(x, y + r * 0.1, r * 0.7, r * 0.7 + c.cell(), 20, 160, 0x4E9A43);
+}
+
+// The vegetable patch: rows of carrots, cabbages and tomatoes, a scarecrow.
 void vegetablePatch(Canvas& c) {
-    sunDisc(c, 88, 10, 6, sun, 12);
-    cloud(c, 20, 6, 26, cloudy);
-    house(c, 2, 40, 26, 30, 0xF0C7A0, roof);
-    fence(c, 28, 100, 40, 8, white);
-    c.rect(0, 40, 100, 60, 0x9C6B43);  // soil
-    for (int r = 0; r < 4; ++r) c.rect(0, 46 + r * 14, 100, 2.2, kHole);  // furrows
-    // Carrot rows.
-    for (int i = 0; i < 8; ++i) {
-        const double x = 6 + i * 12;
-        c.poly({{x - 2.5, 46}, {x + 2.5, 46}, {x, 54}}, orange);
-        c.line(x, 46, x - 2, 41, 1.0, leaf);
-        c.line(x, 46, x + 2, 41, 1.0, leaf);
+    const double u = c.cell();
+    sunDisc(c, 90, 8, 5, sun, 12);
+    cloud(c, 30, 6, 20, skyDeep);
+    house(c, 2, 26, 24, 24, 0xD9A070, roof);
+    fence(c, 28, 100, 26, 7, white);
+    // Rows of soil, outlined.
+    for (int r = 0; r < 4; ++r) {
+        Canvas::Group g(c);
+        c.roundRect(2, 31 + r * 17, 96, 11, 4, ol(0xA8764A));
+        for (int k = 0; k < 3; ++k) c.rect(5, 33.5 + r * 17 + k * 3, 90, u, kHole);
     }
+    // Carrots.
+    for (int i = 0; i < 10; ++i) carrot(c, 7 + i * 9.6 + wobble(i, 2), 34, 10);
     // Tomatoes on canes.
-    for (int i = 0; i < 5; ++i) {
-        const double x = 10 + i * 19;
-        c.line(x, 74, x, 56, 1.0, woodDark);
-        c.ellipse(x - 3, 64, 3.5, 2, leaf, -20);
-        c.ellipse(x + 3, 60, 3.5, 2, leaf, 20);
-        c.circle(x - 3, 69, 2.6, red);
-        c.circle(x + 3, 66, 2.4, red);
-        c.circle(x + 1, 72, 2.2, red);
-    }
-    // Cabbages.
     for (int i = 0; i < 6; ++i) {
         const double x = 8 + i * 17;
-        c.circle(x, 84, 5, 0x8CCB6A);
-        c.circle(x, 84, 2.4, 0x5FA84A);
+        c.line(x, 58, x, 44, u, woodDark);
+        bigLeaf(c, x - 3, 50, 6, -25);
+        bigLeaf(c, x + 3, 47, 6, 25);
+        c.circle(x - 3, 54, 2.2, ol(red));
+        c.circle(x + 3, 52, 2, ol(red));
+        c.circle(x + 1, 57, 1.8, ol(red));
     }
-    // Watering can and gardeners.
-    c.roundRect(70, 88, 12, 9, 2, blue);
-    c.line(82, 90, 88, 84, 1.4, blue);
-    c.arcBand(76, 88, 3, 4, 180, 360, blue);
-    hamster(c, 50, 98, 20, {fur, belly, roofGreen}, Pose::Wave, 1);
-    c.ellipse(50, 79, 9, 2, 0xF2D37A);  // straw hat
-    c.circle(50, 77.5, 4, 0xF2D37A);
-    hamster(c, 92, 99, 12, {brownFur, belly, 0}, Pose::Sit, -1);
-    for (int i = 0; i < 3; ++i) c.circle(86 + i * 2, 80 + i * 2, 0.8, kHole);
+    // Cabbages, then pumpkins on a vine.
+    for (int i = 0; i < 7; ++i) cabbage(c, 8 + i * 14 + wobble(i, 3), 69, 5.5);
+    c.polyline({{4, 86}, {20, 84}, {36, 88}, {52, 84}, {68, 88}, {84, 84}, {96, 86}}, u, grassDark);
+    for (int i = 0; i < 4; ++i) {
+        Canvas::Group g(c);
+        const double x = 12 + i * 24, y = 86 - (i % 2) * 1.5;
+        c.ellipse(x, y, 5, 4, ol(orange));
+        c.line(x, y - 3.5, x, y + 3.5, u, 0xC8641E);
+        c.rect(x - 0.6, y - 6, 1.4, 2.4, grassDark);
+    }
+    for (int i = 0; i < 4; ++i) bigLeaf(c, 24 + i * 24, 84 - (i % 2) * 2, 6, i % 2 ? 30 : -30);
+    // The scarecrow in the middle of the patch.
+    {
+        Canvas::Group g(c);
+        c.rect(49, 36, 2, 40, ol(woodDark));
+        c.rect(40, 48, 20, 2, ol(woodDark));
+        c.poly({{44, 46}, {56, 46}, {58, 62}, {42, 62}}, ol(blue));
+        c.circle(50, 41, 4.5, ol(0xF2D37A));
+        c.ellipse(50, 37.5, 8, 1.8, ol(0xD9A040));
+        c.rect(46, 32, 8, 5, ol(0xD9A040));
+        c.circle(48.3, 41, u * 0.6, eye);
+        c.circle(51.7, 41, u * 0.6, eye);
+        c.rect(45, 52, 10, u, kHole);
+    }
+    // Gardeners, a watering can and a wheelbarrow.
+    hamster(c, 28, 99, 18, {fur, roofGreen}, Pose::Wave, 1);
+    {
+        Canvas::Group g(c);
+        c.ellipse(28, 82, 8, 1.8, ol(0xF2D37A));
+        c.circle(28, 80.5, 3.6, ol(0xF2D37A));
+    }
+    {
+        Canvas::Group g(c);
+        c.roundRect(68, 91, 12, 8, 2, ol(blue));
+        c.line(80, 93, 86, 88, 1.4, ol(blue));
+        c.arcBand(74, 91, 3, 4, 180, 360, blue);
+    }
+    hamster(c, 92, 99, 14, {brownFur, 0}, Pose::Sit, -1);
+    {
+        Canvas::Group g(c);
+        c.poly({{42, 92}, {58, 92}, {55, 98}, {45, 98}}, ol(red));
+        c.line(58, 93, 64, 97, 1.2, woodDark);
+    }
+    c.circle(44, 99, 1.8, ol(darkGrey));
 }
 
-// Cafe afternoon: tea and cake at a window table.
+void teacup(Canvas& c, double x, double y, double s, Rgb col) {
+    Canvas::Group g(c);
+    c.roundRect(x - s * 0.4, y - s * 0.5, s * 0.8, s * 0.6, s * 0.2, ol(col));
+    c.arcBand(x + s * 0.4, y - s * 0.25, s * 0.12, s * 0.24, 270, 450, col);
+    c.ellipse(x, y + s * 0.12, s * 0.55, s * 0.12, ol(white));
+}
+
+void cake(Canvas& c, double x, double y, double w, Rgb sponge, Rgb icing) {
+    Canvas::Group g(c);
+    c.rect(x - w / 2, y - w * 0.6, w, w * 0.6, ol(sponge));
+    c.rect(x - w / 2, y - w * 0.6, w, w * 0.18, icing);
+    c.rect(x - w / 2, y - w * 0.32, w, c.cell(), icing);
+    c.circle(x, y - w * 0.68, w * 0.12, red);
+}
+
+// Cafe afternoon: tea and cake by the window.
 void cafe(Canvas& c) {
-    // The wall is left open but for its striped paper, so the room's
-    // furniture is what the puzzles draw.
-    for (int i = 0; i < 8; ++i) c.rect(0, i * 8 + 2, 100, 0.9, 0xE2C08E);
-    // Big arched window with a view of the street.
-    c.roundRect(12, 6, 50, 44, 10, woodDark);
-    c.roundRect(14, 8, 46, 40, 9, sky);
-    house(c, 16, 48, 16, 20, 0xB9CFE4, roofBlue, false);
-    house(c, 40, 48, 18, 22, 0xF0C7A0, roof, false);
-    c.rect(36, 8, 2, 40, woodDark);
-    // Menu board and a plant.
-    c.roundRect(70, 8, 24, 30, 2, 0x3F4A44);
-    for (int i = 0; i < 5; ++i) c.rect(73, 13 + i * 5, 14 - (i % 2) * 5, 1.4, white);
-    c.rect(82, 40, 10, 8, orange);
-    c.circle(87, 36, 6, leaf);
-    c.circle(84, 32, 4, leafDark);
-    // Counter, table and tea.
-    c.rect(0, 62, 100, 38, wood);
-    for (int i = 0; i < 7; ++i) c.rect(i * 15, 62, 1, 38, kHole);  // panelling
-    c.ellipse(44, 64, 30, 6, white);
-    c.rect(42, 64, 4, 24, woodDark);
-    c.ellipse(44, 88, 10, 2.5, woodDark);
-    c.roundRect(32, 54, 9, 8, 2, blue);  // teapot
-    c.circle(36.5, 53.5, 1.4, blue);
-    c.line(41, 57, 44, 55, 1.2, blue);
-    c.arcBand(32, 58, 1.5, 2.6, 90, 270, blue);
-    c.rect(48, 57, 6, 5, pink);  // cake
-    c.rect(48, 57, 6, 1.6, white);
-    c.circle(51, 56, 1.1, red);
-    c.roundRect(56, 58, 5, 4, 1, red);  // cup
-    for (int i = 0; i < 3; ++i) c.circle(34 + i * 2, 48 - i * 3, 0.9, stone);  // steam
-    hamster(c, 20, 92, 22, {fur, belly, 0}, Pose::Sit, 1);
-    hamster(c, 72, 92, 22, {whiteFur, belly, pink}, Pose::Wave, -1);
+    const double u = c.cell();
+    // A beam along the ceiling with bunting, and hanging lamps.
+    c.rect(0, 0, 100, 2.5, ol(woodDark));
+    bunting(c, 0, 2, 100, 2, 4, 10);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 22 + i * 28;
+        c.line(x, 0, x, 6, u, darkGrey);
+        c.pie(x, 10, 5, 180, 360, ol(i == 1 ? roofGreen : orange));
+        c.circle(x, 10.5, 1.6, lamp);
+    }
+    // Arched window with a view of the street, curtains.
+    c.roundRect(4, 14, 40, 34, 9, ol(woodDark));
+    c.roundRect(6.5, 16.5, 35, 29, 8, paper(skyDeep));
+    house(c, 8, 44, 12, 16, 0xB9CFE4, roofBlue, false);
+    house(c, 26, 44, 13, 18, 0xF0C7A0, roof, false);
+    c.rect(23.4, 16.5, u * 1.2, 29, woodDark);
+    cloud(c, 8, 22, 10, skyDeep);
+    c.poly({{2, 12}, {8, 12}, {6, 30}, {9, 48}, {1, 48}}, ol(pink));
+    c.poly({{40, 12}, {46, 12}, {47, 48}, {39, 48}, {42, 30}}, ol(pink));
+    // Shelves of cups and jars, a menu board.
+    for (int r = 0; r < 2; ++r) {
+        c.rect(52, 22 + r * 12, 44, 2, ol(wood));
+        for (int i = 0; i < 5; ++i) {
+            const double x = 56 + i * 9;
+            if ((i + r) % 2) teacup(c, x, 21 + r * 12, 5, (i + r) % 4 == 1 ? blue : pink);
+            else {
+                Canvas::Group g(c);
+                c.roundRect(x - 2.5, 13 + r * 12, 5, 8, 1.5, ol(i % 3 ? yellow : 0xC0703A));
+                c.rect(x - 2.5, 13 + r * 12, 5, 2, ol(woodDark));
+            }
+        }
+    }
+    c.rect(52, 38, 20, 16, ol(0x3F5A4A));
+    for (int i = 0; i < 4; ++i) c.rect(55, 41 + i * 3.2, 14 - (i % 2) * 5, u, kHole);
+    c.roundRect(78, 40, 10, 10, 2, ol(orange));
+    for (int i = 0; i < 3; ++i) c.circle(80 + i * 3, 37 - (i % 2) * 3, 3, ol(leaf));
+    // The counter with a cake case.
+    {
+        Canvas::Group g(c);
+        c.rect(52, 56, 46, 6, ol(wood));
+        c.rect(54, 62, 42, 14, paper(woodDark));
+        for (int i = 0; i < 3; ++i) c.rect(58 + i * 13, 64, 9, 10, ol(wood));
+        for (int i = 0; i < 3; ++i) c.rect(60 + i * 13, 66, 5, 6, kHole);
+    }
+    {
+        Canvas::Group g(c);
+        c.rect(56, 44, 18, 12, paper(skyDeep));
+    }
+    cake(c, 60, 55, 6, 0xF6E0A8, pink);
+    cake(c, 69, 55, 6, 0x8A5A36, white);
+    // Table with tea and cake, and the two friends.
+    {
+        Canvas::Group g(c);
+        c.ellipse(30, 64, 22, 4.5, ol(white));
+        c.rect(22, 64, 16, 6, ol(white));
+        c.rect(28, 70, 4, 18, ol(woodDark));
+        c.ellipse(30, 89, 9, 2.4, ol(woodDark));
+    }
+    {
+        Canvas::Group g(c);
+        c.roundRect(20, 55, 9, 8, 2, ol(blue));
+        c.circle(24.5, 54.5, 1.4, blue);
+        c.line(29, 58, 32, 56, 1.2, blue);
+    }
+    teacup(c, 36, 62, 5, pink);
+    cake(c, 43, 62, 5, 0xF6E0A8, pink);
+    for (int i = 0; i < 3; ++i) c.circle(36 + i * 1.5, 54 - i * 3, 0.9, stone);
+    {
+        Canvas::Group g(c);  // the rug under the table
+        c.ellipse(30, 91, 28, 5, ol(red));
+        c.ellipse(30, 91, 22, 3, kHole);
+    }
+    hamster(c, 10, 92, 20, {fur, 0}, Pose::Sit, 1);
+    hamster(c, 50, 92, 20, {whiteFur, pink}, Pose::Wave, -1);
+    {
+        Canvas::Group g(c);
+        c.rect(3, 80, 14, 2, ol(wood));
+        c.rect(4, 82, 2, 14, woodDark);
+        c.rect(14, 82, 2, 14, woodDark);
+    }
+    {
+        Canvas::Group g(c);
+        c.rect(43, 80, 14, 2, ol(wood));
+        c.rect(44, 82, 2, 14, woodDark);
+        c.rect(54, 82, 2, 14, woodDark);
+    }
+    // A waiter hamster with a tray by the counter.
+    hamster(c, 80, 98, 20, {greyFur, redDark}, Pose::Stand, -1);
+    c.ellipse(71, 80, 6, 1.5, ol(stone));
+    teacup(c, 71, 79, 4, blue);
+    // Checked floor tiles, a tall plant in the corner.
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 13; ++i)
+            if ((i + r) % 2) c.rect(i * 8, 96 + r * 4, 8, 4, 0xC9A06A);
+    {
+        Canvas::Group g(c);
+        c.roundRect(88, 86, 10, 10, 2, ol(0x6FA8C9));
+        c.rect(92.4, 62, u * 1.2, 24, trunk);
+    }
+    for (int i = 0; i < 5; ++i) bigLeaf(c, 89 + (i % 2) * 6, 64 + i * 4.5, 8, i % 2 ? 30 : -30, i % 2 ? leaf : leafDark);
 }
 
-// An autumn walk: red and golden trees and a path of fallen leaves.
+// An autumn walk: red and golden trees, a path and falling leaves.
 void autumnWalk(Canvas& c) {
-    sunDisc(c, 50, 10, 6, sunset, 12);
-    cloud(c, 4, 6, 22, cloudy);
-    cloud(c, 72, 8, 22, cloudy);
-    c.ellipse(50, 46, 70, 12, 0xC8A24A);
-    roundTree(c, 12, 62, 46, orange, 0xC0602C);
-    roundTree(c, 34, 56, 36, red, redDark);
-    roundTree(c, 70, 58, 40, yellow, 0xD9A030);
-    roundTree(c, 92, 64, 48, 0xD8732C, redDark);
-    c.rect(0, 58, 100, 42, 0xB8B050);
-    for (int i = 0; i < 16; ++i) c.line(2 + (i * 31) % 96, 64 + (i * 11) % 34, 3 + (i * 31) % 96, 61.5 + (i * 11) % 34, 1.0, kHole);
-    // A winding path.
-    c.poly({{42, 58}, {58, 58}, {76, 100}, {26, 100}}, 0xE2C48E);
-    for (int i = 0; i < 24; ++i) {
-        const double x = 4 + (i * 37) % 92, y = 62 + (i * 13) % 36;
-        c.ellipse(x, y, 1.8, 1.1, i % 3 == 0 ? red : i % 3 == 1 ? orange : yellow, (i * 40) % 180);
+    sunDisc(c, 50, 9, 6, sunset, 12);
+    cloud(c, 66, 6, 18, skyDeep);
+    branchyTree(c, 14, 62, 58, orange, 0xD8732C, 1);
+    branchyTree(c, 38, 54, 36, red, redDark, 4);
+    branchyTree(c, 67, 56, 40, yellow, 0xE0A030, 7);
+    branchyTree(c, 90, 64, 54, 0xD8732C, red, 2);
+    // The winding path, outlined, with leaves on it.
+    c.poly({{44, 56}, {56, 56}, {70, 78}, {80, 100}, {24, 100}, {34, 78}}, paper(0xB08A5A));
+    // Leaves in the air, and a carpet of them on the ground.
+    for (int i = 0; i < 10; ++i) fallingLeaf(c, 6 + (i * 29) % 90, 16 + (i * 17) % 40, 4.5, i % 3 == 0 ? red : i % 3 == 1 ? orange : yellow, i);
+    for (int r = 0; r < 6; ++r)
+        for (int i = 0; i < 10; ++i) {
+            const double lx = 3 + i * 10 + (r % 2) * 5 + wobble(i * 3 + r, 4), ly = 63 + r * 6.5 + wobble(i + r * 7, 2.5);
+            fallingLeaf(c, lx, ly, 7.5, (i + r) % 3 == 0 ? red : (i + r) % 3 == 1 ? orange : yellow, i + r * 5);
+        }
+    // Bench, walkers, a basket of chestnuts, mushrooms, leaf piles.
+    {
+        Canvas::Group g(c);
+        c.rect(72, 68, 22, 2.5, ol(woodDark));
+        c.rect(72, 63, 22, 2.2, ol(woodDark));
+        c.rect(74, 70, 1.6, 7, woodDark);
+        c.rect(90, 70, 1.6, 7, woodDark);
     }
-    for (int i = 0; i < 8; ++i) c.circle(8 + (i * 29) % 84, 12 + (i * 17) % 36, 1.0, kHole);  // leaves in the air
-    // A bench and walkers.
-    c.rect(74, 70, 20, 2.5, woodDark);
-    c.rect(74, 65, 20, 2, woodDark);
-    c.rect(76, 72, 1.6, 6, woodDark);
-    c.rect(91, 72, 1.6, 6, woodDark);
-    hamster(c, 44, 90, 22, {fur, belly, red}, Pose::Wave, 1);
-    hamster(c, 58, 92, 18, {brownFur, belly, yellow}, Pose::Stand, -1);
-    hamster(c, 84, 70, 12, {greyFur, belly, roofGreen}, Pose::Sit, -1);
-    c.roundRect(14, 86, 10, 8, 2, wood);  // basket of chestnuts
-    for (int i = 0; i < 3; ++i) c.circle(16.5 + i * 2.5, 85, 1.6, woodDark);
+    hamster(c, 84, 68, 13, {greyFur, roofGreen}, Pose::Sit, -1);
+    hamster(c, 44, 94, 24, {fur, red}, Pose::Wave, 1);
+    hamster(c, 60, 96, 20, {brownFur, yellow}, Pose::Stand, -1);
+    {
+        Canvas::Group g(c);
+        c.roundRect(8, 84, 14, 10, 3, ol(wood));
+        c.arcBand(15, 84, 4, 5.2, 180, 360, woodDark);
+    }
+    for (int i = 0; i < 4; ++i) c.circle(10 + i * 3.5, 83, 2, ol(woodDark));
+    mushroom(c, 28, 74, 7, red);
+    mushroom(c, 94, 88, 6, 0xC0703A);
+    for (int p = 0; p < 3; ++p) {
+        const double px = p == 0 ? 6 : p == 1 ? 76 : 26, py = p == 0 ? 70 : p == 1 ? 92 : 96;
+        for (int i = 0; i < 6; ++i) fallingLeaf(c, px + (i % 3) * 3.4, py - (i / 3) * 2.4, 5, i % 3 == 0 ? red : i % 3 == 1 ? orange : yellow, i + p);
+    }
+    for (int i = 0; i < 4; ++i) tuft(c, 4 + i * 30 + wobble(i, 6), 99.5, 5, 0x9C8A3A);
 }
 
 // Goodnight town: rooftops under the moon, a few windows still lit.
 void goodnightTown(Canvas& c) {
+    const double u = c.cell();
     c.rect(0, 0, 100, 100, nightDeep);
-    starfield(c, 0, 62, 5);
-    c.circle(76, 16, 10, 0xF6E7A6);
-    c.circle(81, 12, 9, nightDeep);
-    cloud(c, 20, 22, 22, 0x3C4B80);
-    // Rooftops.
+    c.circle(76, 16, 12, kHole);
+    c.circle(82, 11, 10, nightDeep);
+    for (int i = 0; i < 12; ++i) star(c, 4 + (i * 37) % 92 + wobble(i, 4), 4 + (i * 13) % 30, 4.5 + (i % 3), kHole);
+    cloud(c, 4, 24, 26, 0x8090C8, 0);
+    cloud(c, 40, 14, 22, 0x8090C8, 0);
+    cloud(c, 70, 34, 22, 0x8090C8, 0);
+    // Rooftops with their windows: the lit ones are open.
     const double xs[] = {-2, 18, 38, 60, 80};
     const Rgb walls[] = {0x6B5A8E, 0x5A6FA0, 0x7A5A7A, 0x5A7A8E, 0x6A6490};
     for (int i = 0; i < 5; ++i) {
-        const double x = xs[i], top = 50 + (i % 2) * 8;
-        c.rect(x, top, 22, 100 - top, walls[i]);
-        c.poly({{x - 2, top}, {x + 11, top - 12}, {x + 24, top}}, 0x3A3060);
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 2; ++k) {
-                const bool lit = (i * 5 + r * 3 + k) % 4 == 0;
-                c.rect(x + 4 + k * 9, top + 6 + r * 12, 5, 6, lit ? lamp : kHole);
+        const double x = xs[i], top = 46 + (i % 2) * 8;
+        {
+            Canvas::Group g(c);
+            c.rect(x, top, 22, 100 - top, ol(walls[i]));
+            for (int r = 0; r < 5; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    const bool lit = r == 4 || (i * 5 + r * 3 + k) % 4 != 0;
+                    if (lit) c.rect(x + 2.5 + k * 6.3, top + 5 + r * 9, 4.6, 6, kHole);
+                }
+        }
+        for (int r = 0; r < 5; ++r)
+            for (int k = 0; k < 3; ++k) {
+                const bool lit = r == 4 || (i * 5 + r * 3 + k) % 4 != 0;
+                if (!lit) c.rect(x + 2.5 + k * 6.3, top + 5 + r * 9, 4.6, 6, ol(night));
+                else c.rect(x + 2.5 + k * 6.3, top + 7.5 + r * 9, 4.6, u * 0.9, shade(walls[i]));
             }
+        {
+            Canvas::Group g(c);
+            c.poly({{x - 2, top}, {x + 11, top - 12}, {x + 24, top}}, ol(0x3A3060));
+            c.rect(x + 15, top - 12, 4, 8, ol(0x3A3060));
+            c.roundRect(x + 8.5, top - 8, 5, 5, 2, kHole);
+            c.line(x + 2, top - 2, x + 20, top - 2, u * 0.9, kHole);
+        }
     }
-    c.rect(0, 92, 100, 8, 0x2A2A4A);
-    for (int i = 0; i < 7; ++i) c.rect(3 + i * 15, 95.5, 6, 1.2, kHole);  // road markings
-    // A streetlight and a sleepy hamster at a window.
-    c.rect(52, 70, 1.8, 22, darkGrey);
-    c.circle(52.9, 69, 3, lamp);
-    c.rect(10, 62, 8, 8, lamp);
-    hamster(c, 14, 70, 7, {fur, belly, 0}, Pose::Stand, 1);
-    c.poly({{10, 63}, {14, 58}, {18, 63}}, roofBlue);  // nightcap
+    // A streetlight with its glow, a sleepy hamster at a window.
+    c.rect(52, 70, 1.8, 30, ol(darkGrey));
+    c.circle(52.9, 68, 4, kHole);
+    c.circle(52.9, 68, 4.5, paper(lamp));
+    hamster(c, 8.5, 67, 7, {fur, 0}, Pose::Stand, 1);
+    c.poly({{4.5, 59}, {8.5, 54}, {12.5, 59}}, roofBlue);
+}
+
+void vegDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 26) meadow(c, x, y, s, k, 100);
+    else if (k % 2) butterfly(c, x, y, s * 0.7, k % 4 == 1 ? yellow : purple);
+    else carrot(c, x, y - s * 0.1, s * 0.7);
+}
+
+void cafeDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 50 && s > 8) {
+        Canvas::Group g(c);  // a framed picture on the wall
+        c.rect(x - s * 0.3, y - s * 0.3, s * 0.6, s * 0.5, ol(k % 2 ? woodDark : wood));
+        c.rect(x - s * 0.2, y - s * 0.2, s * 0.4, s * 0.3, kHole);
+        c.poly({{x - s * 0.18, y + s * 0.08}, {x - s * 0.02, y - s * 0.12}, {x + s * 0.18, y + s * 0.08}}, leaf);
+    }
+}
+
+void autumnDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 20 && k % 3 == 0) bird(c, x, y, s * 0.8, darkGrey);
+    else fallingLeaf(c, x, y, s * 0.6, k % 3 == 0 ? red : k % 3 == 1 ? orange : yellow, k);
+}
+
+void nightDress(Canvas& c, double x, double y, double s, int) { star(c, x, y, s * 0.6, kHole); }
+
+// Cut out of a night sky: stars of a few sizes, now and then a sparkle.
+void starCut(Canvas& c, double x, double y, double s, int k) {
+    if (k % 3 == 2) {
+        const double u = c.cell();
+        c.rect(x - s * 0.45, y - u / 2, s * 0.9, u, kHole);
+        c.rect(x - u / 2, y - s * 0.45, u, s * 0.9, kHole);
+    } else {
+        star(c, x, y, s * (k % 3 ? 0.75 : 0.95), kHole);
+    }
+}
+
+void snowCut(Canvas& c, double x, double y, double s, int k) {
+    if (k % 2) snowflake(c, x, y, s * 0.9, kHole);
+    else c.circle(x, y, std::max(s * 0.2, c.cell()), kHole);
+}
+
+void bakeryDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 14) meadow(c, x, y, s, k, 100);
+    else if (y > 80) pebbles(c, x, y, s);
+    else c.circle(x, y, s * 0.35, k % 2 ? 0xE0B070 : 0xD98F3E);
+}
+
+void sunflowerDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 18) meadow(c, x, y, s, k, 100);
+    else if (k % 3 == 0) butterfly(c, x, y, s * 0.8, k % 2 ? orange : purple);
+    else bigLeaf(c, x, y, s * 0.9, k % 2 ? 30 : -30, k % 4 ? leaf : grass);
+}
+
+void rainDress(Canvas& c, double x, double y, double s, int) {
+    raindrop(c, x - s * 0.25, y - s * 0.35, s * 0.45);
+    raindrop(c, x + s * 0.25, y - s * 0.05, s * 0.45);
+}
+
+void parkDress(Canvas& c, double x, double y, double s, int k) { meadow(c, x, y, s, k, 40); }
+
+void laundryDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 70) {
+        bird(c, x, y, s * 0.7, darkGrey);
+    } else {
+        meadow(c, x, y, s, k, 0);
+    }
+}
+
+void seasideDress(Canvas& c, double x, double y, double s, int k) {
+    if (y < 30) meadow(c, x, y, s, k, 100);
+    else if (y < 62) fish(c, x, y, s * 0.8, k % 2 ? orange : yellow, k % 2 ? 1 : -1);
+    else if (k % 3 == 0) starfish(c, x, y, s * 0.8);
+    else shell(c, x, y, s * 0.8, k % 3 == 1 ? pink : 0xF2C45A);
 }
 
 }  // namespace
 
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all = {
-        {"80_01.png", 80, 80, 10, bakery},
-        {"80_02.png", 80, 80, 10, sunflowers},
-        {"80_03.png", 80, 80, 10, busStop},
-        {"80_04.png", 80, 80, 20, wheelPark},
-        {"90_01.png", 90, 90, 10, laundry},
-        {"90_02.png", 90, 90, 10, seaside},
-        {"90_03.png", 90, 90, 15, library},
-        {"90_04.png", 90, 90, 15, harvest},
-        {"100_01.png", 100, 100, 10, festival},
-        {"100_02.png", 100, 100, 10, snowyEvening},
-        {"100_03.png", 100, 100, 10, picnic},
-        {"100_04.png", 100, 100, 10, market},
-        {"105_01.png", 105, 105, 15, pondFishing},
-        {"105_02.png", 105, 105, 15, station},
-        {"120_01.png", 120, 120, 10, fountainSquare},
-        {"120_02.png", 120, 120, 10, kiteHill},
-        {"120_03.png", 120, 120, 15, vegetablePatch},
-        {"120_04.png", 120, 120, 15, cafe},
-        {"120_05.png", 120, 120, 20, autumnWalk},
-        {"120_06.png", 120, 120, 20, goodnightTown},
+        {"80_01.png", 80, 80, 10, bakery, bakeryDress},
+        {"80_02.png", 80, 80, 10, sunflowers, sunflowerDress, 4},
+        {"80_03.png", 80, 80, 10, busStop, rainDress},
+        {"80_04.png", 80, 80, 20, wheelPark, parkDress},
+        {"90_01.png", 90, 90, 10, laundry, laundryDress},
+        {"90_02.png", 90, 90, 10, seaside, seasideDress},
+        {"90_03.png", 90, 90, 15, library, libraryDress},
+        {"90_04.png", 90, 90, 15, harvest, harvestDress},
+        {"100_01.png", 100, 100, 10, festival, festivalDress, 0, starCut, night},
+        {"100_02.png", 100, 100, 10, snowyEvening, snowDress, 0, snowCut, dusk},
+        {"100_03.png", 100, 100, 10, picnic, picnicDress},
+        {"100_04.png", 100, 100, 10, market, marketDress},
+        {"105_01.png", 105, 105, 15, pondFishing, pondDress},
+        {"105_02.png", 105, 105, 15, station, stationDress},
+        {"120_01.png", 120, 120, 10, fountainSquare, fountainDress},
+        {"120_02.png", 120, 120, 10, kiteHill, kiteDress},
+        {"120_03.png", 120, 120, 15, vegetablePatch, vegDress},
+        {"120_04.png", 120, 120, 15, cafe, cafeDress},
+        {"120_05.png", 120, 120, 20, autumnWalk, autumnDress, 6},
+        {"120_06.png", 120, 120, 20, goodnightTown, nightDress, 0, starCut, nightDeep},
     };
     return all;
 }
