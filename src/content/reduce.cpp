@@ -47,6 +47,21 @@ void span(const std::vector<double>& profile, double trim, int& first, int& last
     while (last > first && profile[size_t(last)] == 0) --last;
 }
 
+// Calls fn(cell index, pixel) for every pixel inside the fitted square.
+template <class Fn>
+void forEachCellPixel(const Bitmap& pic, int size, const std::vector<int>& cellOfX, const std::vector<int>& cellOfY,
+                      Fn&& fn) {
+    for (int y = 0; y < pic.height; ++y) {
+        const int cy = cellOfY[size_t(y)];
+        if (cy < 0) continue;
+        const uint32_t* row = &pic.pixels[size_t(y) * size_t(pic.width)];
+        for (int x = 0; x < pic.width; ++x) {
+            const int cx = cellOfX[size_t(x)];
+            if (cx >= 0) fn(size_t(cy * size + cx), row[x]);
+        }
+    }
+}
+
 }  // namespace
 
 Background findBackground(const Bitmap& pic) {
@@ -121,23 +136,15 @@ Cells reduce(const Bitmap& pic, int size) {
     // Pass 2: coverage, and a histogram of the subject's solid colours.
     std::vector<long> weightSum(n, 0);
     std::unordered_map<uint32_t, std::array<long, 4>> hist;  // bucket -> count, r, g, b
-    for (int y = 0; y < pic.height; ++y) {
-        const int cy = cellOfY[size_t(y)];
-        if (cy < 0) continue;
-        const uint32_t* row = &pic.pixels[size_t(y) * size_t(pic.width)];
-        for (int x = 0; x < pic.width; ++x) {
-            const int cx = cellOfX[size_t(x)];
-            if (cx < 0) continue;
-            const uint32_t p = row[x];
-            const int w = wt.weight(p);
-            if (w == 0) continue;
-            weightSum[size_t(cy * size + cx)] += w;
-            if (w >= 192 && (p >> 24) == 255) {
-                auto& h = hist[bucketOf(p)];
-                ++h[0], h[1] += (p >> 16) & 255, h[2] += (p >> 8) & 255, h[3] += p & 255;
-            }
+    forEachCellPixel(pic, size, cellOfX, cellOfY, [&](size_t cell, uint32_t p) {
+        const int w = wt.weight(p);
+        if (w == 0) return;
+        weightSum[cell] += w;
+        if (w >= 192 && (p >> 24) == 255) {
+            auto& h = hist[bucketOf(p)];
+            ++h[0], h[1] += (p >> 16) & 255, h[2] += (p >> 8) & 255, h[3] += p & 255;
         }
-    }
+    });
     for (int cy = 0; cy < size; ++cy)
         for (int cx = 0; cx < size; ++cx) {
             const size_t i = size_t(cy * size + cx);
@@ -176,19 +183,11 @@ Cells reduce(const Bitmap& pic, int size) {
     // colour is weighed down, or small features (eyes, stripes) would vanish.
     const int k = int(out.palette.size());
     std::vector<long> votes(n * size_t(k), 0);
-    for (int y = 0; y < pic.height; ++y) {
-        const int cy = cellOfY[size_t(y)];
-        if (cy < 0) continue;
-        const uint32_t* row = &pic.pixels[size_t(y) * size_t(pic.width)];
-        for (int x = 0; x < pic.width; ++x) {
-            const int cx = cellOfX[size_t(x)];
-            if (cx < 0) continue;
-            const uint32_t p = row[x];
-            if ((p >> 24) != 255 || wt.weight(p) < 192) continue;
-            auto it = classOf.find(bucketOf(p));
-            if (it != classOf.end()) ++votes[size_t(cy * size + cx) * size_t(k) + size_t(it->second)];
-        }
-    }
+    forEachCellPixel(pic, size, cellOfX, cellOfY, [&](size_t cell, uint32_t p) {
+        if ((p >> 24) != 255 || wt.weight(p) < 192) return;
+        auto it = classOf.find(bucketOf(p));
+        if (it != classOf.end()) ++votes[cell * size_t(k) + size_t(it->second)];
+    });
     for (size_t i = 0; i < n; ++i) {
         if (out.coverage[i] <= 0) continue;
         int best = 0;

@@ -93,7 +93,11 @@ Picture renderScene(const Scene& sc, RenderReport* report) {
         auto spotAt = [&](const FreeSquare& f, std::vector<Spot>& list) {
             // A motif no bigger than most of a piece keeps to the scene's scale.
             const int s = std::min(f.side, side * 7 / 10);
-            list.push_back({(f.x + f.side / 2.0) * cell, (f.y + f.side / 2.0) * cell, s * cell, int(list.size())});
+            const Spot spot{(f.x + f.side / 2.0) * cell, (f.y + f.side / 2.0) * cell, s * cell, int(list.size())};
+            // The same spot again means the scene drew nothing there: leave it open.
+            for (const Spot& o : list)
+                if (o.x == spot.x && o.y == spot.y && o.size == spot.size) return;
+            list.push_back(spot);
             added = true;
         };
         for (int row = 0; row < sc.height / side && round < 10; ++row)
@@ -106,7 +110,7 @@ Picture renderScene(const Scene& sc, RenderReport* report) {
                     if (f.side >= minDress) spotAt(f, spots);
                 } else if (sc.cut && filled * 100 > kCutAbovePercent * side * side) {
                     const FreeSquare f = freeSquare(pic, col, row, side, 0xFF000000u | sc.cutInto);
-                    if (f.side >= 3) spotAt(f, cuts);
+                    if (f.side >= (sc.cutMin ? sc.cutMin : 3)) spotAt(f, cuts);
                 }
             }
         if (!added) {

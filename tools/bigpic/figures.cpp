@@ -55,9 +55,10 @@ void printFigures(std::FILE* out, const std::map<int, Figures>& bySide) {
         auto pc = [](int a, int b) { return b ? 100.0 * a / b : 0.0; };
         std::fprintf(out,
                      "%-8s pieces %4d  at once %3d (%4.1f%%)  played %4d  30-75%% filled %4d (%5.1f%%)  over 90%% %3d  "
-                     "two passes %4d (%4.1f%%)  median passes %.1f\n",
+                     "two passes %4d (%4.1f%%)  median passes %.1f (four or more %4.1f%%)\n",
                      label, f.pieces, f.atOnce, pc(f.atOnce, f.pieces), f.played, f.inBand, pc(f.inBand, f.played),
-                     f.over90, f.twoPass, pc(f.twoPass, f.played), f.medianPasses());
+                     f.over90, f.twoPass, pc(f.twoPass, f.played), f.medianPasses(),
+                     pc(int(std::count_if(f.passes.begin(), f.passes.end(), [](int p) { return p >= 4; })), f.played));
     };
     for (const auto& [side, f] : bySide) {
         char label[16];

@@ -1,11 +1,12 @@
 // tg-bigpic: composes the big pictures, reduces them to cells, makes every
 // piece a fair puzzle and writes the PNGs the big-picture sheet loads.
 //
-//   tg-bigpic --out DIR [--preview DIR] [--sheet DIR] [--only FILE] [--threads N]
+//   tg-bigpic --out DIR [--preview DIR] [--sheet DIR] [--only FILE] [--threads N] [--no-deepen]
 //   tg-bigpic --check DIR [--sheet DIR]   verify shipped files without changing them:
 //                                         each as the code draws it, every played piece fair
 // --preview writes a zoomed look with the piece grid; --sheet the picture as
-// the big-picture sheet shows it.
+// the big-picture sheet shows it; --no-deepen (into a scratch folder) shows
+// the figures the drawing reaches without the deepening flips.
 #include "dressing.h"
 #include "figures.h"
 #include "pieces.h"
@@ -119,7 +120,7 @@ void printGrid(const Picture& pic, int side) {
 }
 
 struct Totals {
-    int pieces = 0, qualifying = 0, repaired = 0, failed = 0;
+    int pieces = 0, qualifying = 0, repaired = 0, deepened = 0, failed = 0;
 };
 
 void printLine(const std::string& name, const std::vector<PieceReport>& reps, int fillPercent, Totals& t) {
@@ -138,6 +139,7 @@ void printLine(const std::string& name, const std::vector<PieceReport>& reps, in
     t.pieces += int(reps.size());
     t.qualifying += q;
     t.repaired += rep;
+    t.deepened += deepened;
     t.failed += fail;
 }
 
@@ -197,7 +199,7 @@ int check(const std::string& dir, const std::string& sheet, int threads) {
 
 int main(int argc, char** argv) {
     std::string out, preview, sheet, only, checkDir;
-    bool grid = false;
+    bool grid = false, deepen = true;
     int threads = 4;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -212,11 +214,12 @@ int main(int argc, char** argv) {
         else if (a == "--preview") preview = next();
         else if (a == "--sheet") sheet = next();
         else if (a == "--grid") grid = true;
+        else if (a == "--no-deepen") deepen = false;
         else if (a == "--only") only = next();
         else if (a == "--threads") threads = std::atoi(next().c_str());
         else if (a == "--check") checkDir = next();
         else {
-            std::fprintf(stderr, "usage: tg-bigpic --out DIR [--preview DIR] [--sheet DIR] [--grid] [--only FILE] [--threads N] | --check DIR [--sheet DIR]\n");
+            std::fprintf(stderr, "usage: tg-bigpic --out DIR [--preview DIR] [--sheet DIR] [--grid] [--only FILE] [--threads N] [--no-deepen] | --check DIR [--sheet DIR]\n");
             return 2;
         }
     }
@@ -231,7 +234,7 @@ int main(int argc, char** argv) {
         if ((!only.empty() && only != sc.fileName) || !sc.draw) continue;
         RenderReport rr;
         Picture pic = renderScene(sc, &rr);
-        const auto reps = checkAndRepair(pic, sc.modeGrid, threads);
+        const auto reps = checkAndRepair(pic, sc.modeGrid, threads, deepen);
         printLine(sc.fileName, reps, fillPercent(pic), t);
         for (const PieceFigure& f : pieceFigures(pic, sc.modeGrid)) figs[sc.modeGrid].add(f);
         if (grid) printGrid(pic, sc.modeGrid);
@@ -253,7 +256,8 @@ int main(int argc, char** argv) {
         if (!preview.empty()) writePreview(pic, sc.modeGrid, reps, preview + "/" + sc.fileName);
         if (!sheet.empty()) writeSheetView(pic, sheet + "/" + sc.fileName);
     }
-    std::printf("total pieces %d qualifying %d repaired %d failed %d\n", t.pieces, t.qualifying, t.repaired, t.failed);
+    std::printf("total pieces %d qualifying %d repaired %d (deepened %d) failed %d\n", t.pieces, t.qualifying, t.repaired,
+                t.deepened, t.failed);
     printFigures(stdout, figs);
     return t.failed ? 1 : 0;
 }

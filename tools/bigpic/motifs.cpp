@@ -5,15 +5,56 @@
 
 namespace tg::bigpic {
 
+namespace {
+
+double bodyRyOf(Pose pose, double u) { return pose == Pose::Sit ? 3.0 * u : 3.4 * u; }
+
+}  // namespace
+
+Head hamsterHead(double x, double y, double h, Pose pose, int facing) {
+    const double u = h / 10.0;
+    const double bodyRy = bodyRyOf(pose, u);
+    const double bodyCy = y - bodyRy - 0.3 * u;
+    if (pose == Pose::Run) return {x + 3.6 * u * facing, y - 5.0 * u, 2.6 * u};
+    return {x, bodyCy - bodyRy - 1.3 * u, 3.4 * u};
+}
+
+namespace {
+
+// Seen from the side at full stretch: a long body, the head leading, front
+// paws reaching and back feet pushing off, so it reads as running.
+void runner(Canvas& c, double x, double y, double h, HamsterStyle s, int facing) {
+    const double u = h / 10.0, f = facing;
+    const Rgb furInk = ol(s.fur);
+    c.ellipse(x + 4.2 * f * u, y - 1.4 * u, 1.6 * u, 0.7 * u, furInk, -35 * f);  // front paw reaching
+    c.ellipse(x - 4.4 * f * u, y - 1.0 * u, 1.8 * u, 0.7 * u, furInk, 30 * f);   // back foot pushing off
+    c.ellipse(x - 5.0 * f * u, y - 4.6 * u, 0.9 * u, 0.6 * u, furInk);            // tail
+    c.ellipse(x - 0.3 * f * u, y - 3.8 * u, 4.6 * u, 2.8 * u, furInk, -8 * f);
+    c.ellipse(x + 0.2 * f * u, y - 2.8 * u, 2.8 * u, 1.3 * u, paper(pal::ink), -8 * f);
+    if (s.accent) c.line(x + 2.0 * f * u, y - 6.2 * u, x + 2.6 * f * u, y - 1.8 * u, 1.1 * u, s.accent);
+    const Head hd = hamsterHead(x, y, h, Pose::Run, facing);
+    c.circle(hd.x - 0.6 * f * u, hd.y - 2.4 * u, 1.1 * u, furInk);
+    c.circle(hd.x - 0.6 * f * u, hd.y - 2.4 * u, 0.5 * u, pal::pink);
+    c.ellipse(hd.x, hd.y, 2.8 * u, 2.4 * u, furInk, -10 * f);
+    c.ellipse(hd.x + 1.3 * f * u, hd.y + 0.9 * u, 1.4 * u, 1.0 * u, paper(pal::ink));
+    c.circle(hd.x + 0.9 * f * u, hd.y - 0.6 * u, std::max(0.5 * u, c.cell() * 0.62), pal::eye);
+    c.circle(hd.x + 2.6 * f * u, hd.y + 0.2 * u, std::max(0.4 * u, c.cell() * 0.5), pal::pink);
+}
+
+}  // namespace
+
 void hamster(Canvas& c, double x, double y, double h, HamsterStyle s, Pose pose, int facing) {
     Canvas::Group g(c);
     const double u = h / 10.0;  // the hamster is ten of these tall
     const double f = facing;
     const Rgb furInk = ol(s.fur);
     const Rgb open = paper(pal::ink);
-    const double bodyRy = pose == Pose::Sit ? 3.0 * u : 3.4 * u;
+    const double bodyRy = bodyRyOf(pose, u);
     const double bodyCy = y - bodyRy - 0.3 * u;
-    // Feet, body, belly.
+    if (pose == Pose::Run) {
+        runner(c, x, y, h, s, facing);
+        return;
+    }
     c.ellipse(x - 1.4 * u, y - 0.5 * u, 1.1 * u, 0.6 * u, furInk);
     c.ellipse(x + 1.4 * u, y - 0.5 * u, 1.1 * u, 0.6 * u, furInk);
     c.ellipse(x, bodyCy, 3.4 * u, bodyRy, furInk);
@@ -26,19 +67,24 @@ void hamster(Canvas& c, double x, double y, double h, HamsterStyle s, Pose pose,
         c.ellipse(x - 2.4 * u, bodyCy + 0.2 * u, 0.8 * u, 1.4 * u, furInk, 20);
         c.ellipse(x + 2.4 * u, bodyCy + 0.2 * u, 0.8 * u, 1.4 * u, furInk, -20);
     }
+    if (s.apron) {
+        c.roundRect(x - 2.2 * u, bodyCy - bodyRy * 0.55, 4.4 * u, bodyRy * 1.45, 0.8 * u, paper(s.apron));
+        c.rect(x - 3.2 * u, bodyCy - bodyRy * 0.55, 6.4 * u, 0.9 * u, s.apron);
+    }
     if (s.accent) c.rect(x - 3.1 * u, bodyCy - bodyRy * 0.45, 6.2 * u, 1.2 * u, s.accent);
     // Head with ears, an open muzzle and a clear eye pair.
-    const double headCy = bodyCy - bodyRy - 1.3 * u;
-    c.circle(x - 2.3 * u, headCy - 2.3 * u, 1.2 * u, furInk);
-    c.circle(x + 2.3 * u, headCy - 2.3 * u, 1.2 * u, furInk);
-    c.circle(x - 2.3 * u, headCy - 2.3 * u, 0.6 * u, pal::pink);
-    c.circle(x + 2.3 * u, headCy - 2.3 * u, 0.6 * u, pal::pink);
-    c.ellipse(x, headCy, 3.4 * u, 2.9 * u, furInk);
-    c.ellipse(x + 0.4 * f * u, headCy + 1.1 * u, 1.8 * u, 1.3 * u, open);
+    const Head hd = hamsterHead(x, y, h, pose, facing);
+    const double hx = hd.x, headCy = hd.y;
+    c.circle(hx - 2.3 * u, headCy - 2.3 * u, 1.2 * u, furInk);
+    c.circle(hx + 2.3 * u, headCy - 2.3 * u, 1.2 * u, furInk);
+    c.circle(hx - 2.3 * u, headCy - 2.3 * u, 0.6 * u, pal::pink);
+    c.circle(hx + 2.3 * u, headCy - 2.3 * u, 0.6 * u, pal::pink);
+    c.ellipse(hx, headCy, 3.4 * u, 2.9 * u, furInk);
+    c.ellipse(hx + 0.4 * f * u, headCy + 1.1 * u, 1.8 * u, 1.3 * u, open);
     const double eyeR = std::max(0.55 * u, c.cell() * 0.62);
-    c.circle(x - 1.3 * u + 0.4 * f * u, headCy - 0.5 * u, eyeR, pal::eye);
-    c.circle(x + 1.3 * u + 0.4 * f * u, headCy - 0.5 * u, eyeR, pal::eye);
-    c.circle(x + 0.4 * f * u, headCy + 0.5 * u, std::max(0.35 * u, c.cell() * 0.5), pal::pink);
+    c.circle(hx - 1.3 * u + 0.4 * f * u, headCy - 0.5 * u, eyeR, pal::eye);
+    c.circle(hx + 1.3 * u + 0.4 * f * u, headCy - 0.5 * u, eyeR, pal::eye);
+    c.circle(hx + 0.4 * f * u, headCy + 0.5 * u, std::max(0.35 * u, c.cell() * 0.5), pal::pink);
 }
 
 void cloud(Canvas& c, double x, double y, double w, Rgb line, Rgb fill) {

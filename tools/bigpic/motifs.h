@@ -21,16 +21,23 @@ constexpr Rgb white = 0xFFFFFF, snow = 0xF2F7FC;
 constexpr Rgb ink = 0x4A3428;  // the town's line colour for open (paper) things
 }  // namespace pal
 
-enum class Pose { Stand, Wave, Sit };
+// Run: leaning forward mid-stride, front paws reaching out.
+enum class Pose { Stand, Wave, Sit, Run };
 
 struct HamsterStyle {
     Rgb fur = pal::fur;
-    Rgb accent = 0;  // scarf, hat or apron colour; 0 for none
+    Rgb accent = 0;  // scarf colour; 0 for none
+    Rgb apron = 0;   // an apron over the belly; 0 for none
 };
 
 // A hamster standing with its feet at (x, y), `h` tall. Facing is -1 or +1.
 // Fur outlined, belly and muzzle open, dark eyes.
 void hamster(Canvas& c, double x, double y, double h, HamsterStyle s = {}, Pose pose = Pose::Stand, int facing = 1);
+// Where that hamster's head sits, and its half width, for a hat on top.
+struct Head {
+    double x, y, r;
+};
+Head hamsterHead(double x, double y, double h, Pose pose = Pose::Stand, int facing = 1);
 
 // A puffy cloud `w` wide, its flat bottom at about y + w / 5, outlined in
 // `line`; filled white unless `fill` is 0 (then open inside).

@@ -162,7 +162,7 @@ bool repairPiece(Grid& g, const std::vector<float>& coverage, std::vector<int>& 
     return false;
 }
 
-std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads) {
+std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads, bool deepen) {
     const int cols = pic.width / side, rows = pic.height / side;
     std::vector<PieceReport> reports(size_t(cols * rows));
     auto work = [&](int index) {
@@ -184,7 +184,7 @@ std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads) {
         for (int f = 0; f < side * side; ++f) cov[size_t(f)] = pic.coverage[picIndex(f)];
         std::vector<int> flips;
         if (!repairPiece(g, cov, flips)) return;
-        rep.deepened = deepenPiece(g, cov, flips, repairBudget(side) - int(flips.size()));
+        rep.deepened = deepen && deepenPiece(g, cov, flips, repairBudget(side) - int(flips.size()));
         rep.solvable = true;
         rep.edits = int(flips.size());
         // Pieces do not overlap, so writing back from several threads is safe.

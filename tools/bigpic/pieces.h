@@ -46,7 +46,8 @@ bool repairPiece(solver::Grid& g, const std::vector<float>& coverage, std::vecto
 int deepTarget(int side);
 bool deepenPiece(solver::Grid& g, const std::vector<float>& coverage, std::vector<int>& flips, int budget);
 
-// Checks and repairs every piece of the picture in place.
-std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads);
+// Checks and repairs every piece of the picture in place; `deepen` false
+// leaves out the deepening flips, to see what the drawing alone gives.
+std::vector<PieceReport> checkAndRepair(Picture& pic, int side, int threads, bool deepen = true);
 
 }  // namespace tg::bigpic

@@ -92,8 +92,16 @@ void bakery(Canvas& c) {
     // Sky strip: the sun, the sign and the chimney's smoke.
     sunDisc(c, 9, 8, 4.5, sun, 10);
     cloud(c, 15, 6, 12, skyDeep);
-    c.rect(84, 2, 8, 12, ol(redDark));
-    for (int i = 0; i < 2; ++i) c.circle(79 - i * 6, 6 - i * 1.5, 3.2 - i * 0.4, paper(stoneDark));
+    // The oven's brick chimney on the roof, smoking.
+    c.poly({{74, 14}, {78, 10}, {100, 10}, {100, 14}}, ol(roof));
+    {
+        Canvas::Group g(c);
+        c.rect(85, 1, 9, 10, ol(redDark));
+        c.rect(84, 0, 11, 2.2, ol(stoneDark));
+        for (int r = 0; r < 3; ++r) c.rect(85, 4 + r * 2.6, 9, u * 0.9, kHole);
+        for (int r = 0; r < 3; ++r) c.rect(87.5 + (r % 2) * 3, 2.2 + r * 2.6, u * 0.9, 2, kHole);
+    }
+    for (int i = 0; i < 2; ++i) c.circle(80 - i * 6, 5 - i * 1.5, 3.2 - i * 0.4, paper(stoneDark));
     c.roundRect(28, 1, 44, 12, 3, ol(woodDark));
     c.roundRect(30.5, 3.5, 39, 7, 2, kHole);
     loaf(c, 38, 7, 11, 5);
@@ -121,20 +129,21 @@ void bakery(Canvas& c) {
     loaf(c, 21, 60, 11, 6.5);
     c.circle(33, 60, 3.2, 0xD98F3E);
     baguette(c, 46, 60, 15, 8);
-    // Door with the baker in it, and a menu board beside it.
-    c.roundRect(61, 30, 22, 48, 9, paper(woodDark));
-    c.rect(61, 42, 22, 1.8, woodDark);
+    // The open door with the baker stepping out of it in a white hat and
+    // apron, waving; a menu board beside it.
+    c.rect(61, 30, 22, 48, paper(woodDark));
+    c.rect(63, 32, 18, 6, paper(woodDark));
+    c.rect(71.4, 32, u, 6, woodDark);
+    // The waving arm raised high, where it shows against the open door.
+    c.ellipse(61.5, 55, 2.3, 4.6, ol(greyFur), 30);
+    hamster(c, 72, 79, 26, {greyFur, 0, white}, Pose::Wave, -1);
     {
-        Canvas::Group g(c);  // the fanlight over the door
-        for (int i = 0; i < 4; ++i) c.pie(72, 42, 9, 180 + i * 45 + 5, 225 + i * 45 - 5, wood);
-    }
-    c.line(72, 26, 72, 30, c.cell(), woodDark);
-    hamster(c, 72, 78, 26, {greyFur, 0}, Pose::Wave, -1);
-    {
-        Canvas::Group g(c);
-        c.roundRect(65.5, 45, 13, 5, 1.5, paper(stoneDark));
-        c.circle(68.5, 44, 3.2, paper(stoneDark));
-        c.circle(75.5, 44, 3.2, paper(stoneDark));
+        Canvas::Group g(c);  // the chef's hat
+        const Head hd = hamsterHead(72, 79, 26, Pose::Wave, -1);
+        c.rect(hd.x - hd.r * 0.55, hd.y - hd.r * 1.1, hd.r * 1.1, hd.r * 0.45, ol(white));
+        c.circle(hd.x - hd.r * 0.35, hd.y - hd.r * 1.3, hd.r * 0.36, ol(white));
+        c.circle(hd.x + hd.r * 0.35, hd.y - hd.r * 1.3, hd.r * 0.36, ol(white));
+        c.circle(hd.x, hd.y - hd.r * 1.5, hd.r * 0.4, ol(white));
     }
     c.rect(86, 30, 13, 20, ol(0x3F5A4A));
     for (int i = 0; i < 4; ++i) c.rect(88, 33 + i * 4, 9 - (i % 2) * 3, u * 0.9, kHole);
@@ -206,10 +215,8 @@ void sunflowers(Canvas& c) {
     cloud(c, 26, 9, 20, skyDeep);
     cloud(c, 44, 4, 14, skyDeep);
     cloud(c, 64, 7, 14, skyDeep);
-    bird(c, 52, 5, 7, darkGrey);
-    bird(c, 50, 13, 5, darkGrey);
-    // The red barn on the far hill, between the flowers.
-    c.ellipse(60, 42, 32, 7, paper(grassDark));
+    // The red barn on its green knoll, between the flowers.
+    c.ellipse(60, 43.5, 24, 3, ol(grass));
     c.rect(50, 24, 20, 17, ol(red));
     c.poly({{48, 25}, {60, 15}, {72, 25}}, ol(redDark));
     c.rect(55, 30, 10, 11, paper(redDark));
@@ -239,24 +246,30 @@ void sunflowers(Canvas& c) {
         bigLeaf(c, x - 3, 92 + wobble(i + 1, 3), 9, -20 - wobble(i, 20), i % 2 ? leaf : grass);
         bigLeaf(c, x + 3, 95 + wobble(i + 4, 3), 8, 25 + wobble(i, 20), leafDark);
     }
-    for (int i = 0; i < 4; ++i) c.circle(10 + i * 27, 82 + wobble(i, 4), 3, ol(yellow));
+    for (int i = 0; i < 4; ++i) sunflowerHead(c, 10 + i * 27, 82 + wobble(i, 4), 3.8);
     sunflowerHead(c, 70, 70, 5.5);
     sunflowerHead(c, 20, 33, 5);
     bigLeaf(c, 18, 80, 8, -30, leaf);
     bigLeaf(c, 82, 80, 8, 30, leaf);
     bigLeaf(c, 94, 32, 8, 30, leaf);
+    // Buds and leaves at the edges of the field.
+    sunflowerHead(c, 5, 64, 4);
+    bigLeaf(c, 4, 74, 7, -35, grass);
+    bigLeaf(c, 95, 44, 7, 35, grass);
+    bigLeaf(c, 95, 63, 7, -35, leaf);
     hamster(c, 48, 97, 22, {fur, 0}, Pose::Wave, 1);
     hamster(c, 72, 99, 15, {brownFur, 0}, Pose::Sit, -1);
     hamster(c, 24, 99, 14, {whiteFur, red}, Pose::Stand, 1);
 }
 
-void umbrella(Canvas& c, double x, double y, double r, Rgb a, Rgb b) {
+// An umbrella open over (x, y); the handle runs `handle` radii below it.
+void umbrella(Canvas& c, double x, double y, double r, Rgb a, Rgb b, double handle = 0.9) {
     {
         Canvas::Group g(c);
         for (int i = 0; i < 4; ++i) c.pie(x, y, r, 180 + i * 45, 225 + i * 45, i % 2 ? ol(b) : ol(a));
         for (int i = 0; i < 4; ++i) c.circle(x - r * 0.75 + i * r * 0.5, y + r * 0.05, r * 0.25, kHole);
     }
-    c.line(x, y - r - 1, x, y + r * 0.9, c.cell(), woodDark);
+    c.line(x, y - r - 1, x, y + r * handle, c.cell(), woodDark);
 }
 
 void raindrop(Canvas& c, double x, double y, double len) { c.line(x, y, x - len * 0.3, y + len, c.cell(), skyDeep); }
@@ -283,15 +296,15 @@ void busStop(Canvas& c) {
     c.rect(25, 40, 34, 16, paper(skyDeep));
     c.rect(40.5, 40, u, 16, skyDeep);
     c.rect(26, 62, 32, 3, ol(wood));
-    c.rect(37, 41, 10, 12, ol(yellow));
-    for (int i = 0; i < 3; ++i) c.rect(39, 44 + i * 3, 6, u * 0.9, kHole);
+    c.rect(26, 44, 32, u, skyDeep);  // the glass's middle rail
     c.rect(28, 65, u * 1.5, 6, woodDark);
     c.rect(54, 65, u * 1.5, 6, woodDark);
     // Two waiting under umbrellas.
+    // Two waiting side by side, each under an umbrella held just over its head.
     hamster(c, 33, 80, 16, {fur, yellow}, Pose::Stand, 1);
-    umbrella(c, 33, 50, 10, yellow, orange);
+    umbrella(c, 33, 62, 9, yellow, orange, 0.2);
     hamster(c, 50, 80, 15, {greyFur, red}, Pose::Stand, -1);
-    umbrella(c, 51, 46, 9, red, pink);
+    umbrella(c, 50, 63, 8.5, red, pink, 0.2);
     // A street lamp and the stop's sign.
     c.rect(29.4, 16, u, 16, ol(darkGrey));
     c.roundRect(26, 13, 8, 4, 1.5, ol(lamp));
@@ -334,51 +347,78 @@ void busStop(Canvas& c) {
     c.line(74, 96.5, 84, 96.5, u, skyDeep);
     hamster(c, 10, 82, 14, {whiteFur, blue}, Pose::Wave, 1);
     umbrella(c, 10, 63, 8, purple, blue);
+    // Rain coming down in front of everything, too.
+    const double drops[][2] = {{63, 40}, {64, 52}, {62, 64}, {27, 32}, {45, 33}, {59, 30}, {18, 86}, {52, 86}, {86, 75}};
+    for (const auto& d : drops) raindrop(c, d[0], d[1], 4.5);
 }
 
-// The wheel park: the town's biggest hamster wheel, a slide and a seesaw.
+// An arrow along a circle, from angle a0 to a1 (degrees, clockwise), its
+// head at a1: the way a wheel turns.
+void turnArrow(Canvas& c, double cx, double cy, double r, double a0, double a1, double w, Rgb col) {
+    c.arcBand(cx, cy, r - w / 2, r + w / 2, a0, a1, col);
+    const double t = a1 * M_PI / 180, dir = a1 > a0 ? 1 : -1;
+    const Pt tip{cx + std::cos(t + dir * 0.16) * r, cy + std::sin(t + dir * 0.16) * r};
+    const Pt in{cx + std::cos(t) * (r - w * 1.8), cy + std::sin(t) * (r - w * 1.8)};
+    const Pt out{cx + std::cos(t) * (r + w * 1.8), cy + std::sin(t) * (r + w * 1.8)};
+    c.poly({tip, in, out}, col);
+}
+
+// The wheel park: the town's big exercise wheel on its stand, a hamster
+// running in it, friends watching from the slide and the bench.
 void wheelPark(Canvas& c) {
-    sunDisc(c, 50, 9, 5, sun, 10);
-    cloud(c, 20, 8, 20, skyDeep);
-    cloud(c, 64, 6, 20, skyDeep);
-    cloud(c, 84, 16, 14, skyDeep);
-    roundTree(c, 12, 72, 52);
-    roundTree(c, 88, 70, 48, grassDark);
-    // The wheel on its stand.
-    const double cx = 50, cy = 46, r = 26;
-    c.poly({{cx - 4, cy}, {cx + 4, cy}, {cx + 18, 84}, {cx - 18, 84}}, ol(woodDark));
-    c.poly({{cx - 2, cy + 10}, {cx + 2, cy + 10}, {cx + 11, 84}, {cx - 11, 84}}, kHole);
-    c.circle(cx, cy, r, ol(blue));
-    c.circle(cx, cy, r - 4, kHole);
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4 + 0.2;
-        c.line(cx, cy, cx + std::cos(a) * (r - 3), cy + std::sin(a) * (r - 3), 1.8, ol(stone));
-    }
-    c.circle(cx, cy, 4, ol(yellow));
-    hamster(c, cx + 3, cy + r - 4, 20, {fur, red}, Pose::Wave, 1);
-    // Slide and seesaw.
-    c.rect(78, 60, 2.5, 26, ol(red));
-    c.rect(86, 60, 2.5, 26, ol(red));
-    for (int i = 0; i < 4; ++i) c.rect(78, 64 + i * 6, 10, 1.6, red);
-    c.poly({{76, 60}, {90, 60}, {100, 84}, {95, 88}}, ol(yellow));
+    const double u = c.cell();
+    sunDisc(c, 50, 6.5, 3.6, sun, 10);
+    cloud(c, 12, 6, 17, skyDeep);
+    cloud(c, 68, 8, 22, skyDeep);
+    roundTree(c, 9, 74, 60);
+    roundTree(c, 92, 66, 50, grassDark);
+    // The stand behind the wheel: two legs from the axle to a base plank.
+    const double cx = 50, cy = 43, R = 29;
+    c.line(cx, cy, 33, 86, 3, ol(grey));
+    c.line(cx, cy, 67, 86, 3, ol(grey));
+    c.rect(26, 85, 48, 3.5, ol(wood));
+    // The wheel: a drum of rungs between two rims, no spokes, so it reads
+    // as a hamster's wheel rather than a cart's.
     {
         Canvas::Group g(c);
-        c.rect(2, 60, 6, 6, ol(wood));
-        c.poly({{0, 61}, {5, 56}, {10, 61}}, ol(red));
-        c.circle(5, 63, 1.2, kHole);
+        c.arcBand(cx, cy, R - 2.4, R, 0, 360, ol(blue));
+        c.arcBand(cx, cy, R - 6.8, R - 5.4, 0, 360, ol(blue));
+        for (int i = 0; i < 30; ++i) {
+            const double a = i * 2 * M_PI / 30;
+            c.line(cx + std::cos(a) * (R - 6), cy + std::sin(a) * (R - 6), cx + std::cos(a) * (R - 2), cy + std::sin(a) * (R - 2),
+                   u, ol(stone));
+        }
     }
-    c.rect(4, 84, 34, 3, ol(wood));
-    c.poly({{18, 94}, {21, 87}, {24, 94}}, ol(woodDark));
-    hamster(c, 9, 84, 13, {greyFur, 0}, Pose::Sit, 1);
-    hamster(c, 32, 84, 11, {brownFur, 0}, Pose::Sit, -1);
-    for (int i = 0; i < 7; ++i) flower(c, 6 + i * 15 + wobble(i, 3), 95, 3.2, i % 2 ? pink : orange, yellow);
-    for (double bx : {-4.0, 60.0}) {
+    c.circle(cx, cy, 2.4, ol(stone));
+    // The runner at the bottom of the drum, mid-stride, and the wheel turning.
+    hamster(c, cx + 1, cy + R - 5.8, 19, {fur, red}, Pose::Run, 1);
+    for (int i = 0; i < 3; ++i) c.line(cx - 17 + i * 1.2, cy + 11 + i * 3.5, cx - 12 + i * 1.2, cy + 11 + i * 3.5, u, stoneDark);
+    // The blur of the rungs whirling round above the runner.
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 3; ++i) {
+            const double a0 = 150 + i * 12, a1 = 238 - i * 6;
+            c.arcBand(cx, cy, 19 - i * 4, 19 - i * 4 + u, side ? 180 - a1 + 360 : a0, side ? 180 - a0 + 360 : a1, 0x9FC3E8);
+        }
+    turnArrow(c, cx, cy, R + 3.4, 192, 246, 2, orange);
+    turnArrow(c, cx, cy, R + 3.4, 12, 66, 2, orange);
+    // The slide on the right with a friend at the top.
+    c.rect(74, 56, 2.4, 30, ol(red));
+    c.rect(83, 56, 2.4, 30, ol(red));
+    for (int i = 0; i < 4; ++i) c.rect(74, 62 + i * 6.5, 11, 1.6, red);
+    c.poly({{84, 58}, {89, 56}, {100, 82}, {100, 88}, {97, 88}}, ol(yellow));
+    hamster(c, 80, 56, 12, {whiteFur, blue}, Pose::Wave, -1);
+    // A bench on the left with a friend cheering.
+    {
         Canvas::Group g(c);
-        c.circle(bx + 4, 80, 5, ol(leaf));
-        c.circle(bx + 10, 78, 6, ol(leaf));
-        c.circle(bx + 16, 81, 4.5, ol(leaf));
+        c.rect(2, 86, 20, 2.2, ol(wood));
+        c.rect(2, 79, 20, 2, ol(wood));
+        c.rect(4, 88, 1.8, 8, woodDark);
+        c.rect(18, 88, 1.8, 8, woodDark);
     }
-    for (int i = 0; i < 7; ++i) tuft(c, 13 + i * 15, 99, 4, grassDark);
+    hamster(c, 12, 87, 14, {greyFur, 0}, Pose::Wave, 1);
+    // Flowers and grass along the bottom.
+    for (int i = 0; i < 5; ++i) flower(c, 30 + i * 14 + wobble(i, 3), 94, 3.2, i % 2 ? pink : orange, yellow);
+    for (int i = 0; i < 6; ++i) tuft(c, 6 + i * 18, 99.5, 4, grassDark);
 }
 
 void shirt(Canvas& c, double x, double y, double w, Rgb col) {
@@ -413,6 +453,28 @@ void sock(Canvas& c, double x, double y, double s, Rgb col, int facing) {
            ol(col));
 }
 
+// A bed sheet pegged along a washing line from x0 to x1 (`on` gives the
+// line's height), billowing: its hem waves and blows out to the right.
+// Stripes run down it in `stripe`.
+template <class On>
+void bedSheet(Canvas& c, double x0, double x1, On on, double h, double blow, Rgb cloth, Rgb stripe) {
+    Canvas::Group g(c);
+    std::vector<Pt> pts;
+    for (int i = 0; i <= 8; ++i) {
+        const double x = x0 + (x1 - x0) * i / 8.0;
+        pts.push_back({x, on(x)});
+    }
+    for (int i = 8; i >= 0; --i) {
+        const double t = i / 8.0, x = x0 + (x1 - x0) * t + blow;
+        pts.push_back({x, on(x0 + (x1 - x0) * t) + h + std::sin(t * 3 * M_PI) * 1.4});
+    }
+    c.poly(pts, cloth);
+    for (int k = 1; k < 4; ++k) {
+        const double t = k / 4.0, x = x0 + (x1 - x0) * t;
+        c.line(x, on(x) + 1, x + blow * 0.9, on(x) + h - 1.5, c.cell() * 1.2, stripe);
+    }
+}
+
 // Laundry day: two long lines of washing in the sunshine.
 void laundry(Canvas& c) {
     const double u = c.cell();
@@ -439,15 +501,16 @@ void laundry(Canvas& c) {
     c.roundRect(13.5, 64, 8, 14, 3, ol(red));
     c.rect(15.5, 67, 4, 4, kHole);
     {
-        Canvas::Group g(c);
-        c.poly({{-4, 31}, {10, 2}, {28, 31}}, ol(roofBlue));
-        for (int r = 1; r < 4; ++r) c.line(10 - r * 3.6, 2 + r * 7.2, 10 + r * 4.4, 2 + r * 7.2, u * 0.9, kHole);
-        c.circle(10, 17, 3, kHole);
+        Canvas::Group g(c);  // a tiled roof with a round attic window
+        c.poly({{-4, 31}, {10, 2}, {28, 31}}, paper(shade(roofBlue)));
+        for (int r = 1; r < 4; ++r) c.rect(10 - r * 3.6, 1 + r * 7.2, r * 8.1, 2.4, roofBlue);
+        c.circle(10, 18, 3.4, ol(sky));
+        c.rect(10 - u / 2, 14.6, u, 6.8, woodDark);
     }
     for (int i = 0; i < 3; ++i) flower(c, 4 + i * 3, 67 + i * 3, 2, i % 2 ? red : pink, yellow);
     c.rect(96, 14, 3, 66, ol(woodDark));
     c.rect(60, 40, 3, 40, ol(woodDark));
-    // The upper line: a sheet, shirts, a towel, a dress and socks.
+    // The upper line: sheets, a shirt, a dress and a sock.
     const double a0 = 24, a1 = 97, ay = 13, as = 5;
     washLine(c, a0, a1, ay, as);
     auto on = [&](double x) { return sagAt(a0, a1, ay, as, x); };
@@ -457,12 +520,7 @@ void laundry(Canvas& c) {
         for (int i = 0; i < 3; ++i) c.rect(29.5 + i * 4.2, on(27) + 3, u * 1.3, 18, kHole);
     }
     shirt(c, 47, on(50), 10, blue);
-    {
-        Canvas::Group g(c);
-        c.rect(64, on(64), 12, 18, ol(yellow));
-        c.circle(70, on(64) + 9, 3.6, kHole);
-        c.circle(70, on(64) + 9, 1.7, orange);
-    }
+    bedSheet(c, 61, 77, on, 20, 2.5, paper(roofBlue), roofBlue);
     {
         Canvas::Group g(c);
         c.poly({{79, on(79)}, {87, on(87)}, {86, on(87) + 6}, {90, on(87) + 20}, {76, on(79) + 20}, {80, on(79) + 6}}, ol(red));
@@ -470,7 +528,7 @@ void laundry(Canvas& c) {
     }
     sock(c, 91.5, on(92), 8, roofGreen, 1);
     for (double x : {28.0, 41.0, 48.0, 57.0, 65.0, 75.0, 80.0, 86.0, 93.0}) peg(c, x, on(x));
-    // The lower line: trousers, a pillow slip, a small shirt, towels.
+    // The lower line: trousers, a pillow slip, a sheet, a towel.
     const double b0 = 24, b1 = 97, by = 37, bs = 4;
     washLine(c, b0, b1, by, bs);
     auto onB = [&](double x) { return sagAt(b0, b1, by, bs, x); };
@@ -483,11 +541,7 @@ void laundry(Canvas& c) {
     }
     c.rect(45, onB(45), 12, 12, paper(0x6FA8C9));
     c.rect(47, onB(45) + 3, 8, u, 0x6FA8C9);
-    {
-        Canvas::Group g(c);  // a long summer dress
-        c.poly({{64, onB(64)}, {74, onB(74)}, {73, onB(74) + 7}, {77, onB(74) + 24}, {61, onB(64) + 24}, {65, onB(64) + 7}}, ol(orange));
-        for (int i = 0; i < 3; ++i) c.rect(63 + i * 4.5, onB(70) + 16, 2, 2, kHole);
-    }
+    bedSheet(c, 60, 75, onB, 22, 3, paper(orange), orange);
     {
         Canvas::Group g(c);
         c.rect(83, onB(83), 10, 22, ol(0x6FA8C9));
@@ -558,15 +612,23 @@ void seaside(Canvas& c) {
     }
     {
         Canvas::Group g(c);
-        c.rect(58, 70, 28, 20, paper(0xA87A38));
+        // Two towers either side of a gate, a keep behind, all of packed
+        // sand with the gate, windows and the pats of the spade left open.
+        c.rect(58, 70, 28, 20, ol(sand));
         c.rect(63, 61, 18, 9, ol(sand));
         for (int i = 0; i < 4; ++i) c.rect(58 + i * 8, 66, 4, 4, ol(sand));
         for (int i = 0; i < 3; ++i) c.rect(63 + i * 6.8, 58, 3.4, 3, ol(sand));
-        c.roundRect(69, 79, 6, 11, 3, kHole);
-        c.rect(61, 73, 4, 4, kHole);
-        c.rect(79, 73, 4, 4, kHole);
-        c.rect(70, 64, 4, 3, kHole);
+        c.roundRect(67, 74, 10, 16, 4.5, kHole);
+        c.roundRect(60.5, 72.5, 4, 5.5, 2, kHole);
+        c.roundRect(79.5, 72.5, 4, 5.5, 2, kHole);
+        c.roundRect(69.5, 63.5, 5, 4.5, 2, kHole);
+        for (int i = 0; i < 2; ++i) {
+            c.rect(59.5, 81 + i * 4, 6, u, kHole);
+            c.rect(78.5, 81 + i * 4, 6, u, kHole);
+        }
     }
+    c.roundRect(68.5, 77, 7, 13, 3.5, paper(woodDark));  // a lolly-stick gate
+    c.rect(71.6, 77, u, 13, woodDark);
     c.line(72, 58, 72, 49, u, woodDark);
     c.poly({{72, 49}, {79, 51.5}, {72, 54}}, ol(red));
     hamster(c, 46, 95, 22, {fur, 0}, Pose::Wave, 1);
@@ -586,11 +648,7 @@ void seaside(Canvas& c) {
         c.pie(94, 66, 5, 240, 300, yellow);
     }
     starfish(c, 62, 96, 7);
-    {
-        Canvas::Group g(c);  // a towel spread out at the bottom
-        c.rect(68, 92, 32, 10, ol(orange));
-        for (int i = 0; i < 3; ++i) c.rect(72 + i * 9, 92, 4, 10, kHole);
-    }
+
     {
         Canvas::Group g(c);  // a deck chair in the shade
         c.poly({{36, 58}, {42, 58}, {50, 70}, {44, 70}}, ol(roofGreen));
@@ -604,12 +662,7 @@ void seaside(Canvas& c) {
         c.rect(22, 62, 10, u, white);
     }
     for (int i = 0; i < 6; ++i) c.arcBand(4 + i * 17 + wobble(i, 4), 101, 4, 5, 200, 340, 0xC89A50);
-    {
-        Canvas::Group g(c);  // a spade by the castle
-        c.line(88, 98, 92, 84, 1.2, woodDark);
-        c.ellipse(92.5, 83, 2, 3, ol(blue), 15);
-    }
-    shell(c, 78, 97, 5, pink);
+    shell(c, 80, 96, 7, pink);
     // A crab by the water.
     {
         Canvas::Group g(c);
@@ -695,8 +748,9 @@ void library(Canvas& c) {
         Canvas::Group g(c);
         c.ellipse(44, 88, 34, 9, ol(red));
         c.ellipse(44, 88, 28, 6, kHole);
+        // A yellow border ring inside the red one.
         c.ellipse(44, 88, 21, 3.8, ol(0xF2C45A));
-        for (int i = 0; i < 8; ++i) c.circle(18 + i * 7.4, 88 + std::sin(i * 0.8) * 1.5, u * 0.8, kHole);
+        c.ellipse(44, 88, 16, 2, kHole);
     }
     hamster(c, 86, 97, 20, {greyFur, purple}, Pose::Stand, -1);
     c.rect(77, 82, 6, 8, ol(roofGreen));
@@ -875,83 +929,88 @@ void festival(Canvas& c) {
     c.circle(93, 89, 2.2, ol(pink));
 }
 
-// A snowy evening: snow falling, a snowman, a lit house and pine trees.
+// A snowflake cut out of the sky: six arms with a twig on each, big
+// enough to read as a flake rather than a speck.
+void bigFlake(Canvas& c, double x, double y, double s) {
+    Canvas::Group g(c);
+    const double w = std::max(c.cell() * 1.3, s * 0.13);
+    for (int k = 0; k < 6; ++k) {
+        const double a = M_PI * k / 3 + M_PI / 2;
+        const double ex = x + std::cos(a) * s / 2, ey = y + std::sin(a) * s / 2;
+        c.line(x, y, ex, ey, w, kHole);
+        const double mx = x + std::cos(a) * s * 0.3, my = y + std::sin(a) * s * 0.3;
+        for (int t = -1; t <= 1; t += 2)
+            c.line(mx, my, mx + std::cos(a + t * 0.9) * s * 0.16, my + std::sin(a + t * 0.9) * s * 0.16, w * 0.8, kHole);
+    }
+    c.circle(x, y, s * 0.12, kHole);
+}
+
+// A snowy evening: big flakes falling from a dusk sky, a log cabin with
+// warm lit windows, a snowman and friends out in the snow.
 void snowyEvening(Canvas& c) {
     const double u = c.cell();
     const Rgb shadow = 0x8FA3C8;
-    c.rect(0, 0, 100, 60, dusk);
-    // Big snowflakes cut out of the sky; the moon; clouds.
-    for (int r = 0; r < 5; ++r)
-        for (int i = 0; i < 8; ++i) {
-            const double x = 5 + i * 12.5 + (r % 2) * 6 + wobble(i + r * 6, 4), y = 5 + r * 8 + wobble(i * 2 + r, 2.5);
-            if ((r + i) % 2 == 0) {
-                Canvas::Group g(c);
-                for (int k = 0; k < 3; ++k) {
-                    const double a = M_PI * k / 3 + M_PI / 2;
-                    c.line(x - std::cos(a) * 4.5, y - std::sin(a) * 4.5, x + std::cos(a) * 4.5, y + std::sin(a) * 4.5, u * 1.3, kHole);
-                }
-                c.circle(x, y, 1.8, kHole);
-            } else {
-                c.circle(x, y, 1.6, kHole);
-            }
-        }
-    // Fine snow between the big flakes.
-    for (int r = 0; r < 11; ++r)
-        for (int i = 0; i < 17; ++i) c.circle(2 + i * 6 + (r % 2) * 3 + wobble(i + r * 3, 2.5), 3 + r * 5 + wobble(i * 5 + r, 2), u * 0.75, kHole);
-    c.circle(86, 10, 7, kHole);
-    c.circle(89.5, 8, 6, dusk);
-    cloud(c, 30, 14, 22, shadow, 0);
+    c.rect(0, 0, 100, 57, dusk);
+    // A few big flakes drifting down, the moon.
+    const double flakes[][3] = {{10, 10, 19}, {30, 10, 17}, {50, 10, 19}, {72, 11, 14}, {96, 20, 11}, {24, 31, 14},
+                                {78, 32, 14}, {8, 29, 12}, {36, 25, 7}, {68, 25, 8}, {4, 46, 8}, {96, 40, 8}, {77, 50, 9}};
+    for (const auto& f : flakes) bigFlake(c, f[0], f[1], f[2]);
+    c.circle(86, 11, 8, kHole);
+    c.circle(90, 8.5, 7, dusk);
     // Pine trees with snow on their boughs.
     for (double tx : {10.0, 91.0}) {
-        const double h = 52, g0 = 70;
+        const double h = 42, g0 = 72;
         c.rect(tx - 2.5, g0 - 10, 5, 10, ol(trunk));
         for (int i = 0; i < 4; ++i) {
             const double top = g0 - h * (1.0 - 0.18 * i), base = g0 - h * (0.58 - 0.13 * i);
             const double half = h * (0.12 + 0.07 * i);
             c.poly({{tx, top}, {tx + half, base}, {tx - half, base}}, ol(leafDark));
-            c.poly({{tx - half * 0.95, base - 0.5}, {tx + half * 0.95, base - 0.5}, {tx + half * 0.45, base - 7}, {tx - half * 0.45, base - 7}}, kHole);
-            c.circle(tx + (i % 2 ? 2 : -2), top + (base - top) * 0.55, 1.4, kHole);
-            c.circle(tx + (i % 2 ? -half * 0.45 : half * 0.45), base - 9, 1.2, kHole);
+            c.poly({{tx - half * 0.95, base - 0.5}, {tx + half * 0.95, base - 0.5}, {tx + half * 0.4, base - 7}, {tx - half * 0.4, base - 7}}, kHole);
+            c.circle(tx + (i % 2 ? 2 : -2), top + (base - top) * 0.5, 1.5, kHole);
         }
     }
-    // The house with warm windows, snow on the roof, smoke from the chimney.
-    {
+    // The log cabin: open walls with the logs drawn in, lit windows.
+    const Rgb logs = 0xA8683C;
+    c.rect(24, 41, 46, 26, paper(logs));
+    for (int i = 1; i < 5; ++i) c.rect(24, 41 + i * 5.2, 46, u, logs);
+    for (double wx : {28.0, 56.0}) {
         Canvas::Group g(c);
-        c.rect(24, 40, 46, 26, ol(0xC98A5C));
-        c.rect(27, 44, 14, 13, kHole);
-        c.rect(53, 44, 14, 13, kHole);
-        c.roundRect(42, 48, 9, 20, 3, woodDark);
-        c.rect(44, 51, 5, 5, kHole);
-        for (int i = 0; i < 2; ++i) c.rect(26 + i * 28, 60.5, 14, 1.2, shade(0xC98A5C));
-        c.rect(27, 62, 14, 3, kHole);
-        c.rect(53, 62, 14, 3, kHole);
-        c.rect(28, 59, 12, 3, ol(wood));
-        c.rect(54, 59, 12, 3, ol(wood));
-    }
-    for (double wx : {27.0, 53.0}) {
-        c.rect(wx + 6.5, 44, u, 13, woodDark);
-        c.rect(wx, 50, 14, u, woodDark);
+        c.rect(wx, 45, 10, 10, ol(lamp));
+        c.rect(wx + 4.5, 45, u, 10, woodDark);
+        c.rect(wx, 49.5, 10, u, woodDark);
+        c.rect(wx - 1, 55, 12, 2, ol(wood));
     }
     {
-        Canvas::Group g(c);
-        c.poly({{19, 41}, {47, 20}, {75, 41}}, ol(roofBlue));
-        for (int i = 0; i < 5; ++i) c.ellipse(27 + i * 10, 38 - (i % 2) * 3, 3, 1.3, kHole);
+        Canvas::Group g(c);  // the door, its panels and a lit pane
+        c.roundRect(42.5, 49, 9, 18, 3, ol(woodDark));
+        c.rect(45, 52, 4, 4, lamp);
+        c.rect(45.3, 57.5, u, 9, kHole);
+        c.rect(48.3, 57.5, u, 9, kHole);
     }
-    c.poly({{22, 38}, {47, 18}, {72, 38}, {66, 39}, {58, 33}, {52, 36}, {47, 28}, {40, 35}, {34, 32}, {27, 39}}, paper(shadow));
+    c.circle(47, 45, 2.6, paper(leafDark));  // a wreath over the door
+    c.circle(47, 47.4, 0.8, red);
     {
         Canvas::Group g(c);
-        c.rect(60, 18, 6, 12, ol(redDark));
-        c.rect(61.5, 21, 3, 1.2, kHole);
-        c.rect(61.5, 25, 3, 1.2, kHole);
+        c.poly({{19, 42}, {47, 21}, {75, 42}}, ol(roofBlue));
+        for (int i = 0; i < 5; ++i) c.ellipse(27 + i * 10, 39 - (i % 2) * 3, 3, 1.3, kHole);
     }
-    c.circle(46.5, 44.5, 2.6, paper(leafDark));  // a wreath over the door
-    for (int i = 0; i < 3; ++i) c.circle(64 + i * 4, 14 - i * 4, 2 + i * 0.5, paper(shadow));
-    // Snow on the ground: drifts, a snowman, a sled, footprints.
-    c.polyline({{0, 70}, {20, 67}, {40, 70}, {60, 68}, {80, 71}, {100, 68}}, u, shadow);
+    c.poly({{22, 39}, {47, 19}, {72, 39}, {66, 40}, {58, 34}, {52, 37}, {47, 29}, {40, 36}, {34, 33}, {27, 40}}, paper(shadow));
+    {
+        Canvas::Group g(c);
+        c.rect(60, 19, 6, 12, ol(redDark));
+        c.rect(61.5, 22, 3, 1.2, kHole);
+        c.rect(61.5, 26, 3, 1.2, kHole);
+    }
+    for (int i = 0; i < 3; ++i) c.circle(64 + i * 4, 15 - i * 4, 2 + i * 0.5, paper(shadow));
+    // Snow on the ground: a drift line, the snowman, a sled, footprints.
+    c.polyline({{0, 71}, {20, 68}, {40, 71}, {60, 69}, {80, 72}, {100, 69}}, u, shadow);
     {
         Canvas::Group g(c);
         c.circle(78, 86, 10, paper(shadow));
         c.circle(78, 70, 7, paper(shadow));
+        // Shade on the lower side of each ball gives them their roundness.
+        c.arcBand(78, 86, 7.5, 10, 10, 150, shadow);
+        c.arcBand(78, 70, 5, 7, 20, 140, shadow);
         c.circle(75.5, 68.5, 1, eye);
         c.circle(80.5, 68.5, 1, eye);
         c.poly({{78, 70.5}, {83, 71.5}, {78, 72.5}}, orange);
@@ -961,113 +1020,197 @@ void snowyEvening(Canvas& c) {
         c.rect(74, 54, 8, 6, ol(darkGrey));
         for (int i = 0; i < 3; ++i) c.circle(78, 82 + i * 4, 0.9, eye);
     }
-    c.line(68, 82, 60, 76, 1.2, woodDark);
+    c.line(68, 82, 58, 78, 1.2, woodDark);
     c.line(88, 82, 95, 75, 1.2, woodDark);
     {
-        Canvas::Group g(c);
-        c.rect(18, 88, 22, 4, ol(red));
-        c.rect(20, 92, 2, 4, red);
-        c.rect(36, 92, 2, 4, red);
-        c.rect(16, 96, 26, 1.6, darkGrey);
+        Canvas::Group g(c);  // the sled
+        c.rect(36, 88, 22, 4, ol(red));
+        c.rect(38, 92, 2, 4, red);
+        c.rect(54, 92, 2, 4, red);
+        c.polyline({{34, 97}, {58, 97}, {61, 94}}, 1.6, darkGrey);
     }
-    for (int i = 0; i < 8; ++i) c.ellipse(46 + i * 3 + (i % 2) * 1.5, 98 - i * 3.3, 1.3, 0.9, shadow);
+    c.polyline({{36, 90}, {30, 92}, {24, 92}}, u, woodDark);  // its rope, in a paw
+    hamster(c, 47, 89, 15, {brownFur, blue}, Pose::Sit, 1);
+    hamster(c, 20, 99, 17, {fur, roofGreen}, Pose::Wave, 1);
+    // A friend rolling a big snowball.
+    hamster(c, 31, 84, 13, {whiteFur, red}, Pose::Stand, 1);
+    c.circle(40.5, 80, 4.8, paper(shadow));
+    c.arcBand(40.5, 80, 3.2, 4.8, 20, 150, shadow);
+    // A robin on the snowman's arm, a heap of snowballs by the fence.
+    {
+        Canvas::Group g(c);
+        c.ellipse(63, 76, 2.6, 1.9, ol(trunk));
+        c.circle(61.8, 76.8, 1.2, red);
+        c.circle(61, 74.4, 1.5, ol(trunk));
+        c.poly({{65, 75.5}, {68, 74}, {67.5, 76.5}}, trunk);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Canvas::Group g(c);
+        const double bx = 4 + (i % 2) * 5 + (i / 2) * 2.5, by = 96 - (i / 2) * 4.5;
+        c.circle(bx, by, 2.6, paper(shadow));
+        c.arcBand(bx, by, 1.4, 2.6, 20, 150, shadow);
+    }
+    for (int i = 0; i < 6; ++i) c.ellipse(64 - i * 4 + (i % 2) * 1.5, 99 - i * 0.8 - (i % 2) * 2, 1.3, 0.9, shadow);
     {
         Canvas::Group g(c);  // a fence along the garden, snow on its posts
-        for (int i = 0; i < 6; ++i) c.rect(1 + i * 4.4, 72, 2, 9, ol(wood));
-        c.rect(0, 75, 26, 1.6, wood);
-        c.rect(0, 79, 26, 1.6, wood);
+        for (int i = 0; i < 6; ++i) c.rect(1 + i * 4.4, 74, 2, 9, ol(wood));
+        c.rect(0, 77, 26, 1.6, wood);
+        c.rect(0, 81, 26, 1.6, wood);
     }
     c.rect(92, 74, 1.6, 24, ol(darkGrey));
     c.circle(92.8, 73, 3, ol(lamp));
-    for (int i = 0; i < 3; ++i) c.circle(48 + i * 5, 84 - (i % 2) * 2, 2.2, paper(shadow));
-    hamster(c, 28, 88, 18, {fur, roofGreen}, Pose::Wave, 1);
-    hamster(c, 58, 99, 15, {whiteFur, red}, Pose::Stand, -1);
-    hamster(c, 8, 97, 13, {brownFur, blue}, Pose::Sit, 1);
-    c.arcBand(8, 80, 3, 4, 180, 360, blue);
     for (int i = 0; i < 2; ++i) {
         Canvas::Group g(c);  // young pines by the path
-        const double tx = 86 + i * 9, base = 100 - i * 4;
+        const double tx = 87 + i * 8, base = 100 - i * 3;
         c.poly({{tx, base - 16}, {tx + 5, base - 5}, {tx - 5, base - 5}}, ol(leafDark));
         c.poly({{tx - 4, base - 6}, {tx + 4, base - 6}, {tx + 2, base - 8}, {tx - 2, base - 8}}, kHole);
         c.rect(tx - 1, base - 5, 2, 5, trunk);
     }
-    for (int i = 0; i < 4; ++i) c.circle(44 + i * 9, 90 + (i % 2) * 4, 1.8 + (i % 2) * 0.6, paper(shadow));
-    {
-        Canvas::Group g(c);  // a bench under its snow
-        c.rect(40, 79, 20, 4, paper(shadow));
-        c.rect(40, 83, 20, 2, ol(wood));
-        c.rect(42, 85, 2, 6, woodDark);
-        c.rect(56, 85, 2, 6, woodDark);
-    }
-    c.circle(44, 94, 4.5, paper(shadow));  // a big snowball being rolled
-    c.ellipse(38, 80, 5, 1.2, shadow);
-    c.ellipse(64, 92, 6, 1.2, shadow);
 }
 
-void cherryTree(Canvas& c, double x, double groundY, double h) { branchyTree(c, x, groundY, h, pink, 0xF7BCC6, int(x)); }
+// A cherry tree in full blossom: the limbs of a branchy tree, each carrying
+// puffs of blossom with a lighter flower ring in them.
+void cherryTree(Canvas& c, double x, double groundY, double h, int clumps = 3) {
+    const double u = c.cell();
+    const double angs[] = {-168, -130, -92, -55, -15};
+    const double forkY = groundY - h * 0.42;
+    {
+        Canvas::Group g(c);
+        c.poly({{x - h * 0.06, groundY}, {x + h * 0.06, groundY}, {x + h * 0.035, forkY}, {x - h * 0.035, forkY}}, ol(trunk));
+        for (double a : angs) {
+            const double r = a * M_PI / 180;
+            c.line(x, forkY, x + std::cos(r) * h * 0.44, forkY + std::sin(r) * h * 0.4, std::max(h * 0.035, u * 1.2), ol(trunk));
+        }
+    }
+    int k = int(x);
+    for (double a : angs) {
+        const double r = a * M_PI / 180;
+        const double ex = x + std::cos(r) * h * 0.44, ey = forkY + std::sin(r) * h * 0.4;
+        for (int i = 0; i < clumps; ++i, ++k) {
+            Canvas::Group g(c);
+            const double cx = ex + wobble(k, h * 0.3), cy = ey + wobble(k + 7, h * 0.2);
+            const double rr = std::max(3.6, h * (0.058 + 0.012 * (k % 3)));
+            c.circle(cx, cy, rr, ol(k % 2 ? pink : 0xF7BCC6));
+            c.circle(cx - rr * 0.3, cy - rr * 0.3, rr * 0.34, paper(0xD0607A));
+        }
+    }
+}
 
-// A blossom picnic: cherry trees in flower, a checked blanket and lunch boxes.
+// A petal on the breeze: plain pink, an outline would turn it to a speck.
+void petal(Canvas& c, double x, double y, double s, int k) { c.ellipse(x, y, s * 0.5, s * 0.3, 0xF59AB0, k * 37 % 180); }
+
+// A rice ball: a white triangle with its strip of seaweed.
+void riceBall(Canvas& c, double x, double y, double s) {
+    Canvas::Group g(c);
+    c.poly({{x - s / 2, y + s * 0.4}, {x, y - s * 0.45}, {x + s / 2, y + s * 0.4}}, ol(white));
+    c.rect(x - s * 0.2, y + s * 0.05, s * 0.4, s * 0.35, 0x2F4A3A);
+}
+
+// A blossom picnic: cherry trees in flower over a checked blanket spread
+// with lunch.
 void picnic(Canvas& c) {
     const double u = c.cell();
-    cherryTree(c, 18, 62, 54);
-    cherryTree(c, 56, 50, 42);
-    cherryTree(c, 88, 60, 50);
-    sunDisc(c, 72, 7, 4, sun, 8);
+    sunDisc(c, 50, 7, 4, sun, 8);
+    cloud(c, 60, 5, 14, skyDeep);
+    cloud(c, 26, 4, 12, skyDeep);
+    cherryTree(c, 17, 64, 62, 4);
+    cherryTree(c, 84, 62, 60, 4);
+    cherryTree(c, 51, 52, 38, 2);
+    for (int side = 0; side < 2; ++side) {
+        Canvas::Group g(c);  // blossoming shrubs at the edges of the lawn
+        const double bx = side ? 96 : 4;
+        c.circle(bx, 46, 4.6, ol(leaf));
+        c.circle(bx, 66, 4.4, ol(leaf));
+        for (int i = 0; i < 3; ++i) {
+            c.circle(bx - 2 + i * 2, 44 + (i % 2) * 3, 1.1, pink);
+            c.circle(bx - 2 + i * 2, 64 + (i % 2) * 3, 1.1, i % 2 ? white : pink);
+        }
+    }
     // Petals on the breeze, a lantern string between the trees.
-    for (int i = 0; i < 10; ++i) c.ellipse(4 + (i * 23) % 94, 44 + (i * 7) % 14, 1.6, 1.1, ol(pink), i * 30);
-    c.polyline({{18, 30}, {37, 38}, {56, 30}, {72, 38}, {88, 30}}, u, woodDark);
-    for (int i = 0; i < 5; ++i) {
+    const double petals[][2] = {{8, 46}, {30, 42}, {44, 4}, {63, 40}, {72, 46}, {96, 44}, {36, 52}, {58, 56}, {6, 4}, {93, 6}};
+    for (int i = 0; i < 10; ++i) petal(c, petals[i][0], petals[i][1], 3.2, i);
+    c.polyline({{17, 39}, {34, 45}, {51, 41}, {68, 45}, {84, 39}}, u, woodDark);
+    const double lanterns[][2] = {{25, 42}, {34, 45}, {43, 43}, {59, 43}, {68, 45}, {77, 42}};
+    for (int i = 0; i < 6; ++i) lantern(c, lanterns[i][0], lanterns[i][1], 6, i % 2 ? white : red);
+    for (int i = 0; i < 3; ++i) {
         Canvas::Group g(c);  // flowering bushes along the far edge of the lawn
-        const double bx = 6 + i * 21 + wobble(i, 4);
-        c.circle(bx, 54, 3.6, ol(leaf));
-        c.circle(bx + 5, 52.5, 3.2, ol(leaf));
-        c.circle(bx - 1, 52.5, 1, pink);
-        c.circle(bx + 5, 51, 1, white);
+        const double bx = 27 + i * 21 + wobble(i, 4);
+        c.circle(bx, 54, 4, ol(leaf));
+        c.circle(bx + 5, 52.5, 3.6, ol(leaf));
+        c.circle(bx - 1, 52.5, 1.1, pink);
+        c.circle(bx + 5, 51, 1.1, white);
     }
-    for (int i = 0; i < 6; ++i) lantern(c, 24 + i * 12.5 - (i > 2) * 1, 33 + (i % 2) * 2.5, 5, i % 2 ? white : red);
-    // Checked blanket.
+    // Checked blanket: red bands both ways over an open cloth.
     {
         Canvas::Group g(c);
-        // Gingham: red bands both ways over an open cloth.
-        c.poly({{22, 58}, {90, 54}, {98, 88}, {18, 92}}, paper(redDark));
-        for (int r = 0; r < 6; ++r) c.poly({{22 - r * 0.7, 58 + r * 6.6}, {90 + r * 1.4, 54 + r * 6.6}, {90 + r * 1.4, 56 + r * 6.6}, {22 - r * 0.7, 60 + r * 6.6}}, red);
-        for (int i = 0; i < 10; ++i) c.poly({{24 + i * 7.4, 58}, {26 + i * 7.4, 58}, {22 + i * 8.4, 92}, {20 + i * 8.4, 92}}, red);
+        c.poly({{20, 60}, {92, 57}, {99, 90}, {14, 93}}, paper(redDark));
+        for (int r = 0; r < 5; ++r) c.poly({{20 - r * 1.2, 60 + r * 7.2}, {92 + r * 1.4, 57 + r * 7.2}, {92 + r * 1.4, 59 + r * 7.2}, {20 - r * 1.2, 62 + r * 7.2}}, red);
+        for (int i = 0; i < 9; ++i) c.poly({{23 + i * 8.0, 60}, {25 + i * 8.0, 60}, {21 + i * 9.4, 93}, {19 + i * 9.4, 93}}, red);
     }
-    // Lunch boxes, rice balls and tea.
+    // Lunch: a two-tier box, rice balls, a plate of strawberries, tea and a cake.
     {
-        Canvas::Group g(c);
-        c.roundRect(50, 64, 14, 9, 2, ol(blue));
-        c.rect(50, 67.5, 14, u * 1.2, kHole);
+        Canvas::Group g(c);  // an open lunch box: rice, egg, sausages and greens
+        c.roundRect(30, 61, 17, 12, 2, ol(blue));
+        c.rect(31.6, 62.6, 13.8, 8.8, kHole);
+    }
+    c.rect(31.6, 62.6, 6.4, 8.8, paper(stoneDark));
+    c.rect(39, 62.6, 6.4, 4, ol(yellow));
+    c.ellipse(40.8, 69, 1.8, 1.3, ol(red));
+    c.ellipse(44, 69.2, 1.6, 1.3, ol(red));
+    c.circle(34.8, 66.5, 1.1, red);  // a pickled plum on the rice
+    riceBall(c, 53, 65.5, 9);
+    riceBall(c, 62, 66, 9);
+    {
+        Canvas::Group g(c);  // a plate of strawberries
+        c.ellipse(50, 80, 8, 3.2, ol(white));
+        for (int i = 0; i < 4; ++i) {
+            const double sx = 45 + i * 3.4, sy = 78.5 + (i % 2) * 0.8;
+            c.poly({{sx - 1.6, sy - 1.2}, {sx + 1.6, sy - 1.2}, {sx, sy + 2}}, ol(red));
+            c.rect(sx - 1, sy - 2, 2, 0.9, leaf);
+        }
+    }
+    {
+        Canvas::Group g(c);  // the teapot
+        c.circle(70, 71, 4.8, ol(roofGreen));
+        c.rect(67, 65, 6, 1.6, roofGreen);
+        c.circle(70, 64.2, 1, roofGreen);
+        c.line(74.5, 70, 78, 67, 1.4, roofGreen);
+        c.arcBand(65.4, 71, 1.2, 2.4, 90, 270, roofGreen);
     }
     for (int i = 0; i < 2; ++i) {
-        Canvas::Group g(c);
-        c.poly({{68 + i * 7.0, 71}, {71 + i * 7.0, 65}, {74 + i * 7.0, 71}}, ol(white));
-        c.rect(69.5 + i * 7, 69, 3, 2, eye);
+        Canvas::Group g(c);  // cups of tea
+        const double tx = 66 + i * 9, ty = 80;
+        c.roundRect(tx - 2.4, ty - 3, 4.8, 4, 1.2, ol(white));
+        c.ellipse(tx, ty + 1.2, 3.4, 1, ol(white));
     }
-    c.roundRect(80, 62, 5, 8, 1, ol(roofGreen));
-    c.circle(60, 78, 3, ol(white));
-    c.circle(60, 78, 1.4, sun);
-    hamster(c, 40, 84, 20, {fur, 0}, Pose::Sit, 1);
-    hamster(c, 86, 86, 18, {whiteFur, pink}, Pose::Wave, -1);
-    for (int i = 0; i < 3; ++i) {
+    {
+        Canvas::Group g(c);  // a slice of cake
+        c.poly({{56, 86}, {62, 83}, {64, 86}}, 0xF6E0A8 | kOutline);
+        c.rect(56, 86, 8, 3.5, ol(0xF6E0A8));
+        c.rect(56, 87.4, 8, u, pink);
+        c.circle(62, 82.5, 1.1, red);
+    }
+    hamster(c, 26, 87, 19, {fur, 0}, Pose::Sit, 1);
+    hamster(c, 86, 95, 18, {whiteFur, pink}, Pose::Wave, -1);
+    hamster(c, 8, 99, 15, {brownFur, 0}, Pose::Stand, 1);
+    for (int i = 0; i < 2; ++i) {
         Canvas::Group g(c);  // shoes left off the blanket
-        c.ellipse(48 + i * 12, 96, 2.4, 1.4, ol(i % 2 ? blue : red));
-        c.ellipse(52.5 + i * 12, 96.5, 2.4, 1.4, ol(i % 2 ? blue : red));
+        c.ellipse(46 + i * 11, 97, 2.8, 1.6, ol(i % 2 ? blue : red));
+        c.ellipse(51 + i * 11, 97.5, 2.8, 1.6, ol(i % 2 ? blue : red));
     }
-    hamster(c, 12, 98, 16, {brownFur, 0}, Pose::Stand, 1);
-    for (int i = 0; i < 6; ++i) tuft(c, 6 + i * 18 + wobble(i, 4), 99.5, 4, grassDark);
-    for (int i = 0; i < 2; ++i) bloom(c, 6 + i * 10, 72 + i * 4, 7, i % 2 ? yellow : red);
+    for (int i = 0; i < 2; ++i) bloom(c, 6 + i * 6, 70 + i * 5, 7, i % 2 ? yellow : red);
     {
         Canvas::Group g(c);  // the picnic basket
-        c.roundRect(24, 88, 12, 8, 2, ol(wood));
-        c.arcBand(30, 88, 3.4, 4.6, 180, 360, woodDark);
-        c.rect(26, 90.5, 8, u, kHole);
+        c.roundRect(30, 90, 12, 8, 2, ol(wood));
+        c.arcBand(36, 90, 3.4, 4.6, 180, 360, woodDark);
+        c.rect(32, 92.5, 8, u, kHole);
     }
 }
 
+// A book lying flat, now and then two stacked.
 void libraryDress(Canvas& c, double x, double y, double s, int k) {
-    if (k % 2) c.rect(x - s * 0.3, y - s * 0.1, s * 0.6, s * 0.25, ol(k % 4 == 1 ? blue : red));
-    else mushroom(c, x, y, s, red);
+    c.rect(x - s * 0.32, y - s * 0.05, s * 0.64, s * 0.22, ol(k % 4 == 1 ? blue : red));
+    if (k % 2 == 0) c.rect(x - s * 0.26, y - s * 0.27, s * 0.52, s * 0.22, ol(k % 4 == 0 ? roofGreen : yellow));
 }
 
 void harvestDress(Canvas& c, double x, double y, double s, int k) {
@@ -1076,8 +1219,7 @@ void harvestDress(Canvas& c, double x, double y, double s, int k) {
         Canvas::Group g(c);
         c.ellipse(x, y, s * 0.36, s * 0.28, ol(orange));
         c.line(x, y - s * 0.25, x, y + s * 0.25, c.cell(), 0xC8641E);
-    } else if (k % 3 == 1) c.circle(x, y, s * 0.25, ol(red));
-    else tuft(c, x, y + s * 0.35, s * 0.6, 0xC8A24A);
+    } else c.circle(x, y, s * 0.25, ol(red));
 }
 
 void festivalDress(Canvas& c, double x, double y, double s, int k) {
@@ -1087,18 +1229,16 @@ void festivalDress(Canvas& c, double x, double y, double s, int k) {
 }
 
 void snowDress(Canvas& c, double x, double y, double s, int k) {
-    if (y < 58) snowflake(c, x, y, s * 0.8, kHole);
-    else if (k % 2) c.ellipse(x, y, s * 0.35, s * 0.1, 0x8FA3C8);
+    if (y < 62) c.circle(x, y, s * 0.36, kHole);
+    else if (k % 3 == 2) c.ellipse(x, y, s * 0.35, s * 0.1, 0x8FA3C8);
     else pineTree(c, x, y + s * 0.45, s * 0.9, leafDark);
 }
 
 void picnicDress(Canvas& c, double x, double y, double s, int k) {
-    if (y < 55) {
-        if (k % 2) c.ellipse(x, y, s * 0.2, s * 0.13, ol(pink), k * 30);
-        else meadow(c, x, y, s, k, 100);
-    } else {
-        meadow(c, x, y, s, k, 0);
-    }
+    const Rgb petals[] = {pink, yellow, red, purple};
+    if (y < 55) petal(c, x, y, s * 0.5, k);
+    else if (k % 2) bloom(c, x, y, s, petals[k / 2 % 4]);
+    else tuft(c, x, y + s * 0.4, s * 0.7, grassDark);
 }
 
 // A crate of produce: slatted box with its goods heaped on top.
@@ -1116,6 +1256,61 @@ void crate(Canvas& c, double x, double y, double w, double h, Rgb goods, int kin
         else if (kind == 1) c.poly({{gx - 1.4, gy - 2}, {gx + 1.4, gy - 2}, {gx, gy + 3}}, ol(goods));
         else c.ellipse(gx, gy, 1.4, 2.4, ol(goods));
     }
+}
+
+enum class Veg { Tomato, Carrot, Cabbage, Aubergine, Corn, Pepper, Pumpkin };
+
+// One vegetable about `s` across, centred on (x, y).
+void vegetable(Canvas& c, double x, double y, double s, Veg v, int k) {
+    const double u = c.cell();
+    Canvas::Group g(c);
+    switch (v) {
+    case Veg::Tomato:
+        c.circle(x, y, s * 0.45, ol(red));
+        c.poly({{x - s * 0.25, y - s * 0.4}, {x, y - s * 0.28}, {x + s * 0.25, y - s * 0.4}, {x, y - s * 0.55}}, leafDark);
+        break;
+    case Veg::Carrot: {
+        const double d = k % 2 ? 1 : -1;
+        c.poly({{x - d * s * 0.45, y - s * 0.3}, {x - d * s * 0.45, y + s * 0.3}, {x + d * s * 0.6, y + s * 0.05}}, ol(orange));
+        c.line(x - d * s * 0.45, y, x - d * s * 0.8, y - s * 0.4, u * 1.2, leaf);
+        c.line(x - d * s * 0.45, y, x - d * s * 0.85, y + s * 0.1, u * 1.2, leaf);
+        break;
+    }
+    case Veg::Cabbage:
+        c.circle(x, y, s * 0.5, ol(0x8CCB6A));
+        c.arcBand(x, y, s * 0.2, s * 0.2 + u, 200, 340, 0x4E9A43);
+        c.arcBand(x, y + s * 0.05, s * 0.36, s * 0.36 + u, 20, 160, 0x4E9A43);
+        break;
+    case Veg::Aubergine:
+        c.ellipse(x, y, s * 0.55, s * 0.28, ol(purple), k % 2 ? 20 : -20);
+        c.circle(x + (k % 2 ? -1 : 1) * s * 0.5, y - s * 0.12, s * 0.16, leafDark);
+        break;
+    case Veg::Corn:
+        c.ellipse(x, y, s * 0.24, s * 0.55, ol(yellow), k % 2 ? 15 : -15);
+        c.poly({{x - s * 0.1, y + s * 0.55}, {x - s * 0.38, y - s * 0.1}, {x + s * 0.02, y + s * 0.3}}, leaf);
+        break;
+    case Veg::Pepper:
+        c.roundRect(x - s * 0.4, y - s * 0.35, s * 0.8, s * 0.75, s * 0.3, ol(k % 2 ? 0x7FC05A : yellow));
+        c.rect(x - u / 2, y - s * 0.55, u, s * 0.22, leafDark);
+        break;
+    case Veg::Pumpkin:
+        c.ellipse(x, y, s * 0.55, s * 0.42, ol(orange));
+        c.line(x, y - s * 0.38, x, y + s * 0.38, u, 0xC8641E);
+        c.rect(x - u / 2, y - s * 0.58, u, s * 0.2, leafDark);
+        break;
+    }
+}
+
+// A slatted crate heaped with one vegetable: two along the bottom, one on
+// top of them, the crate's front in front of the heap.
+void vegCrate(Canvas& c, double x, double y, double w, double h, Veg v) {
+    const double s = w * 0.56;
+    vegetable(c, x + w * 0.27, y - s * 0.25, s, v, 0);
+    vegetable(c, x + w * 0.73, y - s * 0.25, s, v, 1);
+    vegetable(c, x + w * 0.5, y - s * 0.95, s, v, 2);
+    Canvas::Group g(c);  // an open crate: its frame and one slat across
+    c.rect(x, y, w, h, paper(woodDark));
+    c.rect(x, y + h * 0.4, w, std::min(2.0, h * 0.25), wood);
 }
 
 void stall(Canvas& c, double x, double w, double top, Rgb stripe) {
@@ -1138,43 +1333,25 @@ void market(Canvas& c) {
     // Two stalls heaped with produce.
     stall(c, 2, 46, 16, red);
     stall(c, 52, 46, 16, roofGreen);
-    // Price boards hanging from the awnings.
-    for (int i = 0; i < 4; ++i) {
-        const double bx = 10 + i * 12 + (i > 1) * 16;
-        c.line(bx, 28, bx, 31, u, darkGrey);
-        c.rect(bx - 3, 31, 6, 4, ol(white));
-    }
-    // Bunches of bananas and baskets hanging from the awnings.
-    for (int i = 0; i < 4; ++i) {
-        const double hx = 16 + i * 23 + (i > 1) * 4;
-        c.line(hx, 28, hx, 31, u, woodDark);
-        Canvas::Group g(c);
-        if (i % 2) {
-            c.roundRect(hx - 4, 31, 8, 6, 2, ol(wood));
-            c.rect(hx - 2.5, 33, 5, u, kHole);
-        } else {
-            for (int k = -1; k <= 1; ++k) c.ellipse(hx + k * 2.2, 35, 1.1, 3.6, ol(yellow), k * 20);
-        }
-    }
-    crate(c, 5, 44, 13, 9, red, 0);       // tomatoes
-    crate(c, 19, 44, 13, 9, orange, 1);   // carrots
-    crate(c, 33, 44, 12, 9, 0x7FC05A, 0); // cabbages
-    crate(c, 55, 44, 13, 9, purple, 2);   // aubergines
-    crate(c, 69, 44, 13, 9, yellow, 0);   // lemons
-    crate(c, 83, 44, 12, 9, 0xC0703A, 0); // potatoes
+    // Crates on the counters heaped high, each with one kind of vegetable
+    // drawn big enough to tell which it is.
+    // A back row raised on a step behind the front one.
+    const Veg back[] = {Veg::Pepper, Veg::Corn, Veg::Tomato, Veg::Carrot};
+    const double bx[] = {11, 25, 61, 75};
+    for (int i = 0; i < 4; ++i) vegCrate(c, bx[i], 37, 12, 7, back[i]);
+    const Veg top[] = {Veg::Tomato, Veg::Carrot, Veg::Cabbage, Veg::Aubergine, Veg::Corn, Veg::Pepper};
+    const double tx[] = {4, 18, 32, 54, 68, 82};
+    for (int i = 0; i < 6; ++i) vegCrate(c, tx[i], 47, 13, 9, top[i]);
     for (int s = 0; s < 2; ++s) {
         const double x = 2 + s * 50;
         Canvas::Group g(c);
         c.rect(x, 56, 46, 4, ol(wood));
         c.rect(x + 3, 60, 40, 10, paper(woodDark));
     }
-    crate(c, 8, 64, 12, 6, 0x7FC05A, 2);
-    crate(c, 28, 64, 12, 6, red, 0);
-    crate(c, 60, 64, 12, 6, orange, 0);
-    crate(c, 80, 64, 12, 6, pink, 0);
-    // Scales on the counter.
-    c.rect(47, 48, 4, 8, ol(stone));
-    c.ellipse(49, 47, 4, 1.2, ol(stoneDark));
+    vegCrate(c, 8, 64, 14, 6, Veg::Pumpkin);
+    vegCrate(c, 27, 64, 14, 6, Veg::Cabbage);
+    vegCrate(c, 58, 64, 14, 6, Veg::Tomato);
+    vegCrate(c, 77, 64, 14, 6, Veg::Carrot);
     for (int r = 0; r < 4; ++r) {
         double x = -3 + (r % 2) * 5;
         int n = r * 7;
@@ -1286,19 +1463,31 @@ void pondFishing(Canvas& c) {
         }
     for (int i = 0; i < 5; ++i) bloom(c, 30 + i * 10, 95, 7, i % 2 ? yellow : purple);
     hamster(c, 90, 99, 13, {whiteFur, 0}, Pose::Sit, -1);
-    c.roundRect(16, 92, 9, 7, 2, ol(blue));
+    {
+        Canvas::Group g(c);  // the catch basket, a tail showing over its rim
+        c.roundRect(15, 91, 11, 8, 2, ol(wood));
+        c.rect(17, 94, 7, u, kHole);
+        c.poly({{20, 91}, {18, 86.5}, {23, 86.5}}, ol(orange));
+    }
 }
 
 // The town station: a little steam train pulls in at the platform.
 void station(Canvas& c) {
     const double u = c.cell();
-    // Steam puffs.
-    cloud(c, 2, 10, 16, stoneDark);
-    cloud(c, 12, 21, 13, stoneDark);
-    cloud(c, -4, 24, 12, stoneDark);
-    cloud(c, 20, 3, 14, stoneDark);
-    cloud(c, 34, 12, 13, stoneDark);
-    bird(c, 46, 6, 7, darkGrey);
+    // Steam rising from the engine's chimney, puff after puff, drifting back.
+    {
+        Canvas::Group g(c);
+        const double plume[][3] = {{10, 26, 2.8}, {12, 21.5, 3.8}, {15.5, 16.5, 4.8}, {21, 11.5, 5.6}, {29, 8, 6}, {38, 7, 5.5}};
+        c.setLine(stoneDark);
+        for (const auto& p : plume) c.circle(p[0], p[1], p[2], ol(white));
+        c.setLine(0);
+    }
+    // The puffs inside the plume.
+    c.arcBand(15.5, 16.5, 2.4, 2.4 + u, 200, 320, stoneDark);
+    c.arcBand(21, 11.5, 3, 3 + u, 210, 330, stoneDark);
+    c.arcBand(29, 8, 3.4, 3.4 + u, 200, 320, stoneDark);
+    c.arcBand(38, 7, 3, 3 + u, 210, 330, stoneDark);
+    bird(c, 46, 20, 7, darkGrey);
     // Station building with a clock.
     {
         Canvas::Group g(c);
@@ -1321,16 +1510,20 @@ void station(Canvas& c) {
     // The train: engine and one carriage.
     {
         Canvas::Group g(c);
-        c.rect(4, 40, 28, 18, ol(red));
-        c.rect(6, 42, 8, 7, kHole);
-        for (int i = 0; i < 3; ++i) c.rect(7 + i * 5, 51, 2, 5, kHole);
-        c.circle(20, 46, 2.4, kHole);
-        c.rect(22, 30, 10, 10, ol(redDark));
-        c.rect(24, 32, 6, 5, kHole);
-        c.rect(12, 30, 5, 10, ol(darkGrey));
-        c.rect(2, 54, 4, 4, ol(darkGrey));
+        // Boiler with its bands and dome, the cab behind, chimney in front.
+        c.roundRect(4, 41, 20, 12, 4, ol(red));
+        for (int i = 0; i < 2; ++i) c.rect(10 + i * 7, 41, 1.6, 12, yellow);
+        c.pie(14, 41.5, 3, 180, 360, ol(yellow));
+        c.rect(22, 30, 10, 24, ol(redDark));
+        c.rect(24, 42, 6, 9, kHole);  // the cab's open side
+        c.rect(21, 29, 12, 2.2, ol(darkGrey));
+        c.rect(7.5, 31, 5, 10, ol(darkGrey));
+        c.rect(6.5, 29.5, 7, 2.4, ol(darkGrey));
+        c.rect(2, 53, 30, 5, ol(darkGrey));
     }
-    hamster(c, 27, 40, 7, {fur, 0}, Pose::Stand, 1);  // the driver in the cab
+    c.circle(4.2, 46, 1.8, ol(lamp));  // the headlamp
+    c.rect(24, 33, 6, 7, ol(sky));  // the cab window, the driver looking out
+    hamster(c, 27, 41, 7, {fur, 0}, Pose::Stand, 1);
     {
         Canvas::Group g(c);
         c.rect(34, 42, 20, 16, ol(blue));
@@ -1481,45 +1674,79 @@ void kite(Canvas& c, double x, double y, double s, Rgb a, Rgb b, double tailDx) 
     }
 }
 
+// A gust of wind: a long wave ending in a curl, facing +1 (curl on the
+// right) or -1.
+void windGust(Canvas& c, double x, double y, double len, Rgb col, int facing) {
+    std::vector<Pt> pts;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0;
+        pts.push_back({x + facing * len * t, y + std::sin(t * 2 * M_PI) * 1.4});
+    }
+    const double r = 3;
+    const Pt end = pts.back();
+    for (int i = 1; i <= 14; ++i) {
+        const double th = i * (1.7 * M_PI / 14), rr = r * (1 - th / (2 * M_PI) * 0.45);
+        pts.push_back({end.x + facing * rr * std::sin(th), end.y - r + rr * std::cos(th)});
+    }
+    c.polyline(pts, c.cell() * 1.1, col);
+}
+
+// The raised paw of a waving hamster, where a kite string is held.
+Pt wavingPaw(double x, double y, double h, int facing) {
+    const double u = h / 10.0;
+    return {x + 3.9 * facing * u, y - 3.7 * u - 4.0 * u};
+}
+
 // Kite hill: kites high over a windy green hill, a rainbow behind them.
 void kiteHill(Canvas& c) {
     const double u = c.cell();
     // The rainbow: bands with light between.
     const Rgb bands[] = {red, orange, yellow, grass, blue};
-    for (int i = 0; i < 5; ++i) c.arcBand(50, 78, 56 - i * 3.2, 58.4 - i * 3.2, 180, 360, bands[i]);
-    sunDisc(c, 90, 8, 5, sun, 10);
-    cloud(c, -6, 58, 22, skyDeep, 0);
-    cloud(c, 84, 56, 22, skyDeep, 0);
-    cloud(c, 34, 4, 14, skyDeep);
-    cloud(c, 4, 20, 14, skyDeep);
-    cloud(c, 68, 26, 12, skyDeep);
-    cloud(c, 44, 34, 12, skyDeep);
-    kite(c, 22, 36, 9, red, yellow, 6);
-    kite(c, 52, 16, 8, blue, white, -4);
-    kite(c, 80, 40, 8, purple, pink, 5);
-    kite(c, 16, 8, 5, orange, white, 3);
-    kite(c, 76, 12, 5, roofGreen, yellow, -3);
-    // A fish-shaped streamer.
+    for (int i = 0; i < 5; ++i) c.arcBand(50, 72, 64 - i * 3.4, 66.6 - i * 3.4, 180, 360, bands[i]);
+    sunDisc(c, 91, 8, 5, sun, 10);
+    // Open clouds in the corners and under the arch, gusts of wind.
+    cloud(c, -4, 10, 20, skyDeep, 0);
+    cloud(c, 56, 38, 16, skyDeep, 0);
+    cloud(c, -6, 60, 18, skyDeep, 0);
+    windGust(c, 28, 26, 16, skyDeep, 1);
+    windGust(c, 84, 50, 14, skyDeep, -1);
+    bird(c, 40, 36, 7, darkGrey);
+    bird(c, 72, 44, 6, darkGrey);
+    // Kites on straight strings down to the paws that hold them.
+    struct Flyer {
+        double kx, ky, ks;
+        Rgb a, b;
+        double tail;
+        double hx, hy, hh;
+        HamsterStyle style;
+        int facing;
+    };
+    const Flyer flyers[] = {
+        {24, 36, 10, red, yellow, 6, 36, 84, 18, {fur, red}, 1},
+        {50, 22, 11, blue, white, -4, 60, 80, 16, {greyFur, blue}, -1},
+        {78, 40, 10, purple, pink, 5, 76, 88, 16, {whiteFur, purple}, -1},
+        {15, 50, 6, roofGreen, yellow, 3, 18, 94, 13, {brownFur, 0}, 1},
+    };
+    for (const Flyer& f : flyers) {
+        const Pt paw = wavingPaw(f.hx, f.hy, f.hh, f.facing);
+        c.line(f.kx, f.ky + f.ks * 0.1, paw.x, paw.y, u * 0.9, darkGrey);
+    }
+    for (const Flyer& f : flyers) kite(c, f.kx, f.ky, f.ks, f.a, f.b, f.tail);
+    // A fish-shaped streamer on its own pole.
+    c.line(40, 50, 40, 74, 1.2, ol(woodDark));
     {
         Canvas::Group g(c);
-        c.poly({{30, 52}, {48, 50}, {52, 55}, {48, 60}, {30, 58}, {25, 61}, {25, 49}}, ol(0x6FA8C9));
-        for (int i = 0; i < 3; ++i) c.arcBand(34 + i * 4.5, 55, 1.8, 2.9, 90, 270, kHole);
-        c.circle(48, 54.5, u * 0.7, eye);
+        c.poly({{41, 48}, {56, 47}, {60, 52}, {56, 57}, {41, 56}, {36, 59}, {36, 45}}, ol(0x6FA8C9));
+        for (int i = 0; i < 3; ++i) c.arcBand(44 + i * 4.5, 52, 1.8, 2.9, 90, 270, kHole);
+        c.circle(56, 51.5, u * 0.7, eye);
     }
-    c.line(22, 45, 36, 72, u * 0.8, darkGrey);
-    c.line(52, 24, 62, 68, u * 0.8, darkGrey);
-    c.line(80, 48, 76, 72, u * 0.8, darkGrey);
-    c.line(52, 55, 56, 70, u * 0.8, darkGrey);
     // The hill with its grass and a tree; hamsters holding the strings.
     c.arcBand(50, 150, 80, 82, 200, 340, ol(grassDark));
     roundTree(c, 92, 76, 26, leaf);
     roundTree(c, 6, 80, 22, grassDark);
     for (int r = 0; r < 3; ++r)
         for (int i = 0; i < 8; ++i) tuft(c, 4 + i * 12.5 + (r % 2) * 6 + wobble(i + r, 4), 80 + r * 7, 4.5, grassDark);
-    hamster(c, 36, 84, 18, {fur, red}, Pose::Wave, 1);
-    hamster(c, 60, 80, 16, {greyFur, blue}, Pose::Stand, -1);
-    hamster(c, 76, 88, 16, {whiteFur, purple}, Pose::Wave, -1);
-    hamster(c, 18, 94, 13, {brownFur, 0}, Pose::Sit, 1);
+    for (const Flyer& f : flyers) hamster(c, f.hx, f.hy, f.hh, f.style, Pose::Wave, f.facing);
     for (int i = 0; i < 7; ++i) flower(c, 6 + i * 15 + wobble(i, 3), 96, 3, i % 2 ? white : yellow, orange);
     {
         Canvas::Group g(c);  // the picnic basket
@@ -1531,6 +1758,7 @@ void kiteHill(Canvas& c) {
 
 void marketDress(Canvas& c, double x, double y, double s, int k) {
     if (y < 16) meadow(c, x, y, s, k, 100);
+    else if (y < 44) return;  // under the awnings: nothing floats there
     else if (y > 72) {
         if (k % 2) cobble(c, x - s * 0.4, y - s * 0.2, s * 0.8, s * 0.45);
         else c.circle(x, y, s * 0.3, ol(k % 4 ? red : orange));
@@ -1546,8 +1774,8 @@ void pondDress(Canvas& c, double x, double y, double s, int k) {
 }
 
 void stationDress(Canvas& c, double x, double y, double s, int k) {
-    if (y < 30) puff(c, x, y - s * 0.1, s, stoneDark);
-    else meadow(c, x, y, s, k, 0);
+    if (y < 40) puff(c, x, y - s * 0.1, s, stoneDark);
+    else if (y > 62) meadow(c, x, y, s, k, 0);
 }
 
 void fountainDress(Canvas& c, double x, double y, double s, int k) {
@@ -1558,7 +1786,15 @@ void fountainDress(Canvas& c, double x, double y, double s, int k) {
     } else c.circle(x, y, s * 0.22, 0x7CC4EE);
 }
 
-void kiteDress(Canvas& c, double x, double y, double s, int k) { meadow(c, x, y, s, k, 60); }
+// Only the hill is dressed: small clouds and birds dotted over the sky
+// read as noise.
+void kiteDress(Canvas& c, double x, double y, double s, int k) {
+    const Rgb petals[] = {yellow, white, pink, purple};
+    if (y < 62) return;
+    if (k % 3 == 0) bloom(c, x, y, s, petals[k / 3 % 4]);
+    else if (k % 3 == 1) tuft(c, x, y + s * 0.4, s * 0.7, grassDark);
+    else clover(c, x, y, s);
+}
 
 void carrot(Canvas& c, double x, double y, double s) {
     Canvas::Group g(c);
@@ -1582,7 +1818,7 @@ void vegetablePatch(Canvas& c) {
     sunDisc(c, 90, 8, 5, sun, 12);
     cloud(c, 30, 6, 20, skyDeep);
     house(c, 2, 26, 24, 24, 0xD9A070, roof);
-    fence(c, 28, 100, 26, 7, white);
+    fence(c, 28, 100, 27, 9, wood);
     // Rows of soil, outlined.
     for (int r = 0; r < 4; ++r) {
         Canvas::Group g(c);
@@ -1677,8 +1913,9 @@ void cafe(Canvas& c) {
     // Arched window with a view of the street, curtains.
     c.roundRect(4, 14, 40, 34, 9, ol(woodDark));
     c.roundRect(6.5, 16.5, 35, 29, 8, paper(skyDeep));
-    house(c, 8, 44, 12, 16, 0xB9CFE4, roofBlue, false);
-    house(c, 26, 44, 13, 18, 0xF0C7A0, roof, false);
+    // The view: a tree in the garden across the street and a low hedge.
+    roundTree(c, 32, 46, 26, leaf);
+    for (int i = 0; i < 3; ++i) c.circle(10 + i * 6, 42, 3.4, ol(grassDark));
     c.rect(23.4, 16.5, u * 1.2, 29, woodDark);
     cloud(c, 8, 22, 10, skyDeep);
     c.poly({{2, 12}, {8, 12}, {6, 30}, {9, 48}, {1, 48}}, ol(pink));
@@ -1712,8 +1949,8 @@ void cafe(Canvas& c) {
         Canvas::Group g(c);
         c.rect(56, 44, 18, 12, paper(skyDeep));
     }
-    cake(c, 60, 55, 6, 0xF6E0A8, pink);
-    cake(c, 69, 55, 6, 0x8A5A36, white);
+    cake(c, 60.5, 55, 7, 0xF6E0A8, pink);
+    cake(c, 69.5, 55, 7, 0x8A5A36, white);
     // Table with tea and cake, and the two friends.
     {
         Canvas::Group g(c);
@@ -1724,13 +1961,26 @@ void cafe(Canvas& c) {
     }
     {
         Canvas::Group g(c);
-        c.roundRect(20, 55, 9, 8, 2, ol(blue));
-        c.circle(24.5, 54.5, 1.4, blue);
-        c.line(29, 58, 32, 56, 1.2, blue);
+        c.roundRect(12, 55, 9, 8, 2, ol(blue));
+        c.circle(16.5, 54.5, 1.4, blue);
+        c.line(21, 58, 24, 56, 1.2, blue);
     }
-    teacup(c, 36, 62, 5, pink);
-    cake(c, 43, 62, 5, 0xF6E0A8, pink);
-    for (int i = 0; i < 3; ++i) c.circle(36 + i * 1.5, 54 - i * 3, 0.9, stone);
+    teacup(c, 25, 62, 5, pink);
+    for (int i = 0; i < 3; ++i) c.circle(25 + i * 1.5, 54 - i * 3, 0.9, stone);
+    {
+        Canvas::Group g(c);  // the big cake on its stand, one slice already out
+        c.rect(36.6, 58, 2.4, 4, ol(stone));
+        c.ellipse(37.8, 62, 5, 1.2, ol(stone));
+        c.ellipse(37.8, 58, 8, 1.4, ol(stone));
+    }
+    {
+        Canvas::Group g(c);
+        c.rect(31, 48, 13.6, 9.4, ol(0xF6E0A8));
+        c.rect(31, 48, 13.6, 2.6, ol(pink));
+        c.rect(31, 52.4, 13.6, u, pink);
+        c.poly({{31, 50.6}, {34, 50.6}, {34, 57.4}, {31, 57.4}}, kHole);
+    }
+    for (int i = 0; i < 3; ++i) c.circle(35.5 + i * 3.4, 47, 1.3, red);  // strawberries on top
     {
         Canvas::Group g(c);  // the rug under the table
         c.ellipse(30, 91, 28, 5, ol(red));
@@ -1774,8 +2024,6 @@ void autumnWalk(Canvas& c) {
     branchyTree(c, 38, 54, 36, red, redDark, 4);
     branchyTree(c, 67, 56, 40, yellow, 0xE0A030, 7);
     branchyTree(c, 90, 64, 54, 0xD8732C, red, 2);
-    // The winding path, outlined, with leaves on it.
-    c.poly({{44, 56}, {56, 56}, {70, 78}, {80, 100}, {24, 100}, {34, 78}}, paper(0xB08A5A));
     // Leaves in the air, and a carpet of them on the ground.
     for (int i = 0; i < 10; ++i) fallingLeaf(c, 6 + (i * 29) % 90, 16 + (i * 17) % 40, 4.5, i % 3 == 0 ? red : i % 3 == 1 ? orange : yellow, i);
     for (int r = 0; r < 6; ++r)
@@ -1809,50 +2057,103 @@ void autumnWalk(Canvas& c) {
     for (int i = 0; i < 4; ++i) tuft(c, 4 + i * 30 + wobble(i, 6), 99.5, 5, 0x9C8A3A);
 }
 
-// Goodnight town: rooftops under the moon, a few windows still lit.
+// A sparkle cut out of a night sky: a thin four-pointed cross.
+void sparkle(Canvas& c, double x, double y, double s) {
+    const double u = c.cell();
+    c.poly({{x, y - s / 2}, {x + u * 0.8, y}, {x, y + s / 2}, {x - u * 0.8, y}}, kHole);
+    c.poly({{x - s / 2, y}, {x, y + u * 0.8}, {x + s / 2, y}, {x, y - u * 0.8}}, kHole);
+}
+
+// Goodnight town: a kind crescent moon watching over the rooftops, a few
+// windows still lit and a sleepy hamster saying goodnight from one of them.
 void goodnightTown(Canvas& c) {
     const double u = c.cell();
+    const Rgb roofInk = 0x3A3060;
     c.rect(0, 0, 100, 100, nightDeep);
-    c.circle(76, 16, 12, kHole);
-    c.circle(82, 11, 10, nightDeep);
-    for (int i = 0; i < 12; ++i) star(c, 4 + (i * 37) % 92 + wobble(i, 4), 4 + (i * 13) % 30, 4.5 + (i % 3), kHole);
-    cloud(c, 4, 24, 26, 0x8090C8, 0);
-    cloud(c, 40, 14, 22, 0x8090C8, 0);
-    cloud(c, 70, 34, 22, 0x8090C8, 0);
-    // Rooftops with their windows: the lit ones are open.
-    const double xs[] = {-2, 18, 38, 60, 80};
-    const Rgb walls[] = {0x6B5A8E, 0x5A6FA0, 0x7A5A7A, 0x5A7A8E, 0x6A6490};
-    for (int i = 0; i < 5; ++i) {
-        const double x = xs[i], top = 46 + (i % 2) * 8;
+    // The moon with its face: an open eye and a smile, looking down.
+    const double mx = 54, my = 21;
+    c.circle(mx, my, 15, kHole);
+    c.circle(mx + 7, my - 6, 12.5, nightDeep);
+    c.circle(mx - 7.5, my + 2, 1.6, nightDeep);
+    c.arcBand(mx - 6, my + 7, 3, 3 + u, 40, 140, nightDeep);
+    c.circle(mx - 9.5, my + 6, 1.2, 0xF2A0A8);
+    // A bank of soft cloud low behind the roofs, one cloud up high, stars.
+    {
+        Canvas::Group g(c);
+        c.setLine(0x8090C8);
+        for (int i = 0; i < 8; ++i) c.circle(4 + i * 13.5, 48 - (i % 2) * 4, 8 + (i % 3), paper(0x8090C8));
+        c.rect(0, 48, 100, 10, paper(0x8090C8));
+        c.setLine(0);
+    }
+    cloud(c, -3, 24, 26, 0x8090C8, 0);
+    cloud(c, 10, 5, 24, 0x8090C8, 0);
+    cloud(c, 74, 6, 26, 0x8090C8, 0);
+    cloud(c, 70, 29, 22, 0x8090C8, 0);
+    const double stars[][3] = {{7, 7, 9}, {44, 6, 7}, {34, 22, 8}, {96, 18, 6}, {74, 19, 8}, {30, 34, 5}};
+    for (const auto& st : stars) star(c, st[0], st[1], st[2], kHole);
+    for (const auto& sp : {Pt{66, 6}, Pt{8, 34}, Pt{72, 34}}) sparkle(c, sp.x, sp.y, 6);
+    {
+        Canvas::Group g(c);  // a tree in the dark between the houses
+        c.rect(44, 46, 2.4, 10, ol(0x3A3A4A));
+        c.circle(45, 42, 6, ol(0x2E4A5A));
+        c.circle(40.5, 46, 4, ol(0x2E4A5A));
+    }
+    // The houses: four of them, each its own shape and colour, big windows;
+    // the lit ones glow (open), the dark ones are drawn in.
+    struct House {
+        double x, w, top;
+        Rgb wall;
+        unsigned dark;  // bit per window, row by row
+    };
+    const House houses[] = {
+        {0, 27, 54, 0x6B5A8E, 0},
+        {27, 22, 62, 0x5A6FA0, 0b0100},
+        {49, 27, 52, 0x7A5A7A, 0b10000000},
+        {76, 24, 58, 0x5A7A8E, 0},
+    };
+    for (const House& h : houses) {
+        const double ww = h.w * 0.32, wh = 10.5;
+        auto wx = [&](int k) { return h.x + h.w * (k ? 0.6 : 0.1); };
+        auto wy = [&](int r) { return h.top + 5 + r * 13; };
+        const int rows = int((100 - h.top - 5) / 13 + 0.8);
+        auto lit = [&](int r, int k) { return !(h.dark >> (r * 2 + k) & 1); };
         {
             Canvas::Group g(c);
-            c.rect(x, top, 22, 100 - top, ol(walls[i]));
-            for (int r = 0; r < 5; ++r)
-                for (int k = 0; k < 3; ++k) {
-                    const bool lit = r == 4 || (i * 5 + r * 3 + k) % 4 != 0;
-                    if (lit) c.rect(x + 2.5 + k * 6.3, top + 5 + r * 9, 4.6, 6, kHole);
-                }
+            c.rect(h.x, h.top, h.w, 100 - h.top, ol(h.wall));
+            for (int r = 0; r < rows; ++r)
+                for (int k = 0; k < 2; ++k)
+                    if (lit(r, k)) c.rect(wx(k), wy(r), ww, wh, kHole);
         }
-        for (int r = 0; r < 5; ++r)
-            for (int k = 0; k < 3; ++k) {
-                const bool lit = r == 4 || (i * 5 + r * 3 + k) % 4 != 0;
-                if (!lit) c.rect(x + 2.5 + k * 6.3, top + 5 + r * 9, 4.6, 6, ol(night));
-                else c.rect(x + 2.5 + k * 6.3, top + 7.5 + r * 9, 4.6, u * 0.9, shade(walls[i]));
+        for (int r = 0; r < rows; ++r)
+            for (int k = 0; k < 2; ++k) {
+                if (lit(r, k)) {
+                    c.rect(wx(k), wy(r) + wh * 0.4, ww, u, shade(h.wall));  // the lit pane's transom
+                } else {
+                    c.rect(wx(k), wy(r), ww, wh, ol(night));
+                }
             }
         {
             Canvas::Group g(c);
-            c.poly({{x - 2, top}, {x + 11, top - 12}, {x + 24, top}}, ol(0x3A3060));
-            c.rect(x + 15, top - 12, 4, 8, ol(0x3A3060));
-            c.roundRect(x + 8.5, top - 8, 5, 5, 2, kHole);
-            c.line(x + 2, top - 2, x + 20, top - 2, u * 0.9, kHole);
+            c.poly({{h.x - 1.5, h.top}, {h.x + h.w / 2, h.top - h.w * 0.45}, {h.x + h.w + 1.5, h.top}}, ol(roofInk));
+            c.rect(h.x + h.w * 0.68, h.top - h.w * 0.42, 4, h.w * 0.3, ol(roofInk));
+            // A lit attic window in the gable.
+            c.rect(h.x + h.w / 2 - 2.5, h.top - h.w * 0.24, 5, 4.5, kHole);
         }
+        c.rect(h.x + h.w / 2 - u / 2, h.top - h.w * 0.24, u, 4.5, roofInk);
     }
-    // A streetlight with its glow, a sleepy hamster at a window.
-    c.rect(52, 70, 1.8, 30, ol(darkGrey));
-    c.circle(52.9, 68, 4, kHole);
-    c.circle(52.9, 68, 4.5, paper(lamp));
-    hamster(c, 8.5, 67, 7, {fur, 0}, Pose::Stand, 1);
-    c.poly({{4.5, 59}, {8.5, 54}, {12.5, 59}}, roofBlue);
+    // The hamster in its nightcap, leaning out of a lit window to say goodnight.
+    c.rect(6, 80, 16, 14, kHole);
+    hamster(c, 14, 98, 15, {fur, 0}, Pose::Wave, 1);
+    const Head hd = hamsterHead(14, 98, 15, Pose::Wave, 1);
+    c.poly({{hd.x - hd.r, hd.y - hd.r * 0.55}, {hd.x + hd.r * 0.9, hd.y - hd.r * 0.8}, {hd.x + hd.r * 1.5, hd.y - hd.r * 2.3},
+            {hd.x - hd.r * 0.2, hd.y - hd.r * 1.9}},
+           ol(roofBlue));
+    c.circle(hd.x + hd.r * 1.6, hd.y - hd.r * 2.3, 1.8, ol(white));
+    c.rect(5, 93, 18, 2.5, ol(wood));  // the sill
+    // A streetlamp with its glow, the pavement.
+    c.rect(62, 72, 1.8, 28, ol(darkGrey));
+    c.circle(62.9, 70, 4.5, paper(lamp));
+    c.circle(62.9, 70, 2, lamp);
 }
 
 void vegDress(Canvas& c, double x, double y, double s, int k) {
@@ -1875,7 +2176,6 @@ void autumnDress(Canvas& c, double x, double y, double s, int k) {
     else fallingLeaf(c, x, y, s * 0.6, k % 3 == 0 ? red : k % 3 == 1 ? orange : yellow, k);
 }
 
-void nightDress(Canvas& c, double x, double y, double s, int) { star(c, x, y, s * 0.6, kHole); }
 
 // Cut out of a night sky: stars of a few sizes, now and then a sparkle.
 void starCut(Canvas& c, double x, double y, double s, int k) {
@@ -1888,10 +2188,8 @@ void starCut(Canvas& c, double x, double y, double s, int k) {
     }
 }
 
-void snowCut(Canvas& c, double x, double y, double s, int k) {
-    if (k % 2) snowflake(c, x, y, s * 0.9, kHole);
-    else c.circle(x, y, std::max(s * 0.2, c.cell()), kHole);
-}
+// Soft round snow, where the sky would be too solid.
+void snowCut(Canvas& c, double x, double y, double s, int) { c.circle(x, y, s * 0.36, kHole); }
 
 void bakeryDress(Canvas& c, double x, double y, double s, int k) {
     if (y < 14) meadow(c, x, y, s, k, 100);
@@ -1900,8 +2198,7 @@ void bakeryDress(Canvas& c, double x, double y, double s, int k) {
 }
 
 void sunflowerDress(Canvas& c, double x, double y, double s, int k) {
-    if (y < 18) meadow(c, x, y, s, k, 100);
-    else if (k % 3 == 0) butterfly(c, x, y, s * 0.8, k % 2 ? orange : purple);
+    if (y < 18) puff(c, x, y - s * 0.1, s, skyDeep);
     else bigLeaf(c, x, y, s * 0.9, k % 2 ? 30 : -30, k % 4 ? leaf : grass);
 }
 
@@ -1932,7 +2229,7 @@ void seasideDress(Canvas& c, double x, double y, double s, int k) {
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all = {
         {"80_01.png", 80, 80, 10, bakery, bakeryDress},
-        {"80_02.png", 80, 80, 10, sunflowers, sunflowerDress, 4},
+        {"80_02.png", 80, 80, 10, sunflowers, sunflowerDress},
         {"80_03.png", 80, 80, 10, busStop, rainDress},
         {"80_04.png", 80, 80, 20, wheelPark, parkDress},
         {"90_01.png", 90, 90, 10, laundry, laundryDress},
@@ -1940,7 +2237,7 @@ const std::vector<Scene>& scenes() {
         {"90_03.png", 90, 90, 15, library, libraryDress},
         {"90_04.png", 90, 90, 15, harvest, harvestDress},
         {"100_01.png", 100, 100, 10, festival, festivalDress, 0, starCut, night},
-        {"100_02.png", 100, 100, 10, snowyEvening, snowDress, 0, snowCut, dusk},
+        {"100_02.png", 100, 100, 10, snowyEvening, snowDress, 0, snowCut, dusk, 5},
         {"100_03.png", 100, 100, 10, picnic, picnicDress},
         {"100_04.png", 100, 100, 10, market, marketDress},
         {"105_01.png", 105, 105, 15, pondFishing, pondDress},
@@ -1950,7 +2247,7 @@ const std::vector<Scene>& scenes() {
         {"120_03.png", 120, 120, 15, vegetablePatch, vegDress},
         {"120_04.png", 120, 120, 15, cafe, cafeDress},
         {"120_05.png", 120, 120, 20, autumnWalk, autumnDress, 6},
-        {"120_06.png", 120, 120, 20, goodnightTown, nightDress, 0, starCut, nightDeep},
+        {"120_06.png", 120, 120, 20, goodnightTown, nullptr, 0, starCut, nightDeep, 6},
     };
     return all;
 }

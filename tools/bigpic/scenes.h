@@ -24,6 +24,9 @@ struct Scene {
     // where a piece is too full of it: a night sky that would be solid.
     void (*cut)(Canvas&, double x, double y, double size, int k) = nullptr;
     Rgb cutInto = 0;
+    // Smallest square cut into, in cells; 0 for three. Larger keeps a sky
+    // from turning into specks.
+    int cutMin = 0;
 };
 
 const std::vector<Scene>& scenes();

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Writes review sheets of the shipped content to build/contact-sheets/: one
-# PNG per category (every puzzle as its bare answer and in colour, with size
-# and English title) and one per big picture with its piece grid.
+# PNG per category (every puzzle as its bare answer and in colour, size by
+# size, with its titles in all three languages) and one per big picture with
+# its piece grid.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/contact-sheet}

@@ -6,12 +6,6 @@
 
 namespace tg::fx {
 
-Surface makeSurface(int width, int height) {
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-}
-
-Context makeContext(const Surface& s) { return Context(cairo_create(s.get())); }
-
 bool writePng(const Surface& s, const std::filesystem::path& path) {
     cairo_surface_flush(s.get());
     return cairo_surface_write_to_png(s.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <cairo.h>
+#include "cairo_ptr.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 
 namespace tg::fx {
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+// The content tools' owning handles; makeSurface gives a transparent
+// 32-bit ARGB surface.
+using content::Context;
+using content::makeContext;
+using content::makeSurface;
+using content::Surface;
 
-// A transparent 32-bit ARGB surface.
-Surface makeSurface(int width, int height);
-Context makeContext(const Surface& s);
 bool writePng(const Surface& s, const std::filesystem::path& path);
 
 // Deterministic noise for particle layouts (xorshift64*).

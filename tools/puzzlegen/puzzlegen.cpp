@@ -1,18 +1,18 @@
 // puzzlegen: builds the small-puzzle catalogue and the puzzle sheet.
 //
-// Inputs: hand-drawn 5x5 puzzles (hand5.txt), and the picks (picks.txt):
+// Inputs: hand-drawn puzzles (hand.txt), and the picks (picks.txt):
 // a category, a size, a picture from one of the pinned artwork sets and its
 // three hand-edited titles. Each picture is rendered, reduced to cells,
 // judged by the recognisability gate and repaired into a fair puzzle by the
 // content library (src/content); this file only renders, chooses and writes.
 // Output is deterministic.
+#include "cairo_ptr.h"
 #include "content/gate.h"
 #include "content/reduce.h"
 #include "content/repair.h"
 #include "puzzle_io.h"
 #include "solver/solver.h"
 
-#include <cairo.h>
 #include <librsvg/rsvg.h>
 #include <nlohmann/json.hpp>
 
@@ -123,28 +123,31 @@ Grid gridOfColours(int size, const std::vector<uint32_t>& px) {
     return g;
 }
 
-// ---------- hand-drawn 5x5 ----------
+// ---------- hand-drawn ----------
 // Blocks separated by blank lines:
 //   m1 병아리,ひよこ,Chick
 //   Y=#ffd23f K=#3b2a20
-//   .YY..   (five rows; '.' empty, letters from the palette line)
+//   .YY..   (5, 10, 15 or 20 rows of as many cells; '.' empty, letters
+//            from the palette line)
 bool readHand(const std::string& path, std::vector<Puzzle>& out, std::string& err) {
     std::ifstream in(path);
     if (!in) {
         err = "cannot read " + path;
         return false;
     }
+    const std::string file = path.substr(path.find_last_of('/') + 1);
     std::vector<std::string> block;
     int lineNo = 0, blockStart = 0;
     auto flush = [&]() -> bool {
         if (block.empty()) return true;
         auto where = [&](int k) { return path + ":" + std::to_string(blockStart + k) + ": "; };
-        if (block.size() != 7) {
-            err = where(0) + "a puzzle is a header, a palette and 5 rows";
+        const int size = block.size() > 2 ? int(block[2].size()) : 0;
+        if ((size != 5 && size != 10 && size != 15 && size != 20) || int(block.size()) != 2 + size) {
+            err = where(0) + "a puzzle is a header, a palette and 5, 10, 15 or 20 rows of as many cells";
             return false;
         }
         Puzzle p;
-        p.size = 5;
+        p.size = size;
         p.line = blockStart;
         size_t sp = block[0].find(' ');
         p.category = block[0].substr(0, sp);
@@ -162,10 +165,10 @@ bool readHand(const std::string& path, std::vector<Puzzle>& out, std::string& er
             }
             pal[e[0]] = parseColour(e.substr(2));
         }
-        for (int r = 0; r < 5; ++r) {
+        for (int r = 0; r < size; ++r) {
             const std::string& row = block[size_t(2 + r)];
-            if (row.size() != 5) {
-                err = where(2 + r) + "rows are 5 cells";
+            if (int(row.size()) != size) {
+                err = where(2 + r) + "rows are " + std::to_string(size) + " cells";
                 return false;
             }
             for (char c : row) {
@@ -176,7 +179,7 @@ bool readHand(const std::string& path, std::vector<Puzzle>& out, std::string& er
                 p.colours.push_back(c == '.' ? 0 : pal[c]);
             }
         }
-        p.source = "hand5.txt:" + std::to_string(blockStart);
+        p.source = file + ":" + std::to_string(blockStart);
         out.push_back(std::move(p));
         block.clear();
         return true;
@@ -194,6 +197,53 @@ bool readHand(const std::string& path, std::vector<Puzzle>& out, std::string& er
         block.push_back(line);
     }
     return flush();
+}
+
+// A drawing ships exactly as drawn, so it must already be a fair puzzle and,
+// from 10x10 up, pass the gate (its subject is the drawing itself). When it
+// is not line-solvable the message shows the cells a repair would change.
+bool checkHand(Puzzle& p, std::string& err) {
+    const Grid g = gridOfColours(p.size, p.colours);
+    const solver::Report r = solver::analyse(g);
+    const std::string where = p.source + " (" + p.titles[2] + "): ";
+    if (r.verdict != solver::Verdict::Unique || !r.lineSolvable) {
+        err = where + "not unique and line-solvable";
+        Grid fixed = g;
+        const content::Repair rep = content::repair(fixed, {}, p.size * p.size * 5 / 100);
+        if (rep.ok) {
+            err += "; it would be with these cells changed (column,row from 1):";
+            for (int i : rep.flips) err += " " + std::to_string(i % p.size + 1) + "," + std::to_string(i / p.size + 1);
+            err += "\n";
+            for (int y = 0; y < p.size; ++y) {
+                err += "    ";
+                for (int x = 0; x < p.size; ++x) {
+                    const bool flipped = std::find(rep.flips.begin(), rep.flips.end(), y * p.size + x) != rep.flips.end();
+                    err += fixed.at(x, y) ? (flipped ? '+' : '#') : (flipped ? '-' : '.');
+                }
+                err += "\n";
+            }
+        }
+        return false;
+    }
+    content::Cells drawn;
+    drawn.size = p.size;
+    for (uint8_t v : g.cells) drawn.coverage.push_back(v ? 1.0 : 0.0), drawn.paletteClass.push_back(v ? 0 : -1);
+    const content::Reading reading = content::read(g, drawn);
+    if (p.size >= 10) {
+        const std::string why = content::gate(reading);
+        if (!why.empty()) {
+            err = where + why;
+            return false;
+        }
+    }
+    p.difficulty = r.difficulty;
+    solver::LineState st;
+    content::unknownAfterLineSolve(g, st);
+    p.passes = st.passes;
+    char note[96];
+    std::snprintf(note, sizeof note, "drawn by hand, %.0f%% filled, %d passes", 100.0 * reading.fill, p.passes);
+    p.note = note;
+    return true;
 }
 
 // ---------- picks ----------
@@ -336,12 +386,6 @@ struct Artwork {
 struct RsvgDeleter {
     void operator()(RsvgHandle* h) const { g_object_unref(h); }
 };
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 // Renders the SVG into a square of `side` pixels, unpremultiplied.
 bool render(const std::string& svg, int side, bool flip, content::Bitmap& out, std::string& err) {
@@ -353,9 +397,9 @@ bool render(const std::string& svg, int side, bool flip, content::Bitmap& out, s
         if (gerr) g_error_free(gerr);
         return false;
     }
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surf(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+    content::Surface surf = content::makeSurface(side, side);
     {
-        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surf.get()));
+        content::Context cr = content::makeContext(surf);
         if (flip) {
             cairo_translate(cr.get(), side, 0);
             cairo_scale(cr.get(), -1, 1);
@@ -597,6 +641,10 @@ int run(const Options& o) {
         std::fprintf(stderr, "puzzlegen: %s\n", err.c_str());
         return 1;
     }
+    bool handOk = true;
+    for (Puzzle& p : hand)
+        if (!checkHand(p, err)) std::fprintf(stderr, "puzzlegen: %s\n", err.c_str()), handOk = false;
+    if (!handOk) return 1;
     std::FILE* rep = o.reportPath.empty() ? nullptr : std::fopen(o.reportPath.c_str(), "w");
 
     std::vector<Candidate> cands(picks.size());
@@ -617,9 +665,11 @@ int run(const Options& o) {
     for (int m = 1; m <= 10; ++m) {
         const std::string cat = "m" + std::to_string(m);
         for (const Puzzle& p : hand)
-            if (p.category == cat) all.push_back(p);
+            if (p.category == cat && p.size == 5) all.push_back(p);
         for (int size : {10, 15, 20}) {
             std::vector<Puzzle> group;
+            for (const Puzzle& p : hand)
+                if (p.category == cat && p.size == size) group.push_back(p);
             for (Candidate& c : cands) {
                 if (c.pick.category != cat || c.pick.size != size) continue;
                 if (c.ok) {

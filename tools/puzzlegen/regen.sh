@@ -1,7 +1,7 @@
 #!/bin/sh
 # Regenerates the small-puzzle catalogue and the puzzle sheet:
 #   assets/xml/picross.xml, assets/img/thema.png
-# from the hand-drawn 5x5 puzzles (hand5.txt), the picks and their titles (picks.txt)
+# from the hand-drawn puzzles (hand.txt), the picks and their titles (picks.txt)
 # and the pinned npm inputs fetched by fetch.sh. Deterministic: a second run
 # writes byte-identical files. A report of every puzzle and every dropped
 # pick goes to $BUILD_DIR/puzzlegen-report.txt.
@@ -16,7 +16,7 @@ mkdir -p "$root/assets/xml" "$root/assets/img"
 exec "$build/tools/puzzlegen/tumblegrid-puzzlegen" \
   --npm "$npm_modules" \
   --picks "$root/tools/puzzlegen/picks.txt" \
-  --hand "$root/tools/puzzlegen/hand5.txt" \
+  --hand "$root/tools/puzzlegen/hand.txt" \
   --xml "$root/assets/xml/picross.xml" \
   --sheet "$root/assets/img/thema.png" \
   --report "$build/puzzlegen-report.txt" "$@"

@@ -1,6 +1,7 @@
 #include "puzzle_io.h"
 
-#include <cairo.h>
+#include "cairo_ptr.h"
+
 #include <pugixml.hpp>
 
 #include <cstdlib>
@@ -10,11 +11,6 @@
 namespace tg::content {
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
@@ -106,7 +102,7 @@ bool loadPng(const std::string& path, Image& out, std::string& error) {
 }
 
 bool savePng(const std::string& path, const Image& img, std::string& error) {
-    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height));
+    Surface s = makeSurface(img.width, img.height);
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
         error = "cannot create surface";
         return false;
