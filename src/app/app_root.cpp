@@ -136,6 +136,9 @@ void AppRoot::wireNavigator()
     nav_.click = [this] { playSound("clickSound"); };
     nav_.openDialog = [this](int frame) { openPop(frame); };
     nav_.showBackButton = [this] { backBtn->setVisible(true); };
+    // A solved board waits a second for its result; nothing may leave it or
+    // pause it (a save would store a board already marked solved).
+    nav_.holdBack = [this] { return play_->resultPending() || calls_.pending("displayhowFn2"); };
     nav_.setCloser(Layer::SetMc, [this] { exiTsettingfn(); });
     nav_.setCloser(Layer::tipMc, [this] { tipErase(); });
     nav_.setCloser(Layer::howMc, [this] { erasehowMcPop(); });

@@ -202,7 +202,6 @@ private:
 
     Runtime& rt_;
     GameData data_;
-    std::unique_ptr<Store> store_;
     Lang gLanguageMode_ = Lang::eng;
     bool started_ = false;
     std::shared_ptr<BitmapData> SImage_; // the puzzle sheet

@@ -74,9 +74,9 @@ nlohmann::json AppRoot::dump()
     j["music"] = {{"playing", rt_.sound().musicPlaying()}, {"volume", rt_.sound().musicVolume()}};
     j["ads"] = {{"banner", rt_.ads().bannerShowing()}, {"interstitials", rt_.ads().interstitialsShown()}};
     j["board"] = boardDump();
-    if (store_) {
+    if (Store* onDisk = data_.store()) {
         nlohmann::json store = nlohmann::json::object();
-        const auto disk = store_->readBackFromDisk();
+        const auto disk = onDisk->readBackFromDisk();
         for (const char* key : {"sharedSetting", "containerDataPack", "containerBigDataPack", "SLOT_ARRAY",
                                 "SLOT_BIG_ARRAY"}) {
             const auto it = disk.find(key);

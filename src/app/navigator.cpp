@@ -166,6 +166,7 @@ void Navigator::setCloser(Layer layer, std::function<void()> close)
 
 void Navigator::back()
 {
+    if (holdBack && holdBack()) return;
     if (!backEnable) return;
     backEnable = false;
     calls_.after(kBackDebounce, "backImpossibleFn", [this] { backEnable = true; });

@@ -105,6 +105,7 @@ public:
     std::function<void()> click;               // the click every handled press plays
     std::function<void(int frame)> openDialog; // the pop-up on the screen: 1 pause, 3 exit
     std::function<void()> showBackButton;      // leaving the mode screen shows the back button
+    std::function<bool()> holdBack;            // true: the back key does nothing at all now
     // The back button and the device's back key (menuBackFn).
     void back();
     bool backEnable = true;

@@ -70,6 +70,8 @@ public:
     // --- finish ------------------------------------------------------------------------
     void displayFn();  // "NEMOEND": level, saved board, solved mark; the result 1 s later
     void displayFn2();
+    // A solved board is waiting for its result.
+    bool resultPending() const { return calls_.pending("displayFn2"); }
     void onCompleteEnd();
     void correctStatus();
     void correctStatusBIG();

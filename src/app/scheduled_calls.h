@@ -29,6 +29,8 @@ public:
     }
     // Cancels the pending calls named `op`.
     void cancel(const std::string& op) { clock_.cancelDelayedCalls(key(op)); }
+    // A call named `op` is still to run.
+    bool pending(const std::string& op) const { return clock_.hasDelayedCalls(key(op)); }
 
 private:
     std::string key(const std::string& op) const

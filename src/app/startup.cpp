@@ -57,8 +57,8 @@ void AppRoot::start()
     nav_.backEnable = true;
     backMenuBtn->setY(kBelowStage);
     myFunction();
-    store_ = Store::open(rt_.storeDir(), kStoreName);
-    data_.setStore(store_.get());
+    // The store; the run loop commits it at the end of each turn.
+    data_.setStore(&rt_.openStore(kStoreName));
     data_.sharedSetting = SharedSetting{};
     data_.containerDataPack.clear();
     for (auto& list : data_.containerDataPackMenu) list.clear();
@@ -149,6 +149,12 @@ void AppRoot::processXML(const std::string& text)
                                                SImage_->height(), &std::cerr);
     if (!r.ok) {
         failCatalogue(rt_.asset(kCatalogueFile).string(), r.error);
+        return;
+    }
+    // A catalogue without one playable puzzle is broken, not empty: merging it
+    // would hide every stored solve, so the store is left as it is.
+    if (r.entries.empty()) {
+        failCatalogue(rt_.asset(kCatalogueFile).string(), "it holds no playable puzzle");
         return;
     }
     data_.sharedStart();

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/store_busy_game.h"
 #include "screens/header_strip.h"
 #include "screens/loading_cover.h"
 #include "screens/main_screen.h"
@@ -217,7 +218,7 @@ TEST(Boot, StoredRecordLackingFieldsAndKeysIsFilledFromTheDefaults)
     EXPECT_EQ(stored["containerDataPack"].size(), 5u);
 }
 
-TEST(Boot, StoredValueOfTheWrongShapeSendsTheStoreAsideAndStartsFresh)
+TEST(Boot, StoredValueOfTheWrongShapeFallsBackAloneAndTheOriginalIsKept)
 {
     AppHarness h;
     {
@@ -229,13 +230,42 @@ TEST(Boot, StoredValueOfTheWrongShapeSendsTheStoreAsideAndStartsFresh)
     ::testing::internal::CaptureStderr();
     AppRoot& root = h.bootToMain();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("containerDataPack"), std::string::npos) << err;
-    EXPECT_EQ(root.data().sharedSetting.levelCount, 0);
-    EXPECT_EQ(root.dump()["store"]["sharedSetting"]["visited"], 1);
-    bool aside = false;
-    for (const auto& f : std::filesystem::directory_iterator(h.store))
-        aside = aside || f.path().filename().string().find(".corrupt-") != std::string::npos;
-    EXPECT_TRUE(aside) << "the old file is kept beside the new one";
+    EXPECT_NE(err.find("containerDataPack \"not a list\" is not a list"), std::string::npos) << err;
+    EXPECT_EQ(root.data().sharedSetting.levelCount, 12);
+    const auto stored = root.dump()["store"];
+    EXPECT_EQ(stored["sharedSetting"]["levelCount"], 12);
+    EXPECT_EQ(stored["containerDataPack"].size(), 5u);
+    int copies = 0, aside = 0;
+    for (const auto& f : std::filesystem::directory_iterator(h.store)) {
+        copies += f.path().filename().string().find(".before-repair-") != std::string::npos;
+        aside += f.path().filename().string().find(".corrupt-") != std::string::npos;
+    }
+    EXPECT_EQ(copies, 1) << "the file as it was is kept beside the repaired one";
+    EXPECT_EQ(aside, 0);
+}
+
+TEST(Boot, ASecondStartOnABusyStoreSaysSoInItsWindowAndOpensNoStore)
+{
+    for (const auto& [lang, words] : {std::pair<const char*, const char*>{"en", "Tumblegrid is already open."},
+                                      {"ko", "텀블그리드가 이미 열려 있어요."}}) {
+        const auto dir = testing::makeTempDir("tg-busy");
+        RuntimeOptions o;
+        o.assetsDir = std::filesystem::path(TG_SOURCE_DIR) / "assets";
+        o.storeDir = dir / "store";
+        o.lang = lang;
+        {
+            Runtime rt(o);
+            StoreBusyGame busy;
+            busy.start(rt);
+            rt.frame(0.1);
+            ASSERT_NE(busy.cover(), nullptr);
+            EXPECT_TRUE(busy.cover()->onStage());
+            EXPECT_NE(busy.cover()->message->text().find(words), std::string::npos) << busy.cover()->message->text();
+            EXPECT_EQ(rt.store(), nullptr);
+        }
+        EXPECT_FALSE(std::filesystem::exists(o.storeDir)) << lang;
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
@@ -248,6 +278,9 @@ TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
         {"en", nullptr, "The puzzle catalogue could not be read."},
         {"ko", "this is not xml <<<", "퍼즐 목록을 읽을 수 없어요."},
         {"ja", "<PicrossMap><Map></PicrossMap>", "パズルの一覧を読み込めませんでした。"},
+        // Readable, but not one playable puzzle: as broken as an unreadable file.
+        {"en", "<PicrossMap><Map uniqueMapName=\"x\" dataRectangle=\"0,0,5\"/></PicrossMap>",
+         "The puzzle catalogue could not be read."},
     };
     for (const auto& c : cases) {
         AppHarness h(c.lang);

@@ -2,6 +2,8 @@
 // its debounce, the settings panel and the lesson's way in and out.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screens/header_strip.h"
 #include "screens/main_screen.h"
 #include "screens/mode_screen.h"
@@ -216,6 +218,48 @@ TEST_F(FlowFixture, TheLessonsResultLeadsBackToTheMainScreenEitherWay)
         EXPECT_DOUBLE_EQ(root->backBtn->y(), 33) << byKey;
         EXPECT_GT(root->backMenuBtn->y(), 1024) << byKey;
         EXPECT_DOUBLE_EQ(root->ResultMc->x(), 1000);
+    }
+}
+
+// Between the solving stroke and its result the board has ended: the back key
+// neither pauses it (a save would store a solved puzzle) nor leaves it.
+TEST_F(FlowFixture, BackDoesNothingWhileASolvedBoardWaitsForItsResult)
+{
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* solved;
+        const char* resultMode;
+    } cases[] = {
+        {"a small puzzle",
+         [this] {
+             root->startFn();
+             root->normalFn();
+             root->packListToMapSelectFn(0);
+             h.wait(0.6);
+             root->SMapSelect(*root->data().containerDataPack[1], 1);
+             root->tipErase();
+         },
+         "NEMOEND", "end"},
+        {"the lesson", [this] { root->howBtnfn(); }, "NEMOHOWEND", "end"},
+    };
+    for (const auto& c : cases) {
+        root = &h.bootToMain();
+        c.open();
+        h.wait(0.6);
+        const std::string playing(root->gameMode());
+        h.rt->stage().dispatch(c.solved);
+        for (double at : {0.05, 0.5}) {
+            h.wait(at == 0.05 ? at : 0.45);
+            EXPECT_TRUE(h.rt->stage().keyDown("back")) << c.what;
+            EXPECT_EQ(root->popMc(), nullptr) << c.what << " at " << at;
+            EXPECT_EQ(root->gameMode(), playing) << c.what << " at " << at;
+        }
+        EXPECT_EQ(root->howMc() != nullptr, std::string(c.solved) == "NEMOHOWEND") << c.what;
+        h.wait(1.0);
+        EXPECT_EQ(root->gameMode(), c.resultMode) << c.what;
+        EXPECT_DOUBLE_EQ(root->ResultMc->x(), 0) << c.what;
+        EXPECT_TRUE(root->data().SLOT_ARRAY.empty()) << c.what;
     }
 }
 

@@ -81,6 +81,7 @@ TEST_F(PlayFixture, SolvingRaisesTheLevelStoresTheSolveAndShowsTheResult)
     open("v1S5_2");
     h.effects();
     h.rt->stage().dispatch("NEMOEND");
+    h.rt->endTurn();
     EXPECT_EQ(root->data().sharedSetting.levelCount, 1);
     EXPECT_EQ(root->headMC->levelTxt->text(), "1");
     EXPECT_TRUE(entry("v1S5_2")->complete);
@@ -158,6 +159,7 @@ TEST_F(PlayFixture, LevelOneFiftyAsksForAReviewOnce)
     EXPECT_FALSE(root->backMenuBtn->visible());
     EXPECT_EQ(interstitials(), 0);
     root->replayErase(1);
+    h.rt->endTurn();
     EXPECT_EQ(root->replayMc(), nullptr);
     EXPECT_TRUE(root->backMenuBtn->visible());
     EXPECT_EQ(root->dump()["store"]["sharedSetting"]["reviewVisited"], 1);
@@ -194,6 +196,7 @@ TEST_F(PlayFixture, SavedBoardResumesWithItsLivesAndHintsAndRestartRemovesIt)
     open("v1S5_3");
     const int fullLives = root->dump()["board"]["lives"];
     root->savePop();
+    h.rt->endTurn();
     EXPECT_EQ(root->toasts().toastIndex, 5);
     EXPECT_EQ(root->gameMode(), "nlistScean");
     EXPECT_TRUE(root->headMC->visible());
@@ -218,6 +221,7 @@ TEST_F(PlayFixture, SavedBoardResumesWithItsLivesAndHintsAndRestartRemovesIt)
 
     root->openPop(1);
     root->reloadPop();
+    h.rt->endTurn();
     EXPECT_EQ(root->popMc(), nullptr);
     EXPECT_TRUE(root->dump()["store"]["SLOT_ARRAY"].empty());
     board = root->dump()["board"];
@@ -300,8 +304,8 @@ TEST(Ending, OpensAtStartOnlyWhenEverythingIsSolved)
         bool solveBig;    // mark all twenty big pictures complete
         bool ending;
     } cases[] = {
-        {"", false, true, true},    // no small puzzles at all count as solved
-        {"", false, false, false},
+        // A catalogue without puzzles stops at the cover, so no ending opens.
+        {"", false, true, false},
         {mapRow("a", "m1", "0,0,5,5") + mapRow("x", "", "5,0,5,5"), true, true, true},
         {mapRow("a", "m1", "0,0,5,5") + mapRow("x", "", "5,0,5,5"), false, true, false},
     };
@@ -356,6 +360,7 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     BigMapEntry& pic = *root->data().containerBigDataPack[0];
     h.effects();
     root->BMapSelect(pic, 0);
+    h.rt->endTurn();
     EXPECT_EQ(root->gameMode(), "blistScean");
     EXPECT_EQ(pic.mapCompleteAlreadyNum, std::vector<int>{0});
     EXPECT_FALSE(pic.complete);

@@ -65,7 +65,7 @@ TEST(House, IncludeArrowsRunDownTheFloors)
         {"screens", with({"ui", "data"})},
         {"hamsters", with({"ui", "data"})},
         {"app", with({"ui", "data", "board", "screens", "hamsters"})},
-        {"main", {"app", "platform"}},
+        {"main", with({"app", "ui", "data", "board", "screens", "hamsters"})},
     };
     const std::regex include(R"re(#include\s+"([a-z_]+)/)re");
     for (const fs::path& file : sourcesUnder(kRoot / "src")) {

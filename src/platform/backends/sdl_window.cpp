@@ -149,10 +149,13 @@ public:
             bool got = timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
             while (got) {
                 handle(ev);
+                // One input event is one turn: what it changed in the store goes to disk now.
+                rt_.endTurn();
                 got = SDL_PollEvent(&ev);
             }
             step();
         }
+        rt_.endTurn();
     }
 
 private:
@@ -234,6 +237,7 @@ private:
             if (rt_.stage().animating()) rt_.stage().tickFrame();
         }
         rt_.sound().pump();
+        rt_.endTurn();
         if (sdl_.resize()) full_ = true;
         heldBack_ = false;
         if (!full_ && !rt_.stage().needsRender()) return;
