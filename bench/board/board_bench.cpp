@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/clues.h"
-#include "board_fake_root.h"
+#include "board_rig.h"
 #include "platform/backends/headless.h"
 
 using namespace tg;

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "board_fake_root.h"
+#include "board_rig.h"
 #include "platform/backends/sdl_window.h"
 
 namespace tg {

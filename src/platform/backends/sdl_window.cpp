@@ -287,7 +287,11 @@ void SdlWindow::turn() {
     while (got) {
         const bool more = SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
         // Of a run of moves only the last one matters.
-        if (!(more && ev.type == SDL_MOUSEMOTION && next.type == SDL_MOUSEMOTION)) handle(ev);
+        if (!(more && ev.type == SDL_MOUSEMOTION && next.type == SDL_MOUSEMOTION)) {
+            handle(ev);
+            // One input event is one turn: what it changed in the store goes to disk now.
+            rt_.endTurn();
+        }
         ev = next;
         got = more;
     }
@@ -310,6 +314,7 @@ void SdlWindow::update() {
         if (rt_.stage().animating()) rt_.stage().tickFrame();
     }
     rt_.sound().pump();
+    rt_.endTurn();
     resize();
     // For the next sleep: one walk of the tree a turn.
     animating_ = rt_.stage().animating();
@@ -443,6 +448,7 @@ int runSdlWindow(Runtime& rt, Game& game, WindowCounts* counts) {
     game.start(rt);
     win->update();
     while (!rt.native().quitRequested()) win->turn();
+    rt.endTurn();
     if (counts) *counts = win->counts();
     // SDL_Quit is left to main, after the sound (which shares SDL) has gone.
     return 0;
