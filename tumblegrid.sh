@@ -47,7 +47,8 @@ test)
     # quickest to build on two cores, and the logic is the same. (A helper
     # in an anonymous namespace must therefore have a name of its own within
     # its library.) The sanitizer build keeps line tables for its reports.
-    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+    # Warnings fail the test builds, so none creep in.
+    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DTG_WERROR=ON)
     build build/test "${unity[@]}" -DCMAKE_CXX_FLAGS_DEBUG="-O0"
     (cd build/test && ctest --output-on-failure -j "$jobs")
     build build/asan "${unity[@]}" -DTG_SANITIZE=ON -DTG_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
@@ -62,6 +63,8 @@ bench)
     done
     echo "== idle window"
     bench/idle_cpu.sh build/release/tumblegrid
+    echo "== drag in the window, next to the peer (bench/board/DRAG.md)"
+    bench/board/drag_cpu.sh build/release
     ;;
 *)
     echo "usage: ./tumblegrid.sh play|test|bench" >&2

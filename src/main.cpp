@@ -5,14 +5,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "app/store_busy_game.h"
 #include "app/tumblegrid_game.h"
+#include "data/game_data.h"
 #include "platform/backends/headless.h"
 #include "platform/backends/sdl_window.h"
 #include "platform/fonts.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
+#include "platform/store_lock.h"
 #include "platform/url_opener.h"
 
 #ifndef TG_DEFAULT_ASSETS_DIR
@@ -47,15 +51,32 @@ int usageError(const std::string& why) {
     return 2;
 }
 
-} // namespace
+// The window of a second start: a short word until the player closes it.
+void showStoreBusy(const tg::RuntimeOptions& opts) {
+    tg::Fonts::init(opts.assetsDir / "fonts");
+    {
+        tg::Runtime rt(opts);
+        tg::StoreBusyGame busy;
+        tg::runSdlWindow(rt, busy);
+    }
+    SDL_Quit();
+}
 
-int main(int argc, char** argv) {
+// What the command line asks for; `exitWith` is set when it is answered
+// already (help, version, a mistake).
+struct CommandLine {
     tg::RuntimeOptions opts;
-    opts.assetsDir = TG_DEFAULT_ASSETS_DIR;
-    opts.storeDir = defaultStoreDir();
-    opts.headless = false;
     std::string script;
-    for (int i = 1; i < argc; ++i) {
+    std::optional<int> exitWith;
+};
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine c;
+    c.opts.assetsDir = TG_DEFAULT_ASSETS_DIR;
+    c.opts.storeDir = defaultStoreDir();
+    c.opts.headless = false;
+    tg::RuntimeOptions& opts = c.opts;
+    for (int i = 1; i < argc && !c.exitWith; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) return false;
@@ -65,34 +86,66 @@ int main(int argc, char** argv) {
         std::string v;
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
-            return 0;
+            c.exitWith = 0;
         } else if (a == "--version") {
             std::printf("tumblegrid %s\n", TG_VERSION);
-            return 0;
+            c.exitWith = 0;
         } else if (a == "--headless") {
             opts.headless = true;
         } else if (a == "--script") {
-            if (!value(script)) return usageError("--script needs a file (or -)");
+            if (!value(c.script)) c.exitWith = usageError("--script needs a file (or -)");
         } else if (a == "--lang") {
-            if (!value(v)) return usageError("--lang needs a language code");
-            opts.lang = v;
+            if (!value(v)) c.exitWith = usageError("--lang needs a language code");
+            else opts.lang = v;
         } else if (a == "--store") {
-            if (!value(v) || v.empty()) return usageError("--store needs a directory");
-            opts.storeDir = v;
+            if (!value(v) || v.empty()) c.exitWith = usageError("--store needs a directory");
+            else opts.storeDir = v;
         } else if (a == "--assets") {
-            if (!value(v) || v.empty()) return usageError("--assets needs a directory");
-            opts.assetsDir = v;
+            if (!value(v) || v.empty()) c.exitWith = usageError("--assets needs a directory");
+            else opts.assetsDir = v;
         } else if (a == "--seed") {
-            if (!value(v)) return usageError("--seed needs a number");
             char* end = nullptr;
-            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end || v[0] == '-') return usageError("--seed needs a whole number, not '" + v + "'");
-            opts.seed = n;
+            if (!value(v)) {
+                c.exitWith = usageError("--seed needs a number");
+            } else if (const unsigned long long n = std::strtoull(v.c_str(), &end, 10); v.empty() || *end || v[0] == '-') {
+                c.exitWith = usageError("--seed needs a whole number, not '" + v + "'");
+            } else {
+                opts.seed = n;
+            }
         } else {
-            return usageError("unknown option '" + a + "'");
+            c.exitWith = usageError("unknown option '" + a + "'");
         }
     }
-    if (!script.empty() && !opts.headless) return usageError("--script runs only with --headless");
+    if (!c.exitWith && !c.script.empty() && !opts.headless) c.exitWith = usageError("--script runs only with --headless");
+    return c;
+}
+
+// Runs the game on its store: headless through the driver script, or in a window.
+int runGame(const tg::RuntimeOptions& opts, const std::string& script) {
+    tg::Runtime rt(opts);
+    auto game = tg::makeTumblegridGame();
+    if (!opts.headless) {
+        rt.setSound(tg::makeSdlSound(opts.assetsDir));
+        rt.setUrlOpener(tg::makeDesktopUrlOpener());
+        return tg::runSdlWindow(rt, *game);
+    }
+    game->start(rt);
+    if (script.empty()) return 0;
+    if (script == "-") return tg::runDriverScript(rt, *game, std::cin);
+    std::ifstream in(script);
+    if (!in) {
+        std::fprintf(stderr, "tumblegrid: cannot read the script %s\n", script.c_str());
+        return 2;
+    }
+    return tg::runDriverScript(rt, *game, in);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine c = parseCommandLine(argc, argv);
+    if (c.exitWith) return *c.exitWith;
+    const tg::RuntimeOptions& opts = c.opts;
     std::error_code ec;
     if (!std::filesystem::is_directory(opts.assetsDir, ec)) {
         std::fprintf(stderr, "tumblegrid: the assets folder %s is missing (give it with --assets)\n",
@@ -100,30 +153,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    tg::Fonts::init(opts.assetsDir / "fonts");
-    int status = 0;
-    {
-        tg::Runtime rt(opts);
-        auto game = tg::makeTumblegridGame();
-        if (opts.headless) {
-            game->start(rt);
-            if (script.empty()) return 0;
-            if (script == "-") {
-                status = tg::runDriverScript(rt, *game, std::cin);
-            } else {
-                std::ifstream in(script);
-                if (!in) {
-                    std::fprintf(stderr, "tumblegrid: cannot read the script %s\n", script.c_str());
-                    return 2;
-                }
-                status = tg::runDriverScript(rt, *game, in);
-            }
-        } else {
-            rt.setSound(tg::makeSdlSound(opts.assetsDir));
-            rt.setUrlOpener(tg::makeDesktopUrlOpener());
-            status = tg::runSdlWindow(rt, *game);
-        }
+    // One game per store: a second copy would write its own memory over the
+    // progress the first one makes. The lock is held until the process ends.
+    const tg::StoreLock lock(opts.storeDir, tg::kStoreName);
+    if (lock.busy()) {
+        std::fprintf(stderr,
+                     "tumblegrid: the store in %s is in use by another Tumblegrid; this one exits and leaves it as "
+                     "it is\n",
+                     opts.storeDir.c_str());
+        if (!opts.headless) showStoreBusy(opts);
+        return 1;
     }
+
+    tg::Fonts::init(opts.assetsDir / "fonts");
+    const int status = runGame(opts, c.script);
     if (!opts.headless) SDL_Quit();
     return status;
 }

@@ -16,7 +16,7 @@
 #include <sstream>
 
 #include "app/app_root.h"
-#include "app/loading_cover.h"
+#include "screens/loading_cover.h"
 #include "data/catalogue.h"
 #include "data/game_data.h"
 #include "platform/backends/headless.h"
@@ -107,9 +107,13 @@ void BM_StoreReadAndMerge(benchmark::State& state)
         tg::GameData data;
         data.processCatalogue(text, 0, sheet->width(), sheet->height());
         state.ResumeTiming();
-        auto store = tg::Store::open(dir, tg::kStoreName);
+        // As in the game: the start's flushes are one transaction at the end of its turn.
+        tg::StoreOptions batched;
+        batched.batchUntilCommit = true;
+        auto store = tg::Store::open(dir, tg::kStoreName, batched);
         data.setStore(store.get());
         data.sharedStart();
+        store->commit();
         data.dataDivied();
         data.CompletePercent();
         benchmark::DoNotOptimize(data.percentMcArray);

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/clues.h"
-#include "board_fake_root.h"
+#include "board_rig.h"
 #include "platform/backends/headless.h"
 
 using namespace tg;
@@ -26,7 +26,7 @@ std::vector<std::string> art20()
 struct Scene {
     BoardRig rig;
     OffscreenScreen screen;
-    explicit Scene(bool autoCheck)
+    explicit Scene(bool autoCheck, double scale = 1.0) : screen(scale)
     {
         rig.open(art20(), autoCheck, true);
         rig.root.rt.frame(0.2);
@@ -35,9 +35,9 @@ struct Scene {
 };
 
 // Holds a stroke down on row 10 and moves it cell by cell, back and forth.
-void sweepRowByCells(benchmark::State& state, bool render)
+void sweepRowByCells(benchmark::State& state, bool render, double scale = 1.0)
 {
-    Scene s(true);
+    Scene s(true, scale);
     const Point a = s.rig.centre(0, 10);
     s.rig.stage().pointerDown(a.x, a.y);
     if (render) s.screen.render(s.rig.stage());
@@ -54,6 +54,10 @@ void sweepRowByCells(benchmark::State& state, bool render)
 
 void BM_StrokeMove20x20(benchmark::State& state) { sweepRowByCells(state, true); }
 BENCHMARK(BM_StrokeMove20x20)->Unit(benchmark::kMicrosecond);
+
+// The same in the default desktop window, whose scale (0.913) puts nothing on whole pixels.
+void BM_StrokeMove20x20WindowScale(benchmark::State& state) { sweepRowByCells(state, true, 526.0 / 576.0); }
+BENCHMARK(BM_StrokeMove20x20WindowScale)->Unit(benchmark::kMicrosecond);
 
 // The same move without the redraw: what each motion event costs between two
 // frames (the window draws at most once a frame).

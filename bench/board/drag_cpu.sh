@@ -1,43 +1,71 @@
 #!/usr/bin/env bash
-# What a mouse drag across a 20x20 board costs in the real desktop window:
-# starts board_window under Xvfb, holds the button down on row 10 and sweeps
-# the pointer back and forth along the row at about 1000 motion events a
-# second for 10 s, and counts the window's CPU ticks (user + system) meanwhile.
-#   bench/board/drag_cpu.sh BOARD_WINDOW_BINARY
+# What a drag across a 20x20 board costs in the real desktop window, the
+# game's CPU and the X server's, next to a peer nonogram measured the same way
+# in the same run when Debian's sgt-puzzles is installed. Method: bench/board/DRAG.md.
+#   bench/board/drag_cpu.sh BUILD_DIR [SECONDS_PER_RATE]
 set -euo pipefail
-bin="$(readlink -f "$1")"
-. "$(dirname "$0")/../window_lib.sh"
-DISPLAY="$display" SDL_AUDIODRIVER=none "$bin" 2>"$work/err" &
-game=$!
-sleep 3
-win="$(DISPLAY="$display" xdotool search --sync --name Tumblegrid | head -1)"
-eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
-# The stage is letterboxed into the window: work out the scale and offset.
-scale="$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 576; if (h / 1024 < s) s = h / 1024; print s }')"
-ox="$(awk -v w="$WIDTH" -v s="$scale" 'BEGIN { printf "%d", (w - 576 * s) / 2 }')"
-oy="$(awk -v h="$HEIGHT" -v s="$scale" 'BEGIN { printf "%d", (h - 1024 * s) / 2 }')"
-px() { awk -v v="$1" -v s="$scale" -v o="$2" 'BEGIN { printf "%d", o + v * s }'; }
-# Row 10 of a 20x20 board: cells are 24 px from (90, 310).
-y="$(px $((310 + 10 * 24 + 12)) "$oy")"
-x0="$(px $((90 + 12)) "$ox")"
-x1="$(px $((90 + 19 * 24 + 8)) "$ox")"
-# One script for xdotool: press, sweep 10 000 moves with 1 ms pauses, release.
-{
-    echo "mousemove --window $win $x0 $y"
-    echo "mousedown 1"
-    x="$x0"; step=1
-    for ((i = 0; i < 10000; i++)); do
-        x=$((x + step))
-        if ((x >= x1 || x <= x0)); then step=$((-step)); fi
-        echo "mousemove --window $win $x $y"
-        echo "sleep 0.001"
-    done
-    echo "mouseup 1"
-} >"$work/drag.xdo"
-t0="$(ticks)"; s0="$(date +%s.%N)"
-DISPLAY="$display" xdotool "$work/drag.xdo"
-t1="$(ticks)"; s1="$(date +%s.%N)"
+build="$(readlink -f "$1")"
+secs="${2:-10}"
+tools="$build/bench-tools"
+here="$(cd "$(dirname "$0")" && pwd)"
+for t in game_window tg-pointer-sweep; do
+    [ -x "$tools/$t" ] || { echo "drag_cpu.sh: build $tools/$t first" >&2; exit 2; }
+done
+# A 1100 px high screen gives the game its default window, 526 x 935 (scale 0.913).
+XVFB_SCREEN=1280x1100x24
+. "$here/../window_lib.sh"
+. "$here/board20_lib.sh"
+rates=(100 1000)
+turn=3 # seconds per turn of the circle
 hz="$(getconf CLK_TCK)"
-awk -v t="$((t1 - t0))" -v hz="$hz" -v a="$s0" -v b="$s1" 'BEGIN {
-    secs = b - a; printf "drag across a 20x20 board: %d CPU ticks in %.1f s (%.1f%% of one core, ~%d moves/s)\n",
-        t, secs, 100 * t / hz / secs, 10000 / secs }'
+
+# sweep NAME PID RATE CX CY R: one sweep, then a line of figures; sets $together.
+sweep() {
+    local name="$1" pid="$2" rate="$3" g0 x0 s0 g1 x1 s1
+    g0="$(ticks "$pid")"; x0="$(ticks "$xvfb")"; s0="$(date +%s.%N)"
+    DISPLAY="$display" "$tools/tg-pointer-sweep" "$4" "$5" "$6" "$rate" "$secs" "$turn" >/dev/null
+    g1="$(ticks "$pid")"; x1="$(ticks "$xvfb")"; s1="$(date +%s.%N)"
+    together="$(awk -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v hz="$hz" -v a="$s0" -v b="$s1" \
+        'BEGIN { printf "%.2f", 100 * (g + x) / hz / (b - a) }')"
+    awk -v n="$name" -v r="$rate" -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v hz="$hz" -v a="$s0" -v b="$s1" 'BEGIN {
+        s = b - a; printf "%-10s %4d events/s: game %.2f%%, X server %.2f%%, together %.2f%% of one core (%.1f s)\n",
+            n, r, 100 * g / hz / s, 100 * x / hz / s, 100 * (g + x) / hz / s, s }'
+}
+
+declare -A ours theirs
+for rate in "${rates[@]}"; do
+    start_board20 "$work/store-$rate"
+    sleep 1
+    sweep Tumblegrid "$game" "$rate" "$cx" "$cy" "$r"
+    ours[$rate]="$together"
+    kill -TERM "$game"
+    wait "$game" || true
+    game=""
+    awk -v s="$secs" '/^window:/ { printf "%-10s      window: %d presents, about %.0f a second of the sweep\n", "", $4, $4 / s }' "$gameout"
+done
+
+peerbin="$(command -v sgt-pattern || true)"
+[ -z "$peerbin" ] && [ -x /usr/games/sgt-pattern ] && peerbin=/usr/games/sgt-pattern
+if [ -z "$peerbin" ]; then
+    echo "peer: sgt-pattern is not installed (Debian package sgt-puzzles); no ratio"
+    exit 0
+fi
+for rate in "${rates[@]}"; do
+    DISPLAY="$display" GDK_BACKEND=x11 "$peerbin" 20x20 >/dev/null 2>&1 &
+    peer=$!
+    win="$(DISPLAY="$display" xdotool search --sync --onlyvisible --pid "$peer" | tail -1)"
+    sleep 1
+    eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$win")"
+    # The peer's grid, found in a screenshot of its window, under the same circle.
+    read -r gx gy gw _ < <(DISPLAY="$display" xwd -id "$win" -silent | xwdtopnm 2>/dev/null | pnmtoplainpnm |
+        awk -f "$here/peer_grid.awk")
+    sweep sgt-pattern "$peer" "$rate" "$((X + gx + gw / 2))" "$((Y + gy + gw / 2))" "$((gw / 3))"
+    theirs[$rate]="$together"
+    kill "$peer"
+    wait "$peer" 2>/dev/null || true
+    peer=""
+done
+for rate in "${rates[@]}"; do
+    awk -v r="$rate" -v a="${ours[$rate]}" -v b="${theirs[$rate]}" \
+        'BEGIN { printf "ratio at %4d events/s: game + X %.2f%% / peer + X %.2f%% = %.2f\n", r, a, b, a / b }'
+done

@@ -7,7 +7,7 @@
 
 #include <malloc.h>
 
-#include "../../tests/hamsters/fake_root.h"
+#include "support/fake_root.h"
 #include "hamsters/hamster_yard.h"
 #include "platform/sprite.h"
 #include "ui/art.h"

@@ -8,7 +8,7 @@
 #include <cairo.h>
 
 #include "../../tests/data/fake_store.h"
-#include "../../tests/screens/fake_root.h"
+#include "../../tests/screens/category_fixture.h"
 #include "screens/puzzle_pages.h"
 #include "screens/result_screen.h"
 

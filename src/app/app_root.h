@@ -1,27 +1,35 @@
 #pragma once
-// AppRoot: the root of the scene for the whole run. It holds every screen as a
-// child from the start (parked screens are moved off, never removed), creates
-// overlays on demand (a null field means the overlay is absent), and owns the
-// global state: catalogue, settings and progress, saved boards, the current
-// puzzle, language, sounds, toasts and the advert state.
+// AppRoot: the root of the scene for the whole run and the composition root
+// of the game. It holds every screen as a child from the start (parked
+// screens are moved off, never removed), builds the parts that own the
+// game's state and rules, wires them to each other and to the components,
+// and keeps the operations the components call (the host interfaces of
+// src/game/) and those the spec names on the root.
+//
+// Its parts: the navigator (screen state, overlays, slides, the back key),
+// the play session (the puzzle being played and its road), the advert rules,
+// the toasts, the music, the movies and the effects.
 #include <array>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/app_settings.h"
+#include "app/advert_rules.h"
+#include "app/movies.h"
 #include "app/music.h"
-#include "app/root_api.h"
+#include "app/navigator.h"
+#include "app/play_session.h"
+#include "app/toasts.h"
 #include "data/game_data.h"
+#include "game/all_hosts.h"
 #include "platform/bitmap.h"
-#include "platform/clock.h"
 #include "platform/display_object.h"
 #include "platform/store.h"
-#include "platform/text_bubble.h"
 
 namespace tg {
 
@@ -30,23 +38,18 @@ class MainScean;
 class ModeScean;
 class HeadMC;
 class LoadingCover;
-class TapButton;
+class Button;
 struct TitleRow;
 class SLIST;
 class SLISTcopy;
+class BIGSCEAN;
 class RESULT;
 class SETTINGMain;
 class MapPicross;
 class FireEffects;
 class HamsterYard;
 
-// A rectangle of a sprite sheet (whole pixels).
-struct EffectCell {
-    int x, y, width, height;
-    bool operator==(const EffectCell&) const = default;
-};
-
-class AppRoot : public DisplayObject, public RootApi {
+class AppRoot : public DisplayObject, public AllHosts {
 public:
     explicit AppRoot(Runtime& rt);
     ~AppRoot() override;
@@ -55,40 +58,39 @@ public:
     void start();
     bool started() const { return started_; }
 
-    // --- RootApi ---------------------------------------------------------
+    // --- what the components ask (the host interfaces of game/) -----------
     Runtime& runtime() override { return rt_; }
     GameData& data() override { return data_; }
-    int gLanguageMode() const override { return gLanguageMode_; }
+    Lang gLanguageMode() const override { return gLanguageMode_; }
     void toast(int index, double y = 400) override;
     void playSound(const std::string& name, double volume = 0.5) override;
-
     void packListToMapSelectFn(int index) override;
     void SMapSelect(MapEntry& entry, int indexOnPage) override;
-    void BMapSelect(BigMapEntry& entry, int totalIndex) override;
-    void displayBack() override;
-    void ReslutMcToMapList() override;
-    void erasePop() override;
-    void eraseBuyPop() override;
-    void replayErase(int flag) override;
-    void eraseCollectFn() override;
-    void makeTip() override;
-    void tipErase() override;
-    void settingAutoCheck(int value) override;
-    void settingAutoFill(int value) override;
-    void settingGameMode(int mode) override;
-    void viewCat(int n) override;
-    void eraseNewCat() override;
     std::shared_ptr<BitmapData> SImage() override { return SImage_; }
-    std::string Map_Title() const override { return Map_Title_; }
-    std::string isMapMODE() const override { return isMapMODE_; }
     void FireBoom(double x, double y) override;
+    void BMapSelect(BigMapEntry& entry, int totalIndex) override { play_->BMapSelect(entry, totalIndex); }
+    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry) override { return play_->bigPicture(entry); }
+    void FireClearStart() override;
+    void displayBack() override;
+    std::string Map_Title() const override { return play_->Map_Title; }
+    void settingAutoCheck(int value) override { data_.settingAutoCheck(value); }
+    void settingAutoFill(int value) override { data_.settingAutoFill(value); }
     void bgSoundOn() override { music_.bgSoundOn(); }
     void bgSoundOff() override { music_.bgSoundOff(); }
+    void erasePop() override { nav_.close(Layer::popMc); }
     void reloadPop() override;
     void goListPop() override;
-    void saveD() override;
-    void forBigsaveD() override;
-    std::string storeIdentifier() const override;
+    void saveD() override { play_->saveD(); }
+    void forBigsaveD() override { play_->forBigsaveD(); }
+    std::string_view isMapMODE() const override { return play_->isMapMODE(); }
+    std::string storeIdentifier() const override { return adverts_.settings.storeIdentifier; }
+    void replayErase(int flag) override;
+    void makeTip() override;
+    void settingGameMode(int mode) override { data_.settingGameMode(mode); }
+    void eraseCollectFn() override { nav_.close(Layer::collectCat); }
+    void eraseNewCat() override { nav_.close(Layer::viewcat); }
+    void erasehowMcPop() override;
+    void tipErase() override { nav_.close(Layer::tipMc); }
 
     // --- start-up (in the order they run) ----------------------------------
     void myFunction();       // language detection
@@ -97,76 +99,69 @@ public:
     void startMoving();
     void APP();              // device hooks
     void sharedFlushSettingFn() { data_.sharedFlushSettingFn(); }
-
-    // --- toasts ----------------------------------------------------------------
-    void growHide();
-
-    // --- sound ----------------------------------------------------------------
     void soundStartEvent() { music_.soundStartEvent(); }
-    Music& music() { return music_; }
+    void handleActivate();
+    void handleDeactivate();
 
-    // --- screen flow -------------------------------------------------------------
+    // --- screen flow -----------------------------------------------------------
     void introFn();
-    void removeiItroFn();
+    void removeiItroFn() { nav_.close(Layer::intro); }
     void startFn();
     void collectFn();
     void settingfn();
     void exiTsettingfn();
-    void howBtnfn();
+    void howBtnfn() { HowToMapSelect(); }
     void normalFn();
     void BigFn();
-    void menuBackFn();
-    void backImpossibleFn() { backEnable = true; }
+    void menuBackFn() { nav_.back(); }
     void SGameToMapSelectFn();
     void BGameToBMapListFn();
-    void refreshMap();
+    void refreshMap() { play_->refreshMap(); }
     void moveBtn();
     void moveBtnErset();
+    void ReslutMcToMapList();
     void gameIngEndFn();
     void savePop();  // the pause dialog's save button
+    void openPop(int frame);  // the pop-up: 1 pause, 2 game over, 3 exit
+    void eraseBuyPop();
+    void quitFn();  // the exit dialog's exit button
     void HowToMapSelect();
-    void erasehowMcPop();
     void displayHowFn();
     void displayhowFn2();
-    void handleActivate();
-    void handleDeactivate();
-    void quitFn();  // the exit dialog's exit button
-    void openPop(int frame);  // the pop-up: 1 pause, 2 game over, 3 exit
 
-    // --- launch and finish --------------------------------------------------------
-    void redrawMap();
-    void displayFn();
-    void displayFn2();
-    void onCompleteEnd();
-    void correctStatus();
-    void correctStatusBIG();
-    bool checkPossiblePuzzle(const BitmapData& picture) const;
-
-    // --- progress ------------------------------------------------------------------
+    // --- progress and what a solve brings ------------------------------------------
     void displayCatCount();
     void forCollectCount();
     void CompletePercent();
     void totalCompleteOpen();
+    void viewCat(int k);
     void endingMakeFn();
     void endingFn();
+    bool checkPossiblePuzzle(const BitmapData& picture) const { return play_->checkPossiblePuzzle(picture); }
 
-    // --- adverts ---------------------------------------------------------------------
-    void totalADOpen();
-    void setAD();
-    void showSmartBanner();
-    void adShow();
-    void adHide();
-    void preloadInterstitialAd();
-    void showPendingInterstitial();
-    void timerADListener() { isADCan = true; }
-
-    // --- effects ----------------------------------------------------------------------
-    void FireClearStart();
-    void FireBoomClear2();
-
-    // --- the driver's view -------------------------------------------------------------
+    // --- the state, as the driver and the tests read it ----------------------------------
+    std::string_view gameMode() const { return gameModeName(nav_.gameMode()); }
+    std::string_view preMode() const { return nav_.preMode ? gameModeName(*nav_.preMode) : ""; }
+    const DisplayPtr& popMc() const { return nav_.overlay(Layer::popMc); }
+    const DisplayPtr& replayMc() const { return nav_.overlay(Layer::replayMc); }
+    const DisplayPtr& viewcat() const { return nav_.overlay(Layer::viewcat); }
+    const DisplayPtr& collectCat() const { return nav_.overlay(Layer::collectCat); }
+    const DisplayPtr& howMc() const { return nav_.overlay(Layer::howMc); }
+    const DisplayPtr& tipMc() const { return nav_.overlay(Layer::tipMc); }
+    const DisplayPtr& intro() const { return nav_.overlay(Layer::intro); }
+    const DisplayPtr& endClip() const { return nav_.overlay(Layer::endClip); }
+    const DisplayPtr& loader() const { return nav_.overlay(Layer::loader); }
+    Navigator& navigator() { return nav_; }
+    PlaySession& play() { return *play_; }
+    AdvertRules& adverts() { return adverts_; }
+    Toasts& toasts() { return *toasts_; }
+    Music& music() { return music_; }
+    FireEffects& effects() { return *fx_; }
     nlohmann::json dump();
     std::optional<Point> boardCellCentre(int col, int row);
+
+    // Names of the eight effect sounds for playSound.
+    static const std::array<const char*, 8>& soundNames();
 
     // --- screens (children from the start) ----------------------------------------------
     std::shared_ptr<MainScean> mainScean;
@@ -178,148 +173,61 @@ public:
     DisplayPtr ResultMc;
     DisplayPtr SetMc;
     std::shared_ptr<HeadMC> headMC;
-    std::shared_ptr<TapButton> backBtn;
-    std::shared_ptr<TapButton> backMenuBtn;
+    std::shared_ptr<Button> backBtn;
+    std::shared_ptr<Button> backMenuBtn;
     std::shared_ptr<LoadingCover> swfLoadMc;
     DisplayPtr swfbg;
 
-    // --- overlays (null while absent) -------------------------------------------------
-    DisplayPtr popMc, replayMc, viewcat, collectCat, howMc, tipMc, intro, endClip, loader;
-
-    // --- screen state --------------------------------------------------------------------
-    std::string gameMode = "mainScean";
-    std::string preMode;
-    bool backEnable = true;
-    double BTNXPOSX = 50;
-    double BTNXPOSY = 33;
-
-    // --- language ---------------------------------------------------------------------------
-    std::string lang;
-
-    // --- catalogue ------------------------------------------------------------------------
-    bool myLoader = false;  // the catalogue is being read
-    std::shared_ptr<BitmapData> SImage_;  // the puzzle sheet
+    // --- language and catalogue ----------------------------------------------------------
+    std::string lang;              // the device's language value
+    bool myLoader = false;         // the catalogue is being read
     const std::vector<TitleRow>* TitleMapData = nullptr;
     std::string catalogueProblem;  // why the catalogue could not be read ("" when it was)
-
-    // --- current puzzle -------------------------------------------------------------------
-    std::string isMapMODE_;
-    std::shared_ptr<MapEntry> SelectedObj;
-    int SelectedITEM = -1;  // the thumbnail's place on its page
-    std::shared_ptr<BigMapEntry> SelectedBIGData;
-    int SelectedBtn = -1;   // the piece's index, row by row from 0
-    std::string SelectedBtnName;
-    std::string Map_Title_;
-    std::shared_ptr<BitmapData> mapBmd;
-    int rw = 10, rh = 10;
-    PlayerGrid picrossMapDataArray;
-    std::shared_ptr<BitmapData> howBmd;
-
-    // --- adverts ---------------------------------------------------------------------------
-    static constexpr int kADLIMITCOUNT = 1000;
-    int ADLIMITCOUNT = kADLIMITCOUNT;
-    bool isADFREE = false;
-    bool isADCan = true;
-    bool okAD = false;
-    bool vewCatFlag = false;
-    std::unique_ptr<Timer> myADTimer;
-    bool adSupported = true;
-    AppSettings settings = AppSettings::fromEnvironment();
-    bool bannerRequested = false;
-
-    // --- toasts --------------------------------------------------------------------------------
-    std::shared_ptr<TextBubble> commentMcTip;
-    bool isToast = false;
-    int toastIndex = -1;
-    double toastY = 0;
-
-    // --- effects -------------------------------------------------------------------------------
-    std::vector<EffectCell> containFire;
-    std::vector<EffectCell> containFireClear;
-    std::unique_ptr<Timer> timerBootmClear;
-
-    // Names of the eight effect sounds for playSound.
-    static const std::array<const char*, 8>& soundNames();
+    double BTNXPOSX = 50;          // the back button's home
+    double BTNXPOSY = 33;
 
 private:
-    // Screen pieces.
     void buildScene();
-    void buildEffectTables();
-    DisplayPtr makePlaceholder(const std::string& name, int backdrop);
-    DisplayPtr makeOverlay(const std::string& name, int frame);
-    void addOnTop(const DisplayPtr& o);
-    void removeOverlay(DisplayPtr& field);
-    void slide(const DisplayPtr& screen, double from, double to);
-    void slideTo(const DisplayPtr& screen, double to);
+    void buildComponents();
+    void registerScreens();
+    void wireNavigator();
+    void wireTaps();
+    void listenToTheBoard();
     void showHintLine();
-    void fadeCover();
+    void fadeCover(double seconds);
+    // Ends the loading cover early; false when there is none to end.
+    bool skipCover();
     void introMovieEnded();
     void failCatalogue(const std::string& file, const std::string& reason);
-    void openBoard(bool resumed);
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry);
-    std::string titleOfBig(const BigMapEntry& entry) const;
-    int bigIndexOf(const BigMapEntry& entry) const;
-    std::string delayKey(const char* op) const;
-    void placeBackMenuOnResult();
-    void hideBackBtnForResult();
-    void fadeBoardThenComplete();
-    void showResult(const std::shared_ptr<BitmapData>& picture, const std::string& title);
-    // The open puzzle's saved board goes, with its pencil mark.
-    void ArragneSLOT_ARRAY();
-    void ArragneSLOT_BIG_ARRAY();
-    // Overlays, built by their own components where those are in the scene.
-    DisplayPtr makePop(int frame);
-    DisplayPtr makeCollectCat(int nowCatNum);
-    DisplayPtr makeIntroCard();
-    DisplayPtr makeTipPages();
-    DisplayPtr makeHowTo();
-    DisplayPtr makeCatNew(int k);
-    DisplayPtr makeReplay();
-    DisplayPtr makeEndCard();
-    // Calls into components that may still be placeholders.
-    void displayCatPlayHook(int n);
-    void refreshUpdateHook(int n);
-    void applyPercentHook();
-    void yardPauseHook(bool paused);
-    void updateYardPause();
-    void setDataMapHook(int index);
-    void thumbnailFireHook();
-    void thumbnailPenselHook(bool on);
-    void thumbnailCompleteHook();
-    void pieceButtonHook(bool pencil, bool complete);
-    void boardRefreshMapHook();
-    void boardHowToHook();
-    void boardGetDataMapHook(bool resumed);
-    void boardRedrawHook();
-    bool boardLiveState(PlayerGrid& grid, int& lives, int& hints);
-    void resultHideNextHook();
+    void putBackButtonHome();
     nlohmann::json boardDump();
 
     Runtime& rt_;
     GameData data_;
-    std::unique_ptr<Store> store_;
-    int gLanguageMode_ = 0;
-    Music music_;
+    Lang gLanguageMode_ = Lang::eng;
     bool started_ = false;
-    std::set<std::string> loadedEffects_;
-    std::vector<std::pair<std::string, std::shared_ptr<BitmapData>>> bigImages_;
+    enum class CoverPhase { Loading, Held, Fading, Gone } coverPhase_ = CoverPhase::Loading;
+    bool coverSkipped_ = false;
+    std::shared_ptr<BitmapData> SImage_; // the puzzle sheet
     std::vector<ListenerId> stageListeners_;
-    // The components behind the screen fields, where they are in the scene.
+
+    // The components behind the screen fields.
     std::shared_ptr<SLIST> slist_;
     std::shared_ptr<SLISTcopy> pages_;
     std::shared_ptr<RESULT> result_;
     std::shared_ptr<SETTINGMain> settings_;
     std::shared_ptr<MapPicross> board_;
-    std::shared_ptr<FireEffects> fx_;
-    FireEffects* effects();
     std::shared_ptr<HamsterYard> yard_;
-    // Overlays taken off stay alive until the next turn: their own button
-    // handler may still be running when it asks the root to remove them.
-    std::vector<DisplayPtr> leaving_;
-    void buildComponents();
-    void wireSettingsClose();
-    void overlayLeavingHook(const DisplayPtr& overlay);
-    int bigPieceCount_ = 0;
+
+    // The parts (after the screens: they hold them).
+    Music music_;
+    Navigator nav_;
+    AdvertRules adverts_;
+    std::unique_ptr<PlaySession> play_;
+    std::unique_ptr<Toasts> toasts_;
+    std::unique_ptr<FireEffects> fx_;
+    Movies movies_;
+    ScheduledCalls calls_;
 };
 
 } // namespace tg

@@ -5,18 +5,17 @@
 #include <array>
 #include <string_view>
 
+#include "game/language.h"
+
 namespace tg {
 
 struct ToastRow {
     int time;  // seconds the toast stays
-    std::string_view kor;
-    std::string_view jp;
-    std::string_view eng;
+    LangText text;
 
+    std::string_view forLanguage(Lang lang) const { return text.forLanguage(lang); }
     // 1 Korean, 2 Japanese, anything else English.
-    std::string_view forLanguage(int gLanguageMode) const {
-        return gLanguageMode == 1 ? kor : gLanguageMode == 2 ? jp : eng;
-    }
+    std::string_view forLanguage(int gLanguageMode) const { return text.forLanguage(gLanguageMode); }
 };
 
 inline constexpr int kToastCount = 23;

@@ -155,6 +155,7 @@ void CellLayer::flushDamage()
         invalidate();
         return;
     }
+    pictureChanged();
     // Only the painted squares changed: tell the stage so, rather than the whole layer.
     const auto sameRow = std::all_of(pending_.begin(), pending_.end(), [&](CellPos p) { return p.row == pending_[0].row; });
     const auto sameCol = std::all_of(pending_.begin(), pending_.end(), [&](CellPos p) { return p.col == pending_[0].col; });

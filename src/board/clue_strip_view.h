@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/board_layout.h"
 #include "board/clues.h"
 #include "ui/paint.h"
 #include "platform/display_object.h"
@@ -52,8 +53,8 @@ private:
 class ClueStripView : public DisplayObject {
 public:
     // Bar lengths: columns reach 200 px up, rows 95 px to the left.
-    static constexpr double kColumnBar = 200;
-    static constexpr double kRowBar = 95;
+    static constexpr double kColumnBar = tg::kColumnBar;
+    static constexpr double kRowBar = tg::kRowBar;
 
     ClueStripView(LineRef line, double size);
 

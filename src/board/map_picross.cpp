@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/root_api.h"
-#include "board/board_widgets.h"
+#include "game/board_host.h"
+#include "board/board_pieces.h"
+#include "ui/widgets.h"
 #include "board/cell_layer.h"
+#include "board/clue_layout.h"
 #include "board/clue_strip_view.h"
 #include "board/menu_event.h"
 #include "data/game_data.h"
@@ -27,16 +29,14 @@ namespace tg {
 
 namespace {
 
-constexpr int kGridPad = 2;      // room for the thick border lines around the grid-lines layer
-constexpr double kFramePad = 8;  // paper frame around the grid
+constexpr int kGridPad = 2; // room for the thick border lines around the grid-lines layer
 
-// Where the controls sit, in board coordinates: below the grid, so they move with it.
-constexpr double kGridTop = MapPicross::gridY;
-constexpr double kFillX = 110, kMarkX = 226, kModeY = kGridTop + 566, kModeD = 96;
-constexpr double kHintX = 452, kHintY = kGridTop + 570, kHintD = 88;
-constexpr double kUndoX = 96, kRedoX = 172, kUndoY = kGridTop + 494, kUndoD = 64;
-constexpr double kKeypadY = kGridTop + 530;
-constexpr double kPointerHomeX = 200, kPointerHomeY = 400;
+// The layout of the board's controls, which depend on no puzzle.
+const BoardLayout& chromeLayout()
+{
+    static const BoardLayout l = boardLayout(BoardMetrics{}, theme::stageWidth);
+    return l;
+}
 
 Picture pictureOf(const BitmapData& bmp)
 {
@@ -49,11 +49,11 @@ Picture pictureOf(const BitmapData& bmp)
     return p;
 }
 
-bool effectsOn(RootApi& root) { return root.data().sharedSetting.effectSound != 0; }
+bool effectsOn(BoardHost& root) { return root.data().sharedSetting.effectSound != 0; }
 
 } // namespace
 
-MapPicross::MapPicross(RootApi& root)
+MapPicross::MapPicross(BoardHost& root)
     : root_(root), barCallKey_("MapPicross.addBar." + std::to_string(reinterpret_cast<std::uintptr_t>(this)))
 {
     name = "mapPicross";
@@ -83,19 +83,30 @@ void MapPicross::buildChrome()
     }
     backdrop_ = std::make_shared<Bitmap>(bg);
     backdrop_->name = "backdrop";
-    addChild(backdrop_);
+    // The backdrop, the card and the paper under the grid never change while
+    // a puzzle is open: they are kept as one solid picture at the window's
+    // scale, which a drag's repaints copy rather than draw again.
+    auto underlay = std::make_shared<Container>("underlay");
+    underlay->setCacheAsBitmap(true, true);
+    underlay->setMouseChildren(false);
+    underlay->addChild(backdrop_);
+    addChild(underlay);
 
+    // Everything that lies on the grid stands at its top-left corner.
+    const auto atGrid = [this](DisplayPtr o, bool takesTouches) {
+        o->setPosition(gridX, gridY);
+        o->setMouseEnabled(takesTouches);
+        addChild(o);
+    };
     auto frame = std::make_shared<Sprite>("boxFrame");
     frame->setMouseEnabled(false);
     frame->setPosition(gridX, gridY);
-    addChild(frame);
-
+    underlay->addChild(frame);
     box_ = std::make_shared<Sprite>("box");
-    box_->setPosition(gridX, gridY);
     box_->addEventListener("mouseDown", [this](Event& e) {
         if (auto* pe = dynamic_cast<PointerEvent*>(&e)) doTouchBegin(*pe);
     });
-    addChild(box_);
+    atGrid(box_, true);
 
     RMC_ = std::make_shared<Sprite>("RMC");
     VMC_ = std::make_shared<Sprite>("VMC");
@@ -108,14 +119,39 @@ void MapPicross::buildChrome()
     gridLayer_->name = "gridBitmapData";
     gridLayer_->setMouseEnabled(false);
     gridLayer_->setPosition(-kGridPad, -kGridPad);
+    gridLayer_->setCacheAsBitmap(true);
     box_->addChild(gridLayer_);
     cellLayer_ = std::make_shared<CellLayer>();
     box_->addChild(cellLayer_);
 
-    // Controls: each a round button placed once, hidden until its mode is playable.
-    const auto addButton = [this](const char* name, IconId icon, double d, Point at, bool shown,
+    buildControls();
+
+    containerV_ = std::make_shared<Container>("containerV");
+    containerH_ = std::make_shared<Container>("containerH");
+    atGrid(containerV_, true);
+    atGrid(containerH_, true);
+    outlineSprite_ = std::make_shared<Sprite>("outlineSprite");
+    outlineSprite_->setMouseChildren(false);
+    atGrid(outlineSprite_, false);
+    buildTipBubble();
+    lifeLayer_ = std::make_shared<Container>("lifeArray");
+    atGrid(lifeLayer_, false);
+    dragPointer_ = std::make_shared<Container>("dragPointer");
+    dragPointer_->setVisible(false);
+    addChild(dragPointer_);
+    navLayer_ = std::make_shared<Container>("navLayer");
+    atGrid(navLayer_, false);
+
+    showHintCount();
+}
+
+void MapPicross::buildControls()
+{
+    // Each a round button placed once, hidden until its mode is playable.
+    const BoardLayout& l = chromeLayout();
+    const auto addButton = [this](const char* name, IconId icon, const Rect& at, bool shown,
                                   std::function<void()> click) {
-        auto b = std::make_shared<BoardButton>(name, icon, d);
+        auto b = makeRoundIconButton(name, icon, at.width);
         b->setPosition(at.x, at.y);
         b->setVisible(shown);
         b->onClick = std::move(click);
@@ -126,40 +162,28 @@ void MapPicross::buildChrome()
     const IconId modeIcons[3] = {IconId::FillSquare, IconId::Pencil, IconId::List};
     const std::function<void()> modeClicks[3] = {[this] { gameMode1Fn(); }, [this] { gameMode2Fn(); },
                                                  [this] { gameMode3Fn(); }};
-    for (int i = 0; i < 3; ++i) // the pointer and keypad modes are not playable yet
-        modeBtn_[i] = addButton(modeNames[i], modeIcons[i], 56, {382 + 62.0 * i, 8}, false, modeClicks[i]);
+    for (std::size_t i = 0; i < 3; ++i) // the pointer and keypad modes are not playable yet
+        modeBtn_[i] = addButton(modeNames[i], modeIcons[i], l.modeButtons[i], false, modeClicks[i]);
 
     keyPadMc_ = std::make_shared<Container>("keyPadMc");
-    keyPadMc_->setPosition(0, kKeypadY);
+    keyPadMc_->setPosition(l.keypad.x, l.keypad.y);
     keyPadMc_->setVisible(false);
     addChild(keyPadMc_);
 
-    clickBtn_ = addButton("clickBtn", IconId::FillSquare, kModeD, {kFillX, kModeY}, false, [this] { clickBtnUpFn(); });
-    checkBlockBtn_ =
-        addButton("checkBlockBtn", IconId::Cross, kModeD, {kMarkX, kModeY}, false, [this] { checkBlickBtnFn(); });
-
-    hintBtn_ = addButton("hintBtn", IconId::Hint, kHintD, {kHintX, kHintY}, true, [this] { hintFn(); });
+    clickBtn_ = addButton("clickBtn", IconId::FillSquare, l.fillButton, false, [this] { clickBtnUpFn(); });
+    checkBlockBtn_ = addButton("checkBlockBtn", IconId::Cross, l.markButton, false, [this] { checkBlickBtnFn(); });
+    hintBtn_ = addButton("hintBtn", IconId::Hint, l.hintButton, true, [this] { hintFn(); });
     hintBtn_->gotoAndStop(2); // the bulb reads best on honey
     hintLimitTxt_ = std::make_shared<CounterLabel>("hintLimitTxt");
-    hintLimitTxt_->setPosition(kHintX + kHintD - 12, kHintY - 8);
+    hintLimitTxt_->setPosition(l.hintCounter.x, l.hintCounter.y);
     addChild(hintLimitTxt_);
+    backP_ = addButton("backP", IconId::Undo, l.undoButton, false, [this] { backPFN(); });
+    nextP_ = addButton("nextP", IconId::Redo, l.redoButton, false, [this] { nextPFN(); });
+}
 
-    backP_ = addButton("backP", IconId::Undo, kUndoD, {kUndoX, kUndoY}, false, [this] { backPFN(); });
-    nextP_ = addButton("nextP", IconId::Redo, kUndoD, {kRedoX, kUndoY}, false, [this] { nextPFN(); });
-
-    containerV_ = std::make_shared<Container>("containerV");
-    containerH_ = std::make_shared<Container>("containerH");
-    for (auto& c : {containerV_, containerH_}) {
-        c->setPosition(gridX, gridY);
-        addChild(c);
-    }
-
-    outlineSprite_ = std::make_shared<Sprite>("outlineSprite");
-    outlineSprite_->setPosition(gridX, gridY);
-    outlineSprite_->setMouseEnabled(false);
-    outlineSprite_->setMouseChildren(false);
-    addChild(outlineSprite_);
-
+void MapPicross::buildTipBubble()
+{
+    // The stroke's length, in the clue face over the finger.
     BubbleStyle tip;
     tip.text.family = "배달의민족 주아";
     tip.text.size = 25;
@@ -176,22 +200,6 @@ void MapPicross::buildChrome()
     tipNum_->setMouseChildren(false);
     tipNum_->hide();
     addChild(tipNum_);
-
-    lifeLayer_ = std::make_shared<Container>("lifeArray");
-    lifeLayer_->setPosition(gridX, gridY);
-    lifeLayer_->setMouseEnabled(false);
-    addChild(lifeLayer_);
-
-    dragPointer_ = std::make_shared<Container>("dragPointer");
-    dragPointer_->setVisible(false);
-    addChild(dragPointer_);
-
-    navLayer_ = std::make_shared<Container>("navLayer");
-    navLayer_->setPosition(gridX, gridY);
-    navLayer_->setMouseEnabled(false);
-    addChild(navLayer_);
-
-    showHintCount();
 }
 
 // ------------------------------------------------------------------ loading
@@ -263,16 +271,14 @@ void MapPicross::afterLoad(const LoadReport& report, bool howTo)
     if (!howTo) showHintCount();
     lifeHeartCreate();
 
-    const BoardMetrics& m = game_.metrics();
+    const BoardLayout l = boardLayout(game_.metrics(), theme::stageWidth);
     const Colour guide = theme::guideBar;
-    RMC_->graphics.clear();
-    RMC_->graphics.beginFill(guide.rgb(), guide.a);
-    RMC_->graphics.drawRect(0, -ClueStripView::kColumnBar, m.size + 3, ClueStripView::kColumnBar + m.maxSizeY);
-    RMC_->graphics.endFill();
-    VMC_->graphics.clear();
-    VMC_->graphics.beginFill(guide.rgb(), guide.a);
-    VMC_->graphics.drawRect(-ClueStripView::kRowBar, -2, ClueStripView::kRowBar + m.maxSizeX, m.size + 3);
-    VMC_->graphics.endFill();
+    for (const auto& [bar, r] : {std::pair{RMC_, l.columnGuide}, std::pair{VMC_, l.rowGuide}}) {
+        bar->graphics.clear();
+        bar->graphics.beginFill(guide.rgb(), guide.a);
+        bar->graphics.drawRect(r.x, r.y, r.width, r.height);
+        bar->graphics.endFill();
+    }
 
     drawPad();
     buildClueViews();
@@ -310,7 +316,7 @@ void MapPicross::clearBoard(bool keepPicture)
     cellLayer_->release();
     for (const auto& mk : navLayer_->children()) root_.runtime().clock().killTweensOf(mk.get());
     navLayer_->removeChildren();
-    if (auto frame = getChildByName("boxFrame")) {
+    if (auto frame = findByPath("underlay.boxFrame")) {
         if (auto* sp = dynamic_cast<Sprite*>(frame.get())) sp->graphics.clear();
     }
     box_->graphics.clear();
@@ -323,17 +329,21 @@ void MapPicross::clearBoard(bool keepPicture)
 void MapPicross::drawPad()
 {
     const BoardMetrics& m = game_.metrics();
-    // The paper the grid lies on, and a soft card around it.
+    // The paper the grid lies on, and a soft card around it; the grid area
+    // itself takes the touches.
     box_->graphics.clear();
-    box_->graphics.beginFill(theme::boardPaper.rgb());
+    box_->graphics.beginFill(theme::boardPaper.rgb(), 0.0);
     box_->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
     box_->graphics.endFill();
-    if (auto frame = std::dynamic_pointer_cast<Sprite>(getChildByName("boxFrame"))) {
-        const Rect card{-kFramePad, -kFramePad, m.maxSizeX + 2 * kFramePad, m.maxSizeY + 2 * kFramePad + 6};
+    if (auto frame = std::dynamic_pointer_cast<Sprite>(findByPath("underlay.boxFrame"))) {
+        const Rect card = boardLayout(m, theme::stageWidth).frame;
         frame->graphics.clear();
         frame->graphics.paint(card, [card](cairo_t* cr) {
             paintCard(cr, card, CardStyle{theme::paper, theme::outline, theme::radiusSmall, true});
         });
+        frame->graphics.beginFill(theme::boardPaper.rgb());
+        frame->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
+        frame->graphics.endFill();
     }
     cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_);
     gridLine();
@@ -373,79 +383,11 @@ void MapPicross::gridLine()
 
 void MapPicross::buildClueViews()
 {
-    const BoardMetrics& m = game_.metrics();
-    const double fs = m.fontSize;
-    // Rows: the labels run leftwards from the grid. A row of many short runs on
-    // a wide board would run off the stage: it is packed tighter, then set
-    // smaller, so every number stays whole and apart from its neighbours.
-    const double room = gridX - 2;
-    // Where a row has room, its numbers stand further apart than the tightest
-    // packing, so "1 4" never reads as 14.
-    const int kAiryGap = std::max(8, static_cast<int>(fs * 0.45));
-    auto& clock = root_.runtime().clock();
-    for (const ClueStrip& s : game_.columnStrips()) {
-        auto view = std::make_shared<ClueStripView>(s.line, m.size);
-        view->setPosition(s.line.index * m.size + m.size / 2, -1);
-        const int n = static_cast<int>(s.labels.size());
-        for (int k = 0; k < n; ++k) {
-            auto label = std::make_shared<HintText>(s.labels[k].num, fs);
-            const int i = n - 1 - k; // 0 is the last clue, nearest the grid
-            const double h = label->textHeight();
-            const double y = fs > 30 ? -(i * h * 0.9) - 35 : fs > 17 ? -(i * h * 0.9) - 25 : -(i * h * 0.8) - 20;
-            label->setPosition(-(label->TW() + 2) / 2 - 1, y);
-            view->addLabel(label);
-        }
-        containerV_->addChild(view);
-        stripViewsV_.push_back(view);
-    }
-    for (const ClueStrip& s : game_.rowStrips()) {
-        auto view = std::make_shared<ClueStripView>(s.line, m.size);
-        view->setPosition(-1, s.line.index * m.size + m.size / 2);
-        std::vector<std::shared_ptr<HintText>> labels;
-        double rowFont = fs;
-        int gap = std::max(m.rowLabelGap, kAiryGap);
-        bool byInk = false; // pack by the digits' ink rather than their text boxes
-        const auto width = [&](const HintText& l) {
-            return byInk ? HintText::inkSpan(l.num(), rowFont).second : l.TW();
-        };
-        const auto build = [&] {
-            labels.clear();
-            double extent = 0;
-            for (const auto& l : s.labels) {
-                labels.push_back(std::make_shared<HintText>(l.num, rowFont));
-                extent += width(*labels.back()) + gap;
-            }
-            return extent;
-        };
-        double extent = build();
-        if (extent > room) {
-            gap = m.rowLabelGap;
-            extent = build();
-        }
-        if (extent > room) {
-            // Narrow digits ("1") carry wide side bearings: packed by ink they
-            // still stand a few pixels apart.
-            byInk = true;
-            gap = 4;
-            extent = build();
-        }
-        while (extent > room && rowFont > 10) {
-            rowFont -= 1;
-            extent = build();
-        }
-        double position = 5;
-        for (int k = static_cast<int>(labels.size()) - 1; k >= 0; --k) {
-            position -= width(*labels[k]) + gap;
-            const double inkX = byInk ? HintText::inkSpan(labels[k]->num(), rowFont).first : 0;
-            labels[k]->setPosition(position - 5 - inkX, -labels[k]->textHeight() / 2);
-        }
-        for (auto& l : labels) view->addLabel(l);
-        containerH_->addChild(view);
-        stripViewsH_.push_back(view);
-    }
+    buildColumnClues();
+    buildRowClues();
     // The bars follow a moment later, behind the numbers.
     std::weak_ptr<DisplayObject> weakV = containerV_, weakH = containerH_;
-    clock.delayedCall(
+    root_.runtime().clock().delayedCall(
         0.1,
         [this, weakV, weakH] {
             if (weakV.expired() || weakH.expired()) return;
@@ -454,6 +396,53 @@ void MapPicross::buildClueViews()
         },
         barCallKey_);
     syncClueViews();
+}
+
+void MapPicross::buildColumnClues()
+{
+    const BoardMetrics& m = game_.metrics();
+    for (const ClueStrip& s : game_.columnStrips()) {
+        auto view = std::make_shared<ClueStripView>(s.line, m.size);
+        // Each strip is kept as pixels: a drag repaints over them, and a
+        // stroke's check redraws only the strips it changed.
+        view->setCacheAsBitmap(true);
+        view->setPosition(s.line.index * m.size + m.size / 2, -1);
+        const int n = static_cast<int>(s.labels.size());
+        for (int k = 0; k < n; ++k) {
+            auto label = std::make_shared<HintText>(s.labels[k].num, m.fontSize);
+            label->setPosition(columnClueLeft(label->TW()), columnClueTop(m.fontSize, n - 1 - k, label->textHeight()));
+            view->addLabel(label);
+        }
+        containerV_->addChild(view);
+        stripViewsV_.push_back(view);
+    }
+}
+
+void MapPicross::buildRowClues()
+{
+    const BoardMetrics& m = game_.metrics();
+    static const NumberMeasure measure{
+        [](int num, double size) { return HintText::measure(num, size).width; },
+        [](int num, double size) { return HintText::inkSpan(num, size).first; },
+        [](int num, double size) { return HintText::inkSpan(num, size).second; },
+    };
+    const RowClueRules rules{gridX - 2, m.rowLabelGap, 10};
+    std::vector<int> clue;
+    for (const ClueStrip& s : game_.rowStrips()) {
+        auto view = std::make_shared<ClueStripView>(s.line, m.size);
+        view->setCacheAsBitmap(true);
+        view->setPosition(-1, s.line.index * m.size + m.size / 2);
+        clue.clear();
+        for (const ClueLabel& l : s.labels) clue.push_back(l.num);
+        const RowCluePlan plan = packRowClues(clue, m.fontSize, rules, measure);
+        for (std::size_t k = 0; k < clue.size(); ++k) {
+            auto label = std::make_shared<HintText>(clue[k], plan.fontSize);
+            label->setPosition(plan.left[k], -label->textHeight() / 2);
+            view->addLabel(label);
+        }
+        containerH_->addChild(view);
+        stripViewsH_.push_back(view);
+    }
 }
 
 void MapPicross::syncClueViews()
@@ -484,6 +473,10 @@ void MapPicross::repaintAll()
 
 void MapPicross::drawOutline(CellPos a, CellPos b)
 {
+    lastPoint_ = b;
+    // Moves within one cell ask for the same rectangle: nothing to repaint.
+    if (outlineDrawn_ && *outlineDrawn_ == std::pair{a, b}) return;
+    outlineDrawn_ = std::pair{a, b};
     const double size = game_.metrics().size;
     const int c0 = std::min(a.col, b.col), c1 = std::max(a.col, b.col);
     const int r0 = std::min(a.row, b.row), r1 = std::max(a.row, b.row);
@@ -493,10 +486,13 @@ void MapPicross::drawOutline(CellPos a, CellPos b)
     g.beginFill(theme::strokeFill.rgb(), theme::strokeFill.a);
     g.drawRect(c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size);
     g.endFill();
-    lastPoint_ = b;
 }
 
-void MapPicross::clearOutline() { outlineSprite_->graphics.clear(); }
+void MapPicross::clearOutline()
+{
+    outlineDrawn_.reset();
+    outlineSprite_->graphics.clear();
+}
 
 void MapPicross::barColor(CellPos p)
 {
@@ -513,12 +509,16 @@ void MapPicross::guideMCHide()
     VMC_->setVisible(false);
 }
 
-void MapPicross::showTip(double boardX, double boardY, int count)
+void MapPicross::showTip(Point grid, int count)
 {
-    // A drag reports many moves within one cell: lay the text out only when the count changes.
+    // A drag reports many moves within one cell: the bubble keeps its place
+    // over the cell under the pointer and lays its text out only when the
+    // count changes, so such moves repaint nothing.
     std::string text = std::to_string(count);
     if (tipNum_->text() != text) tipNum_->setText(std::move(text));
-    tipNum_->setPosition(boardX - 50, boardY - 100);
+    const double size = game_.metrics().size;
+    const double cx = (std::floor(grid.x / size) + 0.5) * size, cy = (std::floor(grid.y / size) + 0.5) * size;
+    tipNum_->setPosition(cx + gridX - 50, cy + gridY - 100);
     tipNum_->show();
 }
 
@@ -599,7 +599,7 @@ void MapPicross::doTouchBegin(PointerEvent& e)
     stroke_.begin(cell, g.x, g.y);
     barColor(cell);
     drawOutline(cell, cell);
-    showTip(g.x + gridX, g.y + gridY, 1);
+    showTip(g, 1);
 }
 
 void MapPicross::doTouchOver(PointerEvent& e)
@@ -607,7 +607,7 @@ void MapPicross::doTouchOver(PointerEvent& e)
     if (!stroke_.active()) return;
     const Point g = toGrid(e.stageX, e.stageY);
     if (!stroke_.move(g.x, g.y, game_.metrics().size)) return;
-    showTip(g.x + gridX, g.y + gridY, stroke_.count());
+    showTip(g, stroke_.count());
     if (g.y < StrokeEdge) {
         barColor(stroke_.endCell());
         drawOutline(stroke_.start(), stroke_.endCell());
@@ -674,7 +674,7 @@ void MapPicross::gameMode2Fn()
     modeBtn_[1]->gotoAndStop(2);
     root_.settingGameMode(2);
     keyPadMc_->setVisible(false);
-    dragPointer_->setPosition(kPointerHomeX, kPointerHomeY);
+    dragPointer_->setPosition(chromeLayout().pointerHome.x, chromeLayout().pointerHome.y);
     dragPointer_->setVisible(true);
     PointerMode_ = false;
     clickBtn_->setVisible(false);
@@ -766,7 +766,8 @@ void MapPicross::lifeHeartCreate()
     if (lifeArray_.size() < static_cast<std::size_t>(MaxHearts)) {
         for (int i = static_cast<int>(lifeArray_.size()); i < MaxHearts; ++i) {
             auto heart = std::make_shared<HeartView>("Life" + std::to_string(i));
-            heart->setPosition(440 - 42.0 * i, 490);
+            const Rect& at = chromeLayout().hearts[static_cast<std::size_t>(i)];
+            heart->setPosition(at.x, at.y);
             lifeLayer_->addChild(heart);
             lifeArray_.push_back(heart);
         }

@@ -11,24 +11,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "board/board_game.h"
+#include "board/board_layout.h"
 #include "board/stroke.h"
 #include "platform/display_object.h"
 
 namespace tg {
 
-class RootApi;
+class BoardHost;
 class BitmapData;
 class Bitmap;
 class Sprite;
 class TextBubble;
 class CellLayer;
 class ClueStripView;
-class BoardButton;
+class Button;
 class CounterLabel;
 struct PointerEvent;
 
@@ -39,7 +41,7 @@ struct MapOptions {
 
 class MapPicross : public DisplayObject {
 public:
-    explicit MapPicross(RootApi& root);
+    explicit MapPicross(BoardHost& root);
     ~MapPicross() override;
 
     // --- called by the root -------------------------------------------------
@@ -91,13 +93,14 @@ public:
     void gameMode2Fn();
     void gameMode3Fn();
 
-    // Where the grid's top-left corner sits in the board: low enough that the
-    // column bars (200 px tall) start below the root's back button.
-    static constexpr double gridX = 90;
-    static constexpr double gridY = 310;
+    // Where the grid's top-left corner sits in the board (board_layout.h).
+    static constexpr double gridX = kGridLeft;
+    static constexpr double gridY = kGridTop;
 
 private:
     void buildChrome();
+    void buildControls();
+    void buildTipBubble();
     void loadCommon(bool howTo);
     // Clears the board for a load and keeps the picture; false (and a message) without one.
     bool takePicture(std::shared_ptr<BitmapData> picture, const MapOptions& options, bool howTo);
@@ -107,6 +110,8 @@ private:
     void drawPad();
     void gridLine();
     void buildClueViews();
+    void buildColumnClues();
+    void buildRowClues();
     void syncClueViews();
     void repaintCell(CellPos p);
     void repaintAll();
@@ -123,7 +128,7 @@ private:
     void clearOutline();
     void barColor(CellPos p);
     void guideMCHide();
-    void showTip(double boardX, double boardY, int count);
+    void showTip(Point grid, int count);
 
     void lifeHeartCreate();
     void lifeHearthide();
@@ -134,7 +139,7 @@ private:
     void selectMode(bool mark);
     void gameModeIni();
 
-    RootApi& root_;
+    BoardHost& root_;
     BoardGame game_;
     std::shared_ptr<BitmapData> orgBitmapData_;
     std::uint32_t baseColor_ = 0;
@@ -143,6 +148,7 @@ private:
     bool PointerMode_ = true;    // grid touches paint
     bool paddStatus_ = false;    // the keypad cursor is active
     CellPos lastPoint_{};        // keypad cursor
+    std::optional<std::pair<CellPos, CellPos>> outlineDrawn_; // the stroke rectangle shown
     StrokeTracker stroke_;
     bool strokeMark_ = false;    // the running stroke paints as marks
     ListenerId moveListener_ = 0;
@@ -162,8 +168,8 @@ private:
     std::shared_ptr<TextBubble> tipNum_;
     std::shared_ptr<DisplayObject> lifeLayer_;
     std::vector<DisplayPtr> lifeArray_;
-    std::shared_ptr<BoardButton> modeBtn_[3];
-    std::shared_ptr<BoardButton> clickBtn_, checkBlockBtn_, hintBtn_, backP_, nextP_;
+    std::shared_ptr<Button> modeBtn_[3];
+    std::shared_ptr<Button> clickBtn_, checkBlockBtn_, hintBtn_, backP_, nextP_;
     std::shared_ptr<CounterLabel> hintLimitTxt_;
     std::shared_ptr<DisplayObject> keyPadMc_, dragPointer_, navLayer_;
 };

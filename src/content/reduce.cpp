@@ -93,17 +93,22 @@ Background findBackground(const Bitmap& pic) {
     return bg;
 }
 
-Cells reduce(const Bitmap& pic, int size) {
-    Cells out;
-    out.size = size;
-    const size_t n = size_t(size) * size_t(size);
-    out.coverage.assign(n, 0.0);
-    out.paletteClass.assign(n, -1);
-    if (size <= 0 || pic.width == 0 || pic.height == 0) return out;
-    const Weigher wt{findBackground(pic)};
+namespace {
 
-    // Pass 1: where the subject lies. A photo's stray specks are trimmed off
-    // the ends of its profiles; cut-out artwork keeps every pixel.
+// Where the subject lies, fitted to a square: the cell of each pixel column
+// and row (-1 outside the square) and how many positions each cell spans.
+struct SubjectSquare {
+    bool found = false;
+    std::vector<int> cellOfX, cellOfY;
+    std::vector<long> span1; // positions per cell along one axis
+};
+
+using ColourHistogram = std::unordered_map<uint32_t, std::array<long, 4>>; // bucket -> count, r, g, b
+
+// Pass 1. A photo's stray specks are trimmed off the ends of its profiles;
+// cut-out artwork keeps every pixel.
+SubjectSquare fitSubject(const Bitmap& pic, const Weigher& wt, int size) {
+    SubjectSquare sq;
     std::vector<double> rows(size_t(pic.height), 0.0), cols(size_t(pic.width), 0.0);
     for (int y = 0; y < pic.height; ++y) {
         const uint32_t* row = &pic.pixels[size_t(y) * size_t(pic.width)];
@@ -119,24 +124,30 @@ Cells reduce(const Bitmap& pic, int size) {
     int x0, x1, y0, y1;
     span(cols, trim, x0, x1);
     span(rows, trim, y0, y1);
-    if (cols[size_t(x0)] == 0 && x0 == x1) return out;
-    if (rows[size_t(y0)] == 0 && y0 == y1) return out;
+    if (cols[size_t(x0)] == 0 && x0 == x1) return sq;
+    if (rows[size_t(y0)] == 0 && y0 == y1) return sq;
 
     // The square: integer side S, cell of a position u in [0, S) is u*size/S.
     const long S = std::max(x1 - x0 + 1, y1 - y0 + 1);
     const long sx = x0 - (S - (x1 - x0 + 1)) / 2, sy = y0 - (S - (y1 - y0 + 1)) / 2;
-    std::vector<int> cellOfX(size_t(pic.width), -1), cellOfY(size_t(pic.height), -1);
+    sq.cellOfX.assign(size_t(pic.width), -1);
+    sq.cellOfY.assign(size_t(pic.height), -1);
     for (int x = 0; x < pic.width; ++x)
-        if (x >= sx && x < sx + S) cellOfX[size_t(x)] = int((x - sx) * size / S);
+        if (x >= sx && x < sx + S) sq.cellOfX[size_t(x)] = int((x - sx) * size / S);
     for (int y = 0; y < pic.height; ++y)
-        if (y >= sy && y < sy + S) cellOfY[size_t(y)] = int((y - sy) * size / S);
-    std::vector<long> span1(size_t(size), 0);  // positions per cell along one axis
-    for (long u = 0; u < S; ++u) ++span1[size_t(u * size / S)];
+        if (y >= sy && y < sy + S) sq.cellOfY[size_t(y)] = int((y - sy) * size / S);
+    sq.span1.assign(size_t(size), 0);
+    for (long u = 0; u < S; ++u) ++sq.span1[size_t(u * size / S)];
+    sq.found = true;
+    return sq;
+}
 
-    // Pass 2: coverage, and a histogram of the subject's solid colours.
-    std::vector<long> weightSum(n, 0);
-    std::unordered_map<uint32_t, std::array<long, 4>> hist;  // bucket -> count, r, g, b
-    forEachCellPixel(pic, size, cellOfX, cellOfY, [&](size_t cell, uint32_t p) {
+// Pass 2: coverage, and a histogram of the subject's solid colours.
+ColourHistogram measureCoverage(const Bitmap& pic, const Weigher& wt, const SubjectSquare& sq, Cells& out) {
+    const int size = out.size;
+    std::vector<long> weightSum(out.coverage.size(), 0);
+    ColourHistogram hist;
+    forEachCellPixel(pic, size, sq.cellOfX, sq.cellOfY, [&](size_t cell, uint32_t p) {
         const int w = wt.weight(p);
         if (w == 0) return;
         weightSum[cell] += w;
@@ -148,11 +159,15 @@ Cells reduce(const Bitmap& pic, int size) {
     for (int cy = 0; cy < size; ++cy)
         for (int cx = 0; cx < size; ++cx) {
             const size_t i = size_t(cy * size + cx);
-            out.coverage[i] = double(weightSum[i]) / (255.0 * double(span1[size_t(cx)] * span1[size_t(cy)]));
+            out.coverage[i] = double(weightSum[i]) / (255.0 * double(sq.span1[size_t(cx)] * sq.span1[size_t(cy)]));
         }
+    return hist;
+}
 
-    // Palette: buckets by count; one of at least 1% of the subject and far
-    // from every colour so far starts a colour, the rest join the nearest.
+// Palette: buckets by count; one of at least 1% of the subject and far from
+// every colour so far starts a colour, the rest join the nearest. Returns
+// each bucket's colour class.
+std::unordered_map<uint32_t, int> choosePalette(ColourHistogram& hist, Cells& out) {
     std::vector<std::pair<long, uint32_t>> byCount;
     long solid = 0;
     for (auto& [b, h] : hist) byCount.push_back({-h[0], b}), solid += h[0];
@@ -177,13 +192,18 @@ Cells reduce(const Bitmap& pic, int size) {
         classCount[size_t(best)] += -negN;
     }
     for (long c : classCount) out.paletteShare.push_back(solid ? double(c) / double(solid) : 0.0);
-    if (out.palette.empty()) return out;
+    return classOf;
+}
 
-    // Pass 3: each covered cell takes the colour most of it shows. The main
-    // colour is weighed down, or small features (eyes, stripes) would vanish.
+// Pass 3: each covered cell takes the colour most of it shows. The main
+// colour is weighed down, or small features (eyes, stripes) would vanish.
+void classifyCells(const Bitmap& pic, const Weigher& wt, const SubjectSquare& sq,
+                   const std::unordered_map<uint32_t, int>& classOf, Cells& out) {
+    const int size = out.size;
+    const size_t n = out.coverage.size();
     const int k = int(out.palette.size());
     std::vector<long> votes(n * size_t(k), 0);
-    forEachCellPixel(pic, size, cellOfX, cellOfY, [&](size_t cell, uint32_t p) {
+    forEachCellPixel(pic, size, sq.cellOfX, sq.cellOfY, [&](size_t cell, uint32_t p) {
         if ((p >> 24) != 255 || wt.weight(p) < 192) return;
         auto it = classOf.find(bucketOf(p));
         if (it != classOf.end()) ++votes[cell * size_t(k) + size_t(it->second)];
@@ -198,6 +218,24 @@ Cells reduce(const Bitmap& pic, int size) {
         }
         out.paletteClass[i] = best;
     }
+}
+
+}  // namespace
+
+Cells reduce(const Bitmap& pic, int size) {
+    Cells out;
+    out.size = size;
+    const size_t n = size_t(size) * size_t(size);
+    out.coverage.assign(n, 0.0);
+    out.paletteClass.assign(n, -1);
+    if (size <= 0 || pic.width == 0 || pic.height == 0) return out;
+    const Weigher wt{findBackground(pic)};
+    const SubjectSquare sq = fitSubject(pic, wt, size);
+    if (!sq.found) return out;
+    ColourHistogram hist = measureCoverage(pic, wt, sq, out);
+    const auto classOf = choosePalette(hist, out);
+    if (out.palette.empty()) return out;
+    classifyCells(pic, wt, sq, classOf, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "data/game_data.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/deep_copy.h"
 #include "data/json_read.h"
@@ -14,39 +15,80 @@ constexpr const char* kKeyNames[] = {"sharedSetting", "containerDataPack", "cont
                                      "SLOT_ARRAY", "SLOT_BIG_ARRAY"};
 
 // A stored list of puzzle records: only the name, the solved flag and, for big
-// pictures, the solved pieces are read back; those must have the right kinds.
-std::optional<std::vector<StoredProgress>> progressFromJson(const nlohmann::json& value,
-                                                            const std::string& key, bool big,
-                                                            std::string& error)
+// pictures, the solved pieces are read back. A record whose flag or pieces do
+// not read keeps its name and counts as unsolved; a nameless one keeps its
+// place, so the merge's positions stay as stored.
+std::vector<StoredProgress> progressFromJson(const nlohmann::json& value, const std::string& key, bool big,
+                                             const RepairNote& note)
 {
+    const char* unsolved = big ? "that picture starts unsolved" : "that puzzle counts as unsolved";
     return readNamedRecords<StoredProgress>(
-        value, key, error,
+        value, key, big ? "every big picture starts unsolved" : "every puzzle counts as unsolved", note,
         [&](const nlohmann::json& rec, const std::string& where, std::string name) -> std::optional<StoredProgress> {
             StoredProgress p;
             p.uniqueMapName = std::move(name);
+            p.record = rec;
             const auto complete = rec.find("complete");
             if (complete == rec.end() || !complete->is_boolean()) {
-                error = where + ".complete is not a flag";
-                return std::nullopt;
+                note(where + ": complete " + (complete == rec.end() ? std::string("is missing") :
+                     shownValue(*complete) + " is not a flag") + "; " + unsolved);
+                return p;
+            }
+            std::vector<int> pieces;
+            if (big) {
+                const auto list = rec.find("mapCompleteAlreadyNum");
+                bool ok = list != rec.end() && list->is_array();
+                for (std::size_t i = 0; ok && i < list->size(); ++i) {
+                    const auto index = readInt((*list)[i]);
+                    ok = index.has_value();
+                    if (ok) pieces.push_back(*index);
+                }
+                if (!ok) {
+                    note(where + ": mapCompleteAlreadyNum " + (list == rec.end() ? std::string("is missing") :
+                         shownValue(*list) + " is not a list of piece numbers") + "; " + unsolved);
+                    return p;
+                }
             }
             p.complete = complete->get<bool>();
-            if (big) {
-                const auto pieces = rec.find("mapCompleteAlreadyNum");
-                if (pieces == rec.end() || !pieces->is_array()) {
-                    error = where + ".mapCompleteAlreadyNum is not a list";
-                    return std::nullopt;
-                }
-                for (const auto& n : *pieces) {
-                    const auto index = readInt(n);
-                    if (!index) {
-                        error = where + ".mapCompleteAlreadyNum holds a value that is not an integer";
-                        return std::nullopt;
-                    }
-                    p.mapCompleteAlreadyNum.push_back(*index);
-                }
-            }
+            p.mapCompleteAlreadyNum = std::move(pieces);
             return p;
-        });
+        },
+        StoredProgress{});
+}
+
+// Stored records whose names `live` lacks, first of each name, as stored.
+template <class List>
+std::vector<nlohmann::json> recordsLacking(const List& live, const std::vector<StoredProgress>& stored)
+{
+    std::set<std::string> names;
+    for (const auto& e : live) names.insert(e->uniqueMapName);
+    std::vector<nlohmann::json> aside;
+    for (const auto& rec : stored)
+        if (!rec.uniqueMapName.empty() && names.insert(rec.uniqueMapName).second) aside.push_back(rec.record);
+    return aside;
+}
+
+// The merge walk of both families: each live entry, in its order, takes its
+// progress from the first stored record of its name (`take` gets null when
+// there is none). Returns the stored records the live list lacks.
+template <class List, class Take>
+std::vector<nlohmann::json> mergeStored(List& live, const std::vector<StoredProgress>& stored, Take take)
+{
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        // A position past the end of the stored list is a puzzle new to this
+        // catalogue, even if a stored record happens to carry its name.
+        const int j = i < stored.size() ? BisEXIST(live[i]->uniqueMapName, stored) : -1;
+        take(*live[i], j >= 0 ? &stored[static_cast<std::size_t>(j)] : nullptr);
+    }
+    return recordsLacking(live, stored);
+}
+
+template <class List>
+nlohmann::json withAside(const List& live, const std::vector<nlohmann::json>& aside)
+{
+    nlohmann::json out = toJson(live);
+    for (const auto& rec : aside) out.push_back(rec);
+    return out;
 }
 
 } // namespace
@@ -73,8 +115,9 @@ void GameData::flush()
 {
     if (!myLocalData) return;
     if (bound_[kSharedSetting]) myLocalData->set(kKeyNames[kSharedSetting], toJson(sharedSetting));
-    if (bound_[kDataPack]) myLocalData->set(kKeyNames[kDataPack], toJson(containerDataPack));
-    if (bound_[kBigDataPack]) myLocalData->set(kKeyNames[kBigDataPack], toJson(containerBigDataPack));
+    if (bound_[kDataPack]) myLocalData->set(kKeyNames[kDataPack], withAside(containerDataPack, smallAside_));
+    if (bound_[kBigDataPack])
+        myLocalData->set(kKeyNames[kBigDataPack], withAside(containerBigDataPack, bigAside_));
     if (bound_[kSlot]) myLocalData->set(kKeyNames[kSlot], toJson(SLOT_ARRAY));
     if (bound_[kBigSlot]) myLocalData->set(kKeyNames[kBigSlot], toJson(SLOT_BIG_ARRAY));
     // A failed write is reported by the store itself; play goes on from memory.
@@ -88,82 +131,67 @@ void GameData::firstRunStart()
     flush();
 }
 
+std::optional<nlohmann::json> GameData::stored(Key key) const
+{
+    return myLocalData ? myLocalData->get(kKeyNames[key]) : std::nullopt;
+}
+
 void GameData::sharedStart()
 {
     firstRun = false;
-    quarantineReason.clear();
-    if (!myLocalData || !myLocalData->has(kKeyNames[kSharedSetting])) {
+    smallAside_.clear();
+    bigAside_.clear();
+    bool anyKey = false;
+    for (int k = 0; k < kKeyCount; ++k) anyKey = anyKey || stored(static_cast<Key>(k)).has_value();
+    if (!anyKey) {
         firstRunStart();
         return;
     }
 
-    // Read and check every stored value before changing anything, so a bad
-    // value sends the whole store aside instead of being half merged.
-    std::string error;
-    const auto read = [&](Key key) { return myLocalData->get(kKeyNames[key]); };
-    std::optional<SharedSetting> setting = sharedSettingFromJson(*read(kSharedSetting), error);
-    std::optional<std::vector<StoredProgress>> small(std::in_place);
-    std::optional<std::vector<StoredProgress>> big(std::in_place);
-    std::optional<SlotList> slots(std::in_place);
-    std::optional<SlotList> bigSlots(std::in_place);
-    if (setting)
-        if (auto v = read(kDataPack)) small = progressFromJson(*v, kKeyNames[kDataPack], false, error);
-    if (setting && small)
-        if (auto v = read(kBigDataPack)) big = progressFromJson(*v, kKeyNames[kBigDataPack], true, error);
-    if (setting && small && big)
-        if (auto v = read(kSlot)) slots = slotListFromJson(*v, kKeyNames[kSlot], error);
-    if (setting && small && big && slots)
-        if (auto v = read(kBigSlot)) bigSlots = slotListFromJson(*v, kKeyNames[kBigSlot], error);
+    // Every value is read before anything is merged; each one that does not
+    // read well falls back on its own, and the store says which.
+    const RepairNote note = [this](const std::string& line) { myLocalData->reportRepair(line); };
+    const auto value = [&](Key key, const char* fallback) {
+        if (auto v = stored(key)) return std::move(*v);
+        note(std::string(kKeyNames[key]) + " is missing; " + fallback);
+        return key == kSharedSetting ? nlohmann::json::object() : nlohmann::json::array();
+    };
+    const SharedSetting setting =
+        sharedSettingFromJson(value(kSharedSetting, "every setting starts from its default"), note);
+    const auto small = progressFromJson(value(kDataPack, "every puzzle counts as unsolved"), kKeyNames[kDataPack],
+                                        false, note);
+    const auto big = progressFromJson(value(kBigDataPack, "every big picture starts unsolved"),
+                                      kKeyNames[kBigDataPack], true, note);
+    SlotList slots = slotListFromJson(value(kSlot, "no saved board is kept"), kKeyNames[kSlot], note);
+    SlotList bigSlots = slotListFromJson(value(kBigSlot, "no saved board is kept"), kKeyNames[kBigSlot], note);
 
-    if (!setting || !small || !big || !slots || !bigSlots) {
-        quarantineReason = error;
-        myLocalData->quarantine(error);
-        firstRunStart();
-        return;
-    }
-
-    loadForSharedUpdate(*small);
-    loadForSharedUpdate2(*big);
-    SLOT_ARRAY = std::move(*slots);
+    loadForSharedUpdate(small);
+    loadForSharedUpdate2(big);
+    SLOT_ARRAY = std::move(slots);
     SLOT_ARRAYUpdate();
-    SLOT_BIG_ARRAY = std::move(*bigSlots);
+    SLOT_BIG_ARRAY = std::move(bigSlots);
     SLOT_BIG_ARRAYUpdate();
-    sharedSetting = *setting;
+    sharedSetting = setting;
     bound_[kSharedSetting] = true;
 }
 
 void GameData::loadForSharedUpdate(const std::vector<StoredProgress>& stored)
 {
-    MapList merged;
-    merged.reserve(containerDataPack.size());
-    for (std::size_t i = 0; i < containerDataPack.size(); ++i) {
-        auto& entry = containerDataPack[i];
-        // A position past the end of the stored list is a puzzle new to this
-        // catalogue, even if a stored record happens to carry its name.
-        const int j = i < stored.size() ? BisEXIST(entry->uniqueMapName, stored) : -1;
-        entry->complete = j >= 0 && stored[static_cast<std::size_t>(j)].complete;
-        merged.push_back(entry);
-    }
-    containerDataPack = std::move(merged);
+    smallAside_ = mergeStored(containerDataPack, stored, [](MapEntry& entry, const StoredProgress* rec) {
+        entry.complete = rec && rec->complete;
+    });
     bound_[kDataPack] = true;
     flush();
 }
 
 void GameData::loadForSharedUpdate2(const std::vector<StoredProgress>& stored)
 {
-    BigMapList merged;
-    merged.reserve(containerBigDataPack.size());
-    for (std::size_t i = 0; i < containerBigDataPack.size(); ++i) {
-        auto& entry = containerBigDataPack[i];
-        const int j = i < stored.size() ? BisEXIST(entry->uniqueMapName, stored) : -1;
-        if (j >= 0) {
-            const auto& rec = stored[static_cast<std::size_t>(j)];
-            entry->complete = rec.complete;
-            entry->mapCompleteAlreadyNum = rec.mapCompleteAlreadyNum;
-        }
-        merged.push_back(entry);
-    }
-    containerBigDataPack = std::move(merged);
+    // A picture with no stored record keeps its built-in values.
+    bigAside_ = mergeStored(containerBigDataPack, stored, [](BigMapEntry& entry, const StoredProgress* rec) {
+        if (!rec) return;
+        entry.complete = rec->complete;
+        entry.mapCompleteAlreadyNum = rec->mapCompleteAlreadyNum;
+    });
     bound_[kBigDataPack] = true;
     flush();
 }
@@ -184,7 +212,7 @@ void GameData::SLOT_BIG_ARRAYUpdate()
 
 void GameData::sharedFlushSettingFn()
 {
-    ++sharedSetting.visited;
+    addOneSaturating(sharedSetting.visited);
     flush();
 }
 
@@ -202,7 +230,7 @@ void GameData::updateSmapShared(const std::array<int, 10>& list)
 
 void GameData::sharedFlushLevelCount()
 {
-    ++sharedSetting.levelCount;
+    addOneSaturating(sharedSetting.levelCount);
     flush();
 }
 

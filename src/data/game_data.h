@@ -3,6 +3,7 @@
 // record, the saved boards, and the store they live in. AppRoot owns one GameData
 // and calls these operations by name; the display side (texts, pencil marks,
 // thumbnails) stays with the caller.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "data/progress.h"
 #include "data/saved_board.h"
 #include "data/shared_setting.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tg {
 
@@ -36,11 +39,13 @@ int BisEXIST(const std::string& name, const List& list)
     return -1;
 }
 
-// The fields of a stored puzzle record that a later run reads back.
+// The fields of a stored puzzle record that a later run reads back, and the
+// record as stored, which stays on disk while the catalogue lacks its name.
 struct StoredProgress {
     std::string uniqueMapName;
     bool complete = false;
     std::vector<int> mapCompleteAlreadyNum;  // big pictures only
+    nlohmann::json record;
 };
 
 class GameData {
@@ -60,17 +65,19 @@ public:
     void dataDivied();
 
     // --- start --------------------------------------------------------------
-    // First run (no stored sharedSetting, or stored values of the wrong shape,
-    // which are moved aside first): writes all five keys. Later run: merges the
-    // stored progress into the catalogue, trims the saved boards and takes the
-    // stored settings.
+    // First run (the store holds none of the five keys): writes all five.
+    // Later run: merges the stored progress into the catalogue, trims the saved
+    // boards and takes the stored settings. Every stored value is repaired
+    // rather than rejected: what reads well is kept, a field or record that does
+    // not falls back to its default, and the store reports each such fallback.
     void sharedStart();
     void loadForSharedUpdate(const std::vector<StoredProgress>& stored);
     void loadForSharedUpdate2(const std::vector<StoredProgress>& stored);
     void SLOT_ARRAYUpdate();
     void SLOT_BIG_ARRAYUpdate();
 
-    // --- flushes (each sets its value, then writes all five keys at once) ----
+    // --- flushes (each sets its value, then writes all five keys at once; a
+    // batching store holds them until the end of the turn) ----
     void sharedFlushSettingFn();
     void sharedFlushbigMapsharedFn(int page);
     void updateSmapShared(const std::array<int, 10>& list);
@@ -132,7 +139,6 @@ public:
 
     // How the last sharedStart went.
     bool firstRun = false;
-    std::string quarantineReason;  // empty unless stored values were moved aside
 
 private:
     enum Key { kSharedSetting, kDataPack, kBigDataPack, kSlot, kBigSlot, kKeyCount };
@@ -140,6 +146,13 @@ private:
     void flush();
     void firstRunStart();
     PlayerGrid fetch(const SlotList& list, const std::string& name);
+    std::optional<nlohmann::json> stored(Key key) const;
+
+    // Stored puzzle records whose names this catalogue (or the built-in big
+    // table) lacks: never shown, written back after the live records, so they
+    // come back when the catalogue holds those names again.
+    std::vector<nlohmann::json> smallAside_;
+    std::vector<nlohmann::json> bigAside_;
 
     Store* myLocalData = nullptr;
     // A key is bound once it refers to the live value; only bound keys are

@@ -1,6 +1,9 @@
 #pragma once
-// Small checked readers for stored JSON values.
+// Small checked readers for stored JSON values. A stored value is repaired,
+// never rejected whole: what reads well is kept, and each part that does not
+// falls back to its default with one line through a RepairNote.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -9,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 namespace tg {
+
+// Receives one line per value that fell back to its default.
+using RepairNote = std::function<void(const std::string&)>;
 
 // An integer that fits an int (a whole-valued float counts too), else nullopt.
 inline std::optional<int> readInt(const nlohmann::json& v)
@@ -32,34 +38,42 @@ inline std::optional<int> readInt(const nlohmann::json& v)
     return std::nullopt;
 }
 
-// A stored list of named records: reads each record with `readOne(rec, where,
-// name)`, which fills one T or sets `error` and returns nullopt. The first
-// fault ends the read: a value of the wrong shape is handled as a whole.
-template <class T, class ReadOne>
-std::optional<std::vector<T>> readNamedRecords(const nlohmann::json& value, const std::string& key,
-                                               std::string& error, ReadOne readOne)
+// How a bad value looks in a repair line: its JSON, cut short.
+inline std::string shownValue(const nlohmann::json& v)
 {
-    if (!value.is_array()) {
-        error = key + " is not a list";
-        return std::nullopt;
-    }
+    if (v.is_discarded()) return "(not JSON)";
+    std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+// A stored list of named records. `readOne(rec, where, name)` reads one
+// record whose name is a text and returns nullopt when the record is to be
+// left out (it notes why itself). A value that is not a list, or a record
+// without a name, is noted here; a nameless record keeps its place as
+// `placeholder` so the positions of the others stay as stored.
+template <class T, class ReadOne>
+std::vector<T> readNamedRecords(const nlohmann::json& value, const std::string& key, const std::string& fallback,
+                                const RepairNote& note, ReadOne readOne, std::optional<T> placeholder = std::nullopt)
+{
     std::vector<T> out;
+    if (!value.is_array()) {
+        note(key + " " + shownValue(value) + " is not a list; " + fallback);
+        return out;
+    }
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         const auto& rec = value[i];
         const std::string where = key + "[" + std::to_string(i) + "]";
-        if (!rec.is_object()) {
-            error = where + " is not a record";
-            return std::nullopt;
+        const auto name = rec.is_object() ? rec.find("uniqueMapName") : rec.end();
+        if (!rec.is_object() || name == rec.end() || !name->is_string()) {
+            note(where + " " + shownValue(rec) + " has no name; it is left out");
+            if (placeholder) out.push_back(*placeholder);
+            continue;
         }
-        const auto name = rec.find("uniqueMapName");
-        if (name == rec.end() || !name->is_string()) {
-            error = where + ".uniqueMapName is not a text";
-            return std::nullopt;
-        }
-        std::optional<T> one = readOne(rec, where, name->template get<std::string>());
-        if (!one) return std::nullopt;
-        out.push_back(std::move(*one));
+        std::string n = name->template get<std::string>();
+        std::optional<T> one = readOne(rec, where + " (\"" + n + "\")", std::move(n));
+        if (one) out.push_back(std::move(*one));
     }
     return out;
 }

@@ -55,44 +55,41 @@ nlohmann::json toJson(const SlotList& list)
     return out;
 }
 
-std::optional<SlotList> slotListFromJson(const nlohmann::json& value, const std::string& key,
-                                         std::string& error)
+SlotList slotListFromJson(const nlohmann::json& value, const std::string& key, const RepairNote& note)
 {
     return readNamedRecords<SavedBoard>(
-        value, key, error,
+        value, key, "no saved board is kept", note,
         [&](const nlohmann::json& rec, const std::string& where, std::string name) -> std::optional<SavedBoard> {
             SavedBoard b;
             b.uniqueMapName = std::move(name);
-            const auto rows = rec.find("dataArray");
-            if (rows == rec.end() || !rows->is_array()) {
-                error = where + ".dataArray is not a list of rows";
+            const auto leftOut = [&](const std::string& why) -> std::optional<SavedBoard> {
+                note(where + ": " + why + "; that saved board is left out");
                 return std::nullopt;
-            }
+            };
+            const auto rows = rec.find("dataArray");
+            if (rows == rec.end() || !rows->is_array()) return leftOut("dataArray is not a list of rows");
             for (const auto& row : *rows) {
-                if (!row.is_array()) {
-                    error = where + ".dataArray is not a list of rows";
-                    return std::nullopt;
-                }
+                if (!row.is_array()) return leftOut("dataArray is not a list of rows");
                 auto& out = b.dataArray.emplace_back();
                 for (const auto& cell : row) {
-                    if (!cell.is_string()) {
-                        error = where + ".dataArray holds a cell that is not a text";
-                        return std::nullopt;
-                    }
+                    if (!cell.is_string()) return leftOut("dataArray holds a cell that is not a text");
                     out.push_back(cell.get<std::string>());
                 }
             }
             for (auto [field, out] : {std::pair<const char*, int*>{"heartCount", &b.heartCount},
-                                      {"hintCount", &b.hintCount},
-                                      {"autoCheck", &b.autoCheck}}) {
+                                      {"hintCount", &b.hintCount}}) {
                 const auto it = rec.find(field);
                 const auto n = it == rec.end() ? std::nullopt : readInt(*it);
-                if (!n) {
-                    error = where + "." + field + " is not an integer";
-                    return std::nullopt;
-                }
+                if (!n) return leftOut(std::string(field) + " is not a whole number");
                 *out = *n;
             }
+            const auto check = rec.find("autoCheck");
+            const auto flag = check == rec.end() ? std::nullopt : readInt(*check);
+            if (flag)
+                b.autoCheck = *flag;
+            else
+                note(where + ": autoCheck " + (check == rec.end() ? std::string("is missing") : shownValue(*check) +
+                     " is not a whole number") + "; it counts as 0");
             return b;
         });
 }

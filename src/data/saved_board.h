@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/json_read.h"
+
 namespace tg {
 
 // Rows of one-letter cell codes ("N" empty, "S" filled, "C" marked, "F" refused),
@@ -41,9 +43,9 @@ void trimSlots(SlotList& list, int keep);
 
 nlohmann::json toJson(const SavedBoard& b);
 nlohmann::json toJson(const SlotList& list);
-// A stored list; nullopt (and the reason in `error`) when it is not a list of
-// complete saved-board records.
-std::optional<SlotList> slotListFromJson(const nlohmann::json& value, const std::string& key,
-                                         std::string& error);
+// A stored list. A record without readable cells, lives or hints is left out,
+// a missing or bad autoCheck counts as 0 (the flag before any fetch), and a
+// value that is not a list gives no boards; each with one line through `note`.
+SlotList slotListFromJson(const nlohmann::json& value, const std::string& key, const RepairNote& note);
 
 } // namespace tg

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/json_read.h"
+
 namespace tg {
 
 struct SharedSetting {
@@ -29,8 +31,15 @@ struct SharedSetting {
 nlohmann::json toJson(const SharedSetting& s);
 
 // Reads a stored record. Fields the value lacks keep their defaults (a record
-// written by an older build); a value that is not an object, or a field of the
-// wrong kind, gives nullopt and the reason in `error`.
-std::optional<SharedSetting> sharedSettingFromJson(const nlohmann::json& value, std::string& error);
+// written by an older build); a field of the wrong kind or out of range falls
+// back to its default, and a value that is not a record to all defaults, each
+// with one line through `note`. A negative level counts as 0.
+SharedSetting sharedSettingFromJson(const nlohmann::json& value, const RepairNote& note);
+
+// One more, stopping at the largest int rather than wrapping.
+inline void addOneSaturating(int& n)
+{
+    if (n < std::numeric_limits<int>::max()) ++n;
+}
 
 } // namespace tg

@@ -19,8 +19,8 @@ std::shared_ptr<TextField> makeWrappedLabel(const char* name, double size, Colou
     return t;
 }
 
-std::shared_ptr<PaintedPiece> makePaperCard(const char* name, const Rect& box, double radius) {
-    return std::make_shared<PaintedPiece>(name, box, [radius](cairo_t* cr, const Rect& r) {
+std::shared_ptr<PaintedLayer> makePaperCard(const char* name, const Rect& box, double radius) {
+    return std::make_shared<PaintedLayer>(name, box, [radius](cairo_t* cr, const Rect& r) {
         roundRectPath(cr, r, radius);
         setSource(cr, theme::paper);
         cairo_fill_preserve(cr);

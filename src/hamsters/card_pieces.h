@@ -13,6 +13,6 @@ namespace tg {
 std::shared_ptr<TextField> makeWrappedLabel(const char* name, double size, Colour colour, double width);
 
 // A solid paper card with the usual outline, filling `box`.
-std::shared_ptr<PaintedPiece> makePaperCard(const char* name, const Rect& box, double radius);
+std::shared_ptr<PaintedLayer> makePaperCard(const char* name, const Rect& box, double radius);
 
 } // namespace tg

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/hamster_art.h"
 #include "hamsters/card_pieces.h"
 #include "hamsters/yard_paint.h"
@@ -74,13 +74,13 @@ void CatPicture::drawSelf(cairo_t* cr) {
     paintHamster(cr, currentFrame(), poseAt(std::min(f, T::heartEnd)), kScale);
 }
 
-CatNew::CatNew(RootApi& root)
+CatNew::CatNew(HamsterHost& root)
     : Container("newCat"),
       jp("レベルアップおめでとう、ご主人さま!\nこれからはわたしのお世話もしてね。\nこれからもがんばってね!\n(新しいなかまが引っこしてきたよ!)"),
       eng("Hooray, you levelled up, dear keeper!\nNow you get to look after me too.\nKeep up the good work!\n(A newcomer has moved in!)"),
       jp2("新しいハムスターがあらわれた!"), eng2("A new hamster has appeared!"), root_(root) {
-    const std::string title = kTitle(langFromMode(root_.gLanguageMode()));
-    addChild(std::make_shared<PaintedPiece>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
+    const std::string title = kTitle(root_.gLanguageMode());
+    addChild(std::make_shared<PaintedLayer>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
         paintParagraph(cr, kAnnounceKo, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep);
@@ -94,22 +94,20 @@ CatNew::CatNew(RootApi& root)
     txt2 = makeWrappedLabel("txt2", 26, th::honeyDeep, kAnnounceBox.width - 2 * th::spaceS);
     txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kCongratsBox.width - 2 * th::spaceS);
     for (const DisplayPtr& d : {DisplayPtr(bgBtn2), DisplayPtr(bgBtn), DisplayPtr(txt2), DisplayPtr(txt)}) addChild(d);
-    okBtn = std::make_shared<TapButton>("okBtn", 220, th::buttonHeight, [](cairo_t* cr, const Rect& r, ButtonState s) {
-        paintPillButton(cr, r, "OK", ButtonKind::Primary, s, IconId::Check);
-    });
+    okBtn = makePillButton("okBtn", 220, "OK", ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);
     addChild(okBtn);
 
     okBtn->onClick = [this] { removeFn(); };
     switch (root_.gLanguageMode()) {
-    case 1:
+    case Lang::kor:
         for (const DisplayPtr& d : {DisplayPtr(bgBtn), DisplayPtr(bgBtn2), DisplayPtr(txt), DisplayPtr(txt2)}) d->setVisible(false);
         break;
-    case 2:
+    case Lang::jp:
         txt->setText(jp);
         txt2->setText(jp2);
         break;
-    default:
+    case Lang::eng:
         txt->setText(eng);
         txt2->setText(eng2);
         break;

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "hamsters/collect_cat.h"
-#include "ui/tap_button.h"
+#include "ui/widgets.h"
 #include "platform/clip.h"
 #include "platform/text_field.h"
 
 namespace tg {
 
-class RootApi;
+class HamsterHost;
 
 // The picture of the notice: frame k shows hamster k, hopping for joy.
 class CatPicture : public Clip {
@@ -36,12 +36,12 @@ public:
     static constexpr Rect kAnnounceBox{76, 520, 424, 56};
     static constexpr Rect kCongratsBox{76, 590, 424, 170};
 
-    explicit CatNew(RootApi& root);
+    explicit CatNew(HamsterHost& root);
 
     std::shared_ptr<CatPicture> catMc;
     std::shared_ptr<TextField> txt, txt2;
-    std::shared_ptr<PaintedPiece> bgBtn, bgBtn2;
-    std::shared_ptr<TapButton> okBtn;
+    std::shared_ptr<PaintedLayer> bgBtn, bgBtn2;
+    std::shared_ptr<Button> okBtn;
 
     // The congratulation (four lines) and the announcement, per language.
     const std::string jp, eng, jp2, eng2;
@@ -51,7 +51,7 @@ public:
     void showCat(int k) { catMc->gotoAndStop(k); }
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 } // namespace tg

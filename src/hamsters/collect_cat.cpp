@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/hamster_art.h"
 #include "hamsters/hamster_profiles.h"
 #include "hamsters/card_pieces.h"
@@ -27,19 +27,6 @@ constexpr double kSlotScale = 0.8;
 constexpr double kSlotAnchorY = 92;
 constexpr Tri kBookTitle{"햄스터 도감", "ハムスター図鑑", "Hamster book"};
 constexpr Tri kLockedName{"???", "???", "???"};
-
-std::shared_ptr<TapButton> pill(const char* name, double w, const char* text, IconId icon) {
-    const std::string s = text;
-    return std::make_shared<TapButton>(name, w, th::buttonHeight, [s, icon](cairo_t* cr, const Rect& r, ButtonState st) {
-        paintPillButton(cr, r, s, ButtonKind::Primary, st, icon);
-    });
-}
-
-std::shared_ptr<TapButton> roundBtn(const char* name, IconId icon) {
-    return std::make_shared<TapButton>(name, th::iconButtonSize, th::iconButtonSize, [icon](cairo_t* cr, const Rect& r, ButtonState st) {
-        paintRoundIconButton(cr, r, icon, ButtonKind::Secondary, st);
-    });
-}
 
 void disc(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
@@ -79,18 +66,15 @@ void slotFace(cairo_t* cr, const Rect& r, Colour face, int number) {
 
 } // namespace
 
-PaintedPiece::PaintedPiece(std::string n, Rect box, Painter paint, bool solid)
-    : DisplayObject(std::move(n)), box_(box), paint_(std::move(paint)), solid_(solid) {}
-
 // ---------------------------------------------------------------- Symbol2
 
-Symbol2::Symbol2(std::string n, RootApi& root) : Clip(kHamsterKinds, std::move(n)), root_(root) {
+Symbol2::Symbol2(std::string n, HamsterHost& root) : Clip(kHamsterKinds, std::move(n)), root_(root) {
     for (int k = 1; k <= kHamsterKinds; ++k) {
         const HamsterProfile* p = hamsterProfile(k);
         introDuce[static_cast<size_t>(k - 1)] = {std::string(p->profile.jp), std::string(p->profile.eng)};
     }
     // The unlocked look: the hamster in colour with its name.
-    lifeView = std::make_shared<PaintedPiece>("lifeView", Rect{0, 0, kWidth, kHeight}, [this](cairo_t* cr, const Rect& r) {
+    lifeView = std::make_shared<PaintedLayer>("lifeView", Rect{0, 0, kWidth, kHeight}, [this](cairo_t* cr, const Rect& r) {
         const int k = currentFrame();
         slotFace(cr, shadowedBody(r), th::paper, k);
         const Rect body = shadowedBody(r);
@@ -127,19 +111,19 @@ void Symbol2::drawSelf(cairo_t* cr) {
     setSource(cr, th::paper);
     cairo_fill(cr);
     paintIcon(cr, IconId::Lock, {body.right() - d - 4, body.y + 16, d - 12, d - 12}, th::cocoaSoft);
-    drawLabel(cr, kLockedName(langFromMode(root_.gLanguageMode())), th::fontCaption,
+    drawLabel(cr, kLockedName(root_.gLanguageMode()), th::fontCaption,
               {body.x + 6, body.bottom() - 36, body.width - 12, 30}, th::cocoaSoft);
 }
 
 // ---------------------------------------------------------------- CATCATALOG
 
-CATCATALOG::CATCATALOG(RootApi& root) : Clip(kHamsterKinds, "top"), root_(root) {
+CATCATALOG::CATCATALOG(HamsterHost& root) : Clip(kHamsterKinds, "top"), root_(root) {
     bgBtn = makePaperCard("bgBtn", kTextBox, th::radiusCard);
     addChild(bgBtn);
     txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kTextBox.width - 2 * th::spaceM);
     txt->setPosition(kTextBox.x + th::spaceM, kTextBox.y + th::spaceM);
     addChild(txt);
-    okBtn = pill("okBtn", 200, "OK", IconId::Check);
+    okBtn = makePillButton("okBtn", 200, "OK", ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(kBox.x + (kBox.width - 200) / 2, kBox.bottom() - th::buttonHeight - 30);
     okBtn->onClick = [this] { removeFN(); };
     addChild(okBtn);
@@ -164,7 +148,7 @@ void CATCATALOG::drawSelf(cairo_t* cr) {
     const int k = currentFrame();
     const HamsterProfile* p = hamsterProfile(k);
     if (!p) return;
-    paintScrim(cr, {0, 0, 576, 1024});
+    paintScrim(cr, kStage);
     paintDialogPanel(cr, kBox, p->name.forLanguage(root_.gLanguageMode()));
     const double cx = kBox.x + kBox.width / 2;
     sunburst(cr, cx, 318, 128);
@@ -182,9 +166,9 @@ void CATCATALOG::drawSelf(cairo_t* cr) {
 
 // ---------------------------------------------------------------- CollectCat
 
-CollectCat::CollectCat(RootApi& root, int count) : Container("collectCat"), root_(root) {
-    const std::string title = kBookTitle(langFromMode(root_.gLanguageMode()));
-    addChild(std::make_shared<PaintedPiece>("panel", kStage, [title](cairo_t* cr, const Rect& r) {
+CollectCat::CollectCat(HamsterHost& root, int count) : Container("collectCat"), root_(root) {
+    const std::string title = kBookTitle(root_.gLanguageMode());
+    addChild(std::make_shared<PaintedLayer>("panel", kStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
     }, true));
@@ -201,7 +185,7 @@ CollectCat::CollectCat(RootApi& root, int count) : Container("collectCat"), root
     }
     // Page two has only six hamsters: a quiet patch of meadow fills the last row.
     const Rect lastRow{x0, y0 + 2 * (Symbol2::kHeight + kSlotGap), gridW, Symbol2::kHeight};
-    shade = std::make_shared<PaintedPiece>("shade", lastRow, [](cairo_t* cr, const Rect& r) {
+    shade = std::make_shared<PaintedLayer>("shade", lastRow, [](cairo_t* cr, const Rect& r) {
         const Rect body = shadowedBody(r);
         paintCard(cr, body, {th::honeyPale, th::outline, th::radiusCard, false});
         for (int i = 0; i < 7; ++i) {
@@ -212,15 +196,15 @@ CollectCat::CollectCat(RootApi& root, int count) : Container("collectCat"), root
     addChild(shade);
 
     const double navY = y0 + 3 * Symbol2::kHeight + 2 * kSlotGap + th::spaceS;
-    prevBtn = roundBtn("prevBtn", IconId::ArrowLeft);
+    prevBtn = makeRoundIconButton("prevBtn", IconId::ArrowLeft, th::iconButtonSize);
     prevBtn->setPosition(kPanel.x + 48, navY);
     prevBtn->onClick = [this] { prevPage(); };
-    nextBtn = roundBtn("nextBtn", IconId::ArrowRight);
+    nextBtn = makeRoundIconButton("nextBtn", IconId::ArrowRight, th::iconButtonSize);
     nextBtn->setPosition(kPanel.right() - 48 - th::iconButtonSize, navY);
     nextBtn->onClick = [this] { nextPage(); };
     txt = makeWrappedLabel("txt", th::fontHeading.size, th::cocoa, 160);
     txt->setPosition(288 - 80, navY + (th::iconButtonSize - th::fontHeading.size * 1.3) / 2 - 4);
-    okBtn = pill("okBtn", 220, "OK", IconId::Check);
+    okBtn = makePillButton("okBtn", 220, "OK", ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);
     okBtn->onClick = [this] { eraserFn(); };
     for (const DisplayPtr& d : {DisplayPtr(prevBtn), DisplayPtr(nextBtn), DisplayPtr(txt), DisplayPtr(okBtn)}) addChild(d);
@@ -277,9 +261,9 @@ void CollectCat::slotTapped(Symbol2& slot) {
     top->gotoAndStop(slot.myCurrnetFrame);
     const size_t k = static_cast<size_t>(slot.myCurrnetFrame - 1);
     switch (root_.gLanguageMode()) {
-    case 1: top->lanugageKo(); break;
-    case 2: top->lanugage(slot.introDuce[k].jp); break;
-    default: top->lanugage(slot.introDuce[k].eng); break;
+    case Lang::kor: top->lanugageKo(); break;
+    case Lang::jp: top->lanugage(slot.introDuce[k].jp); break;
+    case Lang::eng: top->lanugage(slot.introDuce[k].eng); break;
     }
 }
 

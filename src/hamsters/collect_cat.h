@@ -8,29 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "ui/tap_button.h"
+#include "ui/widgets.h"
 #include "platform/clip.h"
 #include "platform/text_field.h"
 
 namespace tg {
 
-class RootApi;
-
-// A piece of an overlay painted by a function in a fixed box of its own.
-class PaintedPiece : public DisplayObject {
-public:
-    using Painter = std::function<void(cairo_t*, const Rect&)>;
-    // A `solid` piece takes the taps that land on it (a backdrop, a scrim).
-    PaintedPiece(std::string name, Rect box, Painter paint, bool solid = false);
-    Rect selfBounds() const override { return box_; }
-    bool hitTestLocal(Point p) const override { return solid_ && box_.contains(p.x, p.y); }
-    void drawSelf(cairo_t* cr) override { if (paint_) paint_(cr, box_); }
-
-private:
-    Rect box_;
-    Painter paint_;
-    bool solid_;
-};
+class HamsterHost;
 
 // One slot of a page: frame k shows hamster k.
 class Symbol2 : public Clip {
@@ -41,7 +25,7 @@ public:
         std::string jp, eng;
     };
 
-    Symbol2(std::string name, RootApi& root);
+    Symbol2(std::string name, HamsterHost& root);
 
     std::shared_ptr<DisplayObject> lifeView; // the unlocked look
     int myCurrnetFrame = 1;
@@ -55,7 +39,7 @@ public:
     void drawSelf(cairo_t* cr) override;
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 // The profile card: frame k for hamster k.
@@ -64,30 +48,30 @@ public:
     static constexpr Rect kBox{36, 118, 504, 800};
     static constexpr Rect kTextBox{72, 560, 432, 230};
 
-    explicit CATCATALOG(RootApi& root);
+    explicit CATCATALOG(HamsterHost& root);
 
     std::shared_ptr<TextField> txt;
-    std::shared_ptr<PaintedPiece> bgBtn;
-    std::shared_ptr<TapButton> okBtn;
+    std::shared_ptr<PaintedLayer> bgBtn;
+    std::shared_ptr<Button> okBtn;
 
     void lanugage(const std::string& text);
     void lanugageKo();
     void removeFN();
 
-    Rect selfBounds() const override { return {0, 0, 576, 1024}; }
+    Rect selfBounds() const override { return {0, 0, theme::stageWidth, theme::stageHeight}; }
     // The open card keeps taps off the book beneath it.
-    bool hitTestLocal(Point p) const override { return p.x >= 0 && p.y >= 0 && p.x < 576 && p.y < 1024; }
+    bool hitTestLocal(Point p) const override { return selfBounds().contains(p.x, p.y); }
     void drawSelf(cairo_t* cr) override;
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 class CollectCat : public Container {
 public:
     static constexpr int kSlots = 9;
 
-    CollectCat(RootApi& root, int count);
+    CollectCat(HamsterHost& root, int count);
 
     const int A_page = 9;
     const int totalItem = 15;
@@ -96,9 +80,9 @@ public:
     int _viewCount = 0;
 
     std::array<std::shared_ptr<Symbol2>, kSlots> slots; // m0..m8
-    std::shared_ptr<TapButton> prevBtn, nextBtn, okBtn;
+    std::shared_ptr<Button> prevBtn, nextBtn, okBtn;
     std::shared_ptr<TextField> txt; // "1/2"
-    std::shared_ptr<PaintedPiece> shade;
+    std::shared_ptr<PaintedLayer> shade;
     std::shared_ptr<CATCATALOG> top;
 
     void nextPage();
@@ -111,7 +95,7 @@ public:
     void openProfile(int k);
 
 private:
-    RootApi& root_;
+    HamsterHost& root_;
 };
 
 } // namespace tg

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/hamster_yard.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -35,9 +35,9 @@ BubbleStyle speechStyle() {
     return s;
 }
 
-template <int K> std::shared_ptr<Ham> makeK(RootApi& root) { return std::make_shared<HamK<K>>(root); }
+template <int K> std::shared_ptr<Ham> makeK(HamsterHost& root) { return std::make_shared<HamK<K>>(root); }
 
-template <int... K> std::shared_ptr<Ham> makeOf(int number, RootApi& root, std::integer_sequence<int, K...>) {
+template <int... K> std::shared_ptr<Ham> makeOf(int number, HamsterHost& root, std::integer_sequence<int, K...>) {
     std::shared_ptr<Ham> out;
     ((number == K + 1 ? (out = makeK<K + 1>(root), 0) : 0), ...);
     return out;
@@ -93,7 +93,62 @@ struct Ham::ArtCache {
     // Lays a kept part in at the current transform (in the part's art units),
     // resampled smoothly so a sub-pixel hop or a tilt keeps its soft edges.
     void lay(cairo_t* cr, const Part& kept) const;
+
+    // Starts over for a new transform: one device box for every slot, around `art`.
+    void refit(const Transform& t, const cairo_matrix_t& lin, const Rect& art);
+    // The slot of `key`: a breath step's own, or the last frame's (slots[0]).
+    Slot& slotFor(int key);
+    // Draws the pose into the slot (its parts laid in from kept pixels when `layered`).
+    void draw(Slot& slot, int key, const cairo_matrix_t& lin, int number, const HamsterPose& pose, double artScale,
+              bool layered);
 };
+
+void Ham::ArtCache::refit(const Transform& t, const cairo_matrix_t& lin, const Rect& art) {
+    clear();
+    transform = t;
+    double xs[4] = {art.x, art.right(), art.x, art.right()}, ys[4] = {art.y, art.y, art.bottom(), art.bottom()};
+    double l = 1e9, tp = 1e9, r = -1e9, b = -1e9;
+    for (int i = 0; i < 4; ++i) {
+        cairo_matrix_transform_point(&lin, &xs[i], &ys[i]);
+        l = std::min(l, xs[i]), tp = std::min(tp, ys[i]), r = std::max(r, xs[i]), b = std::max(b, ys[i]);
+    }
+    left = static_cast<int>(std::floor(l)) - 1;
+    top = static_cast<int>(std::floor(tp)) - 1;
+    width = static_cast<int>(std::ceil(r)) + 1 - left;
+    height = static_cast<int>(std::ceil(b)) + 1 - top;
+    slots.push_back({});
+}
+
+Ham::ArtCache::Slot& Ham::ArtCache::slotFor(int key) {
+    if (key >= 0) return slots.front();
+    for (Slot& s : slots)
+        if (s.key == key && s.surface) return s;
+    slots.push_back({key, nullptr});
+    return slots.back();
+}
+
+void Ham::ArtCache::draw(Slot& slot, int key, const cairo_matrix_t& lin, int number, const HamsterPose& pose,
+                         double artScale, bool layered) {
+    if (!slot.surface) slot.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    slot.key = key;
+    cairo_t* pc = cairo_create(slot.surface);
+    cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(pc);
+    cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
+    cairo_translate(pc, -left, -top);
+    cairo_transform(pc, &lin);
+    cairo_translate(pc, 0, kArtDrop);
+    // Curves flattened to a third of a pixel look the same and rasterise faster.
+    cairo_set_tolerance(pc, 0.3);
+    if (layered) {
+        paintHamsterLayered(pc, number, pose, artScale, [this, number, &pose](cairo_t* at, HamsterPart which) {
+            if (const Part* kept = part(number, which, pose.cheekPuff)) lay(at, *kept);
+        });
+    } else {
+        paintHamster(pc, number, pose, artScale);
+    }
+    cairo_destroy(pc);
+}
 
 void Ham::ArtCache::lay(cairo_t* cr, const Part& kept) const {
     const double k = partScale;
@@ -167,7 +222,7 @@ const Ham::ArtCache::Part* Ham::ArtCache::part(int id, HamsterPart which, double
     return parts.back().surface ? &parts.back() : nullptr;
 }
 
-Ham::Ham(int number, RootApi& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
+Ham::Ham(int number, HamsterHost& root) : Clip(HamsterTimeline::totalFrames, "ham" + std::to_string(number)),
                                        number_(number), root_(root) {
     using T = HamsterTimeline;
     for (const HamsterLabel& l : kHamsterLabels) addLabel(std::string(l.name), l.frame);
@@ -345,67 +400,22 @@ void Ham::drawSelf(cairo_t* cr) {
     cairo_matrix_t lin = m;
     lin.x0 = fx;
     lin.y0 = fy;
-    if (!(t == c.transform) || c.slots.empty()) {
-        c.clear();
-        c.transform = t;
-        // One box for every slot: the art with room for rising hearts.
-        const Rect box = artBox(true);
-        double xs[4] = {box.x, box.right(), box.x, box.right()}, ys[4] = {box.y, box.y, box.bottom(), box.bottom()};
-        double l = 1e9, tp = 1e9, r = -1e9, b = -1e9;
-        for (int i = 0; i < 4; ++i) {
-            cairo_matrix_transform_point(&lin, &xs[i], &ys[i]);
-            l = std::min(l, xs[i]), tp = std::min(tp, ys[i]), r = std::max(r, xs[i]), b = std::max(b, ys[i]);
-        }
-        c.left = static_cast<int>(std::floor(l)) - 1;
-        c.top = static_cast<int>(std::floor(tp)) - 1;
-        c.width = static_cast<int>(std::ceil(r)) + 1 - c.left;
-        c.height = static_cast<int>(std::ceil(b)) + 1 - c.top;
-        c.slots.push_back({});
-    }
+    // One box for every slot: the art with room for rising hearts.
+    if (!(t == c.transform) || c.slots.empty()) c.refit(t, lin, artBox(true));
     if (c.width <= 0 || c.height <= 0 || c.width > 4096 || c.height > 4096) return;
-    ArtCache::Slot* slot = nullptr;
-    if (key < 0) {
-        for (ArtCache::Slot& s : c.slots)
-            if (s.key == key && s.surface) slot = &s;
-        if (!slot) {
-            c.slots.push_back({key, nullptr});
-            slot = &c.slots.back();
-        }
-    } else {
-        slot = &c.slots.front();
-    }
-    if (!slot->surface || slot->key != key) {
-        if (!slot->surface) slot->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
-        slot->key = key;
-        cairo_t* pc = cairo_create(slot->surface);
-        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(pc);
-        cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
-        cairo_translate(pc, -c.left, -c.top);
-        cairo_transform(pc, &lin);
-        cairo_translate(pc, 0, kArtDrop);
-        // Curves flattened to a third of a pixel look the same and rasterise faster.
-        cairo_set_tolerance(pc, 0.3);
-        if (layered) {
-            paintHamsterLayered(pc, number_, pose, artScale_, [this, &c, &pose](cairo_t* at, HamsterPart part) {
-                if (const ArtCache::Part* kept = c.part(number_, part, pose.cheekPuff)) c.lay(at, *kept);
-            });
-        } else {
-            paintHamster(pc, number_, pose, artScale_);
-        }
-        cairo_destroy(pc);
-    }
+    ArtCache::Slot& slot = c.slotFor(key);
+    if (!slot.surface || slot.key != key) c.draw(slot, key, lin, number_, pose, artScale_, layered);
     // Whole-pixel placement: the kept pixels land exactly where they were drawn.
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, slot->surface, std::floor(m.x0) + c.left, std::floor(m.y0) + c.top);
+    cairo_set_source_surface(cr, slot.surface, std::floor(m.x0) + c.left, std::floor(m.y0) + c.top);
     cairo_paint(cr);
     cairo_restore(cr);
 }
 
 bool Ham::hitTestLocal(Point p) const { return artBox(false).contains(p.x, p.y); }
 
-std::shared_ptr<Ham> makeHam(int number, RootApi& root) {
+std::shared_ptr<Ham> makeHam(int number, HamsterHost& root) {
     return makeOf(number, root, std::make_integer_sequence<int, kHamsterKinds>{});
 }
 

@@ -12,7 +12,7 @@
 
 namespace tg {
 
-class RootApi;
+class HamsterHost;
 
 class Ham : public Clip {
 public:
@@ -23,7 +23,7 @@ public:
     static constexpr double kArtDrop = 4;
     static constexpr double kBubbleHide = 3.0; // seconds a line stays
 
-    Ham(int number, RootApi& root);
+    Ham(int number, HamsterHost& root);
     ~Ham() override;
 
     int number() const { return number_; }
@@ -66,7 +66,7 @@ private:
     void endDrag(); // stops following the pointer and stops listening for the release
 
     int number_;
-    RootApi& root_;
+    HamsterHost& root_;
     double artScale_ = 1.0;
     bool dragging_ = false;
     std::uint64_t pendingHide_ = 0;
@@ -82,7 +82,7 @@ template <int K> class HamK final : public Ham {
     static_assert(K >= 1 && K <= kHamsterKinds);
 
 public:
-    explicit HamK(RootApi& root) : Ham(K, root) {}
+    explicit HamK(HamsterHost& root) : Ham(K, root) {}
 };
 
 using Ham1 = HamK<1>;
@@ -102,6 +102,6 @@ using Ham14 = HamK<14>;
 using Ham15 = HamK<15>;
 
 // An object of class Ham<number> (1..15); nullptr for any other number.
-std::shared_ptr<Ham> makeHam(int number, RootApi& root);
+std::shared_ptr<Ham> makeHam(int number, HamsterHost& root);
 
 } // namespace tg

@@ -1,7 +1,7 @@
 #pragma once
 // Who the fifteen hamsters are: name, profile card text and favourite things
 // in Korean, Japanese and English.
-#include "hamsters/conversation_lines.h"
+#include "game/conversation_lines.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "hamsters/yard_paint.h"
 #include "platform/runtime.h"
 #include "ui/art.h"
@@ -19,14 +19,14 @@ constexpr double kDimmed = 0.3;
 constexpr double kModeButton = 62;
 constexpr Rect kBoard{2, 56, 72, 222};
 
-std::shared_ptr<TapButton> modeButton(const char* name, ModeGlyph glyph, double size = kModeButton) {
-    return std::make_shared<TapButton>(name, size, size, [glyph](cairo_t* cr, const Rect& r, ButtonState s) {
+std::shared_ptr<Button> modeButton(const char* name, ModeGlyph glyph, double size = kModeButton) {
+    return std::make_shared<Button>(name, size, size, [glyph](cairo_t* cr, const Rect& r, ButtonState s) {
         paintModeButton(cr, r, glyph, s);
     });
 }
 
-std::shared_ptr<TapButton> chevronTab(const char* name, double w, double h, bool down) {
-    return std::make_shared<TapButton>(name, w, h, [down](cairo_t* cr, const Rect& r, ButtonState s) {
+std::shared_ptr<Button> chevronTab(const char* name, double w, double h, bool down) {
+    return std::make_shared<Button>(name, w, h, [down](cairo_t* cr, const Rect& r, ButtonState s) {
         paintChevronTab(cr, r, down, s);
     });
 }
@@ -59,10 +59,10 @@ Symbol15::Symbol15() : Container("sideBarmc") {
     addChild(downbtn);
 }
 
-HamsterYard::HamsterYard(RootApi& root)
+HamsterYard::HamsterYard(HamsterHost& root)
     : HamsterYard(root, mainYardArea({0, 0, th::stageWidth, th::stageHeight})) {}
 
-HamsterYard::HamsterYard(RootApi& root, Rect area) : Container("hamsterYard"), root_(root), placer_(area) {
+HamsterYard::HamsterYard(HamsterHost& root, Rect area) : Container("hamsterYard"), root_(root), placer_(area) {
     sideBarmc = std::make_shared<Symbol15>();
     sideBarmc->setX(kSideBarX);
     addChild(sideBarmc);

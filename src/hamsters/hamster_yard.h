@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "hamsters/ham.h"
-#include "ui/tap_button.h"
+#include "ui/widgets.h"
 #include "hamsters/yard_placement.h"
 #include "platform/display_object.h"
 
 namespace tg {
 
-class RootApi;
+class HamsterHost;
 
 // The side bar: three play-mode buttons and its own button that closes it.
 class Symbol15 : public Container {
@@ -26,10 +26,10 @@ public:
     static constexpr double kWidth = 76;
     static constexpr double kHeight = 280;
     Symbol15();
-    std::shared_ptr<TapButton> btn_1; // "eat"
-    std::shared_ptr<TapButton> btn_2; // "dia"
-    std::shared_ptr<TapButton> btn_3; // "heart"
-    std::shared_ptr<TapButton> downbtn; // closes the side bar
+    std::shared_ptr<Button> btn_1; // "eat"
+    std::shared_ptr<Button> btn_2; // "dia"
+    std::shared_ptr<Button> btn_3; // "heart"
+    std::shared_ptr<Button> downbtn; // closes the side bar
 };
 
 class HamsterYard : public Container {
@@ -45,8 +45,8 @@ public:
 
     // `area` is the lawn in the yard's coordinates (by default the main
     // backdrop's open lawn, mainYardArea of the stage).
-    explicit HamsterYard(RootApi& root);
-    HamsterYard(RootApi& root, Rect area);
+    explicit HamsterYard(HamsterHost& root);
+    HamsterYard(HamsterHost& root, Rect area);
     ~HamsterYard() override;
 
     // --- state read by others --------------------------------------------
@@ -59,8 +59,8 @@ public:
     std::shared_ptr<Ham> selectCat;                  // the one being placed
 
     std::shared_ptr<Symbol15> sideBarmc;
-    std::shared_ptr<TapButton> downbtn;    // opens the side bar
-    std::shared_ptr<TapButton> refreahBtn; // places the hamsters anew
+    std::shared_ptr<Button> downbtn;    // opens the side bar
+    std::shared_ptr<Button> refreahBtn; // places the hamsters anew
 
     const Rect& area() const { return placer_.area(); }
     bool sideBarOpen() const { return !downbtn->visible(); }
@@ -97,7 +97,7 @@ private:
     void takeAllOff();
     void slideSideBar(double y);
 
-    RootApi& root_;
+    HamsterHost& root_;
     YardPlacer placer_;
     std::vector<Point> plan_; // where dsiaply's pass puts each hamster
     size_t planNext_ = 0;

@@ -8,6 +8,7 @@ Clip::Clip(int totalFrames, std::string n) : Sprite(std::move(n)), total_(std::m
 
 void Clip::setTotalFrames(int n) {
     total_ = std::max(1, n);
+    framesChanged();
     if (frame_ > total_) enter(total_);
 }
 

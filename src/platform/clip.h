@@ -25,8 +25,8 @@ public:
     // The label of the current frame or the nearest labelled frame before it.
     std::string currentLabel() const;
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { playing_ = true; framesChanged(); }
+    void stop() { playing_ = false; framesChanged(); }
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     void gotoAndStop(const std::string& label);

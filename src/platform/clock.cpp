@@ -42,6 +42,10 @@ void Clock::cancelDelayedCalls(const std::string& key) {
     for (auto& d : delayed_) if (d.key == key) d.dead = true;
 }
 
+bool Clock::hasDelayedCalls(const std::string& key) const {
+    return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) { return !d.dead && d.key == key; });
+}
+
 CallId Clock::tween(TweenSpec spec) {
     CallId id = nextId_++;
     tweens_.push_back({id, now_ + std::max(0.0, spec.delay), std::move(spec)});

@@ -49,6 +49,8 @@ public:
     CallId delayedCall(double delay, std::function<void()> fn, std::string key = {});
     void cancel(CallId id);
     void cancelDelayedCalls(const std::string& key);
+    // A delayed call of that key is still to run.
+    bool hasDelayedCalls(const std::string& key) const;
 
     CallId tween(TweenSpec spec);
     void killTweensOf(const void* target);

@@ -1,6 +1,7 @@
 #include "platform/display_object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/stage.h"
@@ -9,17 +10,119 @@ namespace tg {
 
 namespace {
 std::uint64_t g_epoch = 1;
+int g_cachedObjects = 0; // objects with a cached picture: none, no walk up the tree
 }
 
 std::uint64_t displayEpoch() { return g_epoch; }
 
+namespace {
+std::uint64_t g_framesEpoch = 1;
+}
+std::uint64_t framesEpoch() { return g_framesEpoch; }
+void framesChanged() { ++g_framesEpoch; }
+
+void DisplayObject::setFramesPaused(bool p) {
+    if (framesPaused_ == p) return;
+    framesPaused_ = p;
+    framesChanged();
+}
+
+struct DisplayObject::BitmapCache {
+    cairo_surface_t* surface = nullptr;
+    bool stale = true;
+    bool opaque = false;
+    // The device transform it was drawn for: scale, and where within a pixel
+    // the object's origin fell; and the picture's place from the pixel the origin is in.
+    double xx = 0, yy = 0, fx = 0, fy = 0;
+    int ox = 0, oy = 0;
+    ~BitmapCache() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
 DisplayObject::~DisplayObject() {
     for (auto& c : children_) c->parent_ = nullptr;
+    if (bitmapCache_) --g_cachedObjects;
+    delete bitmapCache_;
+}
+
+void DisplayObject::staleCaches(DisplayObject* from) {
+    if (g_cachedObjects == 0) return;
+    for (DisplayObject* o = from; o; o = o->parent_)
+        if (o->bitmapCache_) o->bitmapCache_->stale = true;
 }
 
 void DisplayObject::invalidate() {
     cache_.dirty = true;
     ++g_epoch;
+    staleCaches(this);
+}
+
+void DisplayObject::moved() {
+    cache_.dirty = true;
+    ++g_epoch;
+    staleCaches(parent_);
+}
+
+void DisplayObject::setCacheAsBitmap(bool on, bool opaque) {
+    if (on && bitmapCache_) bitmapCache_->opaque = opaque;
+    if (on == cacheAsBitmap()) return;
+    if (on) {
+        bitmapCache_ = new BitmapCache;
+        bitmapCache_->opaque = opaque;
+        ++g_cachedObjects;
+    } else {
+        delete bitmapCache_;
+        bitmapCache_ = nullptr;
+        --g_cachedObjects;
+    }
+    invalidate();
+}
+
+bool DisplayObject::paintCached(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0.0 || m.yx != 0.0 || m.xx <= 0.0 || m.yy <= 0.0) return false;
+    BitmapCache& c = *bitmapCache_;
+    const double baseX = std::floor(m.x0), baseY = std::floor(m.y0);
+    const double fx = m.x0 - baseX, fy = m.y0 - baseY;
+    if (c.stale || !c.surface || c.xx != m.xx || c.yy != m.yy || c.fx != fx || c.fy != fy) {
+        if (c.surface) cairo_surface_destroy(c.surface);
+        c.surface = nullptr;
+        const Matrix toDevice{m.xx, 0, 0, m.yy, fx, fy};
+        // Antialiased edges reach a pixel past the bounds; an opaque picture
+        // keeps to the pixels it covers whole.
+        const Rect exact = toDevice.apply(getBounds(this));
+        const Rect box = c.opaque ? Rect{std::ceil(exact.x), std::ceil(exact.y),
+                                         std::floor(exact.right()) - std::ceil(exact.x),
+                                         std::floor(exact.bottom()) - std::ceil(exact.y)}
+                                  : exact.inflated(2.0).snappedOut();
+        c.stale = false;
+        c.xx = m.xx;
+        c.yy = m.yy;
+        c.fx = fx;
+        c.fy = fy;
+        if (box.empty()) return true;
+        c.ox = static_cast<int>(box.x);
+        c.oy = static_cast<int>(box.y);
+        c.surface = cairo_image_surface_create(c.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                               static_cast<int>(box.width), static_cast<int>(box.height));
+        cairo_t* pc = cairo_create(c.surface);
+        cairo_matrix_t pm{m.xx, 0, 0, m.yy, fx - box.x, fy - box.y};
+        cairo_set_matrix(pc, &pm);
+        paintSubtree(pc, *this);
+        cairo_destroy(pc);
+    }
+    if (!c.surface) return true;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, c.surface, baseX + c.ox, baseY + c.oy);
+    if (alpha_ < 1.0)
+        cairo_paint_with_alpha(cr, alpha_);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
 }
 
 namespace {
@@ -30,14 +133,14 @@ template <class T> bool assign(T& field, T v) {
 }
 } // namespace
 
-void DisplayObject::setX(double v) { if (assign(x_, v)) invalidate(); }
-void DisplayObject::setY(double v) { if (assign(y_, v)) invalidate(); }
+void DisplayObject::setX(double v) { if (assign(x_, v)) moved(); }
+void DisplayObject::setY(double v) { if (assign(y_, v)) moved(); }
 void DisplayObject::setPosition(double px, double py) { setX(px); setY(py); }
-void DisplayObject::setScaleX(double v) { if (assign(scaleX_, v)) invalidate(); }
-void DisplayObject::setScaleY(double v) { if (assign(scaleY_, v)) invalidate(); }
-void DisplayObject::setRotation(double v) { if (assign(rotation_, v)) invalidate(); }
-void DisplayObject::setAlpha(double v) { if (assign(alpha_, std::clamp(v, 0.0, 1.0))) invalidate(); }
-void DisplayObject::setVisible(bool v) { if (assign(visible_, v)) invalidate(); }
+void DisplayObject::setScaleX(double v) { if (assign(scaleX_, v)) moved(); }
+void DisplayObject::setScaleY(double v) { if (assign(scaleY_, v)) moved(); }
+void DisplayObject::setRotation(double v) { if (assign(rotation_, v)) moved(); }
+void DisplayObject::setAlpha(double v) { if (assign(alpha_, std::clamp(v, 0.0, 1.0))) moved(); }
+void DisplayObject::setVisible(bool v) { if (assign(visible_, v)) moved(); }
 
 DisplayPtr DisplayObject::childAt(int index) const {
     if (index < 0 || index >= numChildren()) return nullptr;
@@ -75,6 +178,7 @@ DisplayPtr DisplayObject::removeChild(DisplayObject* child) {
     keep->detach();
     children_.erase(std::find(children_.begin(), children_.end(), keep));
     ++g_epoch;
+    staleCaches(this);
     return keep;
 }
 
@@ -205,18 +309,32 @@ void DisplayObject::dispatchEvent(Event& ev) {
     }
 }
 
-void paintSubtree(cairo_t* cr, DisplayObject& o, const Rect* cullBox) {
+namespace {
+bool meetsAny(const Rect& bounds, std::span<const Rect> areas) {
+    for (const Rect& a : areas)
+        if (bounds.intersects(a)) return true;
+    return false;
+}
+} // namespace
+
+void paintSubtree(cairo_t* cr, DisplayObject& o, std::span<const Rect> cull) {
     o.drawSelf(cr);
     for (const auto& c : o.children()) {
         if (!c->visible() || c->alpha() <= 0.0) continue;
-        if (cullBox && !c->renderCache().lastGlobalBounds.intersects(*cullBox)) continue;
+        // Several small areas far apart are tested one by one, so what lies
+        // between them is not drawn for nothing.
+        if (!cull.empty() && !meetsAny(c->renderCache().lastGlobalBounds, cull)) continue;
         cairo_save(cr);
         const Matrix m = c->localMatrix();
         cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
         cairo_transform(cr, &cm);
+        if (c->bitmapCache_ && c->paintCached(cr)) {
+            cairo_restore(cr);
+            continue;
+        }
         const bool group = c->alpha() < 1.0;
         if (group) cairo_push_group(cr);
-        paintSubtree(cr, *c, cullBox);
+        paintSubtree(cr, *c, cull);
         if (group) {
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, c->alpha());

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 // Bumped whenever anything visible changes; the stage compares it to skip idle frames.
 std::uint64_t displayEpoch();
+// Bumped when what wants frame ticks may have changed in a way displayEpoch
+// does not see (a clip told to play or stop, a subtree paused).
+std::uint64_t framesEpoch();
+void framesChanged();
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -53,7 +58,7 @@ public:
     // A paused subtree gets no frame ticks or enterFrame events: clips hold
     // their frame. A screen parked off the stage pauses, so an idle game idles.
     bool framesPaused() const { return framesPaused_; }
-    void setFramesPaused(bool p) { framesPaused_ = p; }
+    void setFramesPaused(bool p);
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
     // --- tree ---------------------------------------------------------------
@@ -126,9 +131,21 @@ public:
     // Called once per stage frame while on stage (clips advance here).
     virtual void frameTick() {}
     // True while the object needs frame ticks to animate (a playing clip).
+    // When the answer changes other than through invalidate(), call framesChanged().
     virtual bool wantsFrames() const { return false; }
     // Marks the object's look as changed so the stage repaints it.
     void invalidate();
+
+    // Keeps what this object and its children draw as pixels at the screen's
+    // own scale, so a repaint over it copies them instead of drawing again.
+    // For parts that cost much to draw and rarely change; any change in the
+    // subtree draws it afresh. `opaque`: the object covers its bounds with
+    // solid colour, so its picture is copied rather than blended.
+    void setCacheAsBitmap(bool on, bool opaque = false);
+    bool cacheAsBitmap() const { return bitmapCache_ != nullptr; }
+    // For content that changes without invalidate() (it sends its own small
+    // damage to the stage): kept pictures of it and its ancestors are drawn afresh.
+    void pictureChanged() { staleCaches(this); }
 
     // Render bookkeeping (used by the stage renderer).
     struct RenderCache {
@@ -142,8 +159,18 @@ protected:
 
 private:
     friend class Stage;
+    friend void paintSubtree(cairo_t*, DisplayObject&, std::span<const Rect>);
     void attachTo(DisplayObject* parent);
     void detach();
+    // A property changed (position, scale, opacity, shown): the stage repaints,
+    // and cached ancestors draw afresh; the object's own cache stays good.
+    void moved();
+    // Cached pictures from `from` up to the stage draw afresh.
+    static void staleCaches(DisplayObject* from);
+    struct BitmapCache;
+    // Paints the cached picture (built first when needed) with cr's current
+    // transform; false when that transform cannot use one (rotation, skew).
+    bool paintCached(cairo_t* cr);
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true, framesPaused_ = false;
@@ -151,6 +178,7 @@ private:
     std::vector<DisplayPtr> children_;
     ListenerList listeners_;
     RenderCache cache_;
+    BitmapCache* bitmapCache_ = nullptr; // owned
 };
 
 // A plain container (no content of its own).
@@ -160,8 +188,9 @@ public:
 };
 
 // Paints an object's content and its visible children, without the object's own
-// transform. With `cullBox` (stage space), subtrees whose last rendered bounds miss it are skipped.
-void paintSubtree(cairo_t* cr, DisplayObject& o, const Rect* cullBox = nullptr);
+// transform. With `cull` (stage-space areas), subtrees whose last rendered bounds
+// meet none of them are skipped.
+void paintSubtree(cairo_t* cr, DisplayObject& o, std::span<const Rect> cull = {});
 
 template <class T, class... A> std::shared_ptr<T> make(A&&... args) {
     return std::make_shared<T>(std::forward<A>(args)...);

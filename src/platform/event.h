@@ -45,6 +45,9 @@ struct SwipeEvent : Event {
 };
 
 using ListenerId = std::uint64_t;
+
+// Bumped whenever a listener is added or removed anywhere.
+std::uint64_t listenersEpoch();
 using Listener = std::function<void(Event&)>;
 
 // Listener list that survives listeners removing themselves or others during dispatch.
@@ -53,11 +56,12 @@ public:
     ListenerId add(std::string type, Listener fn);
     bool remove(ListenerId id);
     void removeAll(const std::string& type);
-    bool has(const std::string& type) const;
+    bool has(const std::string& type) const { return !entries_.empty() && hasAmong(type); }
     // Calls every listener of ev.type present when dispatch began and still present.
     void call(Event& ev);
 
 private:
+    bool hasAmong(const std::string& type) const;
     struct Entry {
         ListenerId id;
         std::string type;

@@ -28,6 +28,19 @@ void Runtime::frame(double dt) {
     clock_.advance(dt);
     stage_->tickFrame();
     sound_->pump();
+    endTurn();
+}
+
+Store& Runtime::openStore(const std::string& name, StoreOptions options) {
+    if (!store_) {
+        options.batchUntilCommit = true;
+        store_ = Store::open(opts_.storeDir, name, std::move(options));
+    }
+    return *store_;
+}
+
+void Runtime::endTurn() {
+    if (store_) store_->commit();
 }
 
 double Runtime::frameInterval() const {

@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/stage.h"
+#include "platform/store.h"
 
 namespace tg {
 
@@ -58,6 +59,15 @@ public:
     // Seconds per frame at the stage's current frame rate.
     double frameInterval() const;
 
+    // The game's store in the store folder, opened on the first call; later
+    // calls return the same store (so a test may open it first with a fault
+    // seam). Its flushes wait for the end of the turn.
+    Store& openStore(const std::string& name, StoreOptions options = {});
+    Store* store() { return store_.get(); }
+    // The end of one turn of the loop (an input event, a frame): everything
+    // the turn changed in the store reaches the disk as one transaction.
+    void endTurn();
+
     void setSound(std::unique_ptr<Sound> s);
     void setAds(std::unique_ptr<Ads> a);
     void setUrlOpener(std::unique_ptr<UrlOpener> u);
@@ -70,6 +80,7 @@ private:
     std::unique_ptr<NativeApp> native_;
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<UrlOpener> url_;
+    std::unique_ptr<Store> store_;
     std::mt19937_64 rng_;
 };
 

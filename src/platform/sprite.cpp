@@ -135,7 +135,8 @@ void Graphics::render(cairo_t* cr) const {
         case Shape::CustomK:
             break;
         }
-        if (s.fill.on) {
+        // A fill of no opacity is a hit area only: nothing to draw.
+        if (s.fill.on && (s.fill.bmp || s.fill.alpha > 0.0)) {
             if (s.fill.bmp) {
                 cairo_pattern_t* p = cairo_pattern_create_for_surface(s.fill.bmp->surface());
                 cairo_pattern_set_filter(p, s.fill.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);

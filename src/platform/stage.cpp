@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tg {
@@ -9,15 +10,20 @@ Stage::Stage() { name = "stage"; }
 
 // ---------------------------------------------------------------- input
 
-DisplayObject* Stage::hitWalk(DisplayObject& o, Point global, DisplayObject* capture) {
+// `p` is the point in the space of o's parent; each level takes it into its
+// own space once, rather than every object working out its whole chain.
+DisplayObject* Stage::hitWalk(DisplayObject& o, Point p, DisplayObject* capture) {
     if (!o.visible()) return nullptr;
+    const Point local = o.localMatrix().inverted().apply(p);
     // An object that keeps its children's events to itself captures hits below it.
     DisplayObject* cap = capture ? capture : (o.mouseChildren() ? nullptr : &o);
+    // A captor that takes no events makes the whole subtree a miss.
+    if (cap && !cap->mouseEnabled()) return nullptr;
     const auto& kids = o.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if (DisplayObject* hit = hitWalk(**it, global, cap)) return hit;
+        if (DisplayObject* hit = hitWalk(**it, local, cap)) return hit;
     }
-    if (o.hitTestLocal(o.globalToLocal(global))) {
+    if (o.hitTestLocal(local)) {
         if (cap) return cap->mouseEnabled() ? cap : nullptr;
         if (o.mouseEnabled()) return &o;
     }
@@ -25,7 +31,7 @@ DisplayObject* Stage::hitWalk(DisplayObject& o, Point global, DisplayObject* cap
 }
 
 DisplayPtr Stage::hitTarget(double x, double y) {
-    const Point g{x, y};
+    const Point g = localMatrix().inverted().apply(Point{x, y});
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (DisplayObject* hit = hitWalk(**it, g, nullptr)) return hit->shared_from_this();
@@ -135,6 +141,8 @@ void gatherOnStage(DisplayObject& o, std::vector<DisplayPtr>& out) {
 } // namespace
 
 void Stage::tickFrame() {
+    // A tick may end a clip's play or start one.
+    framesChanged();
     std::vector<DisplayPtr> all;
     gatherOnStage(*this, all);
     for (auto& o : all) {
@@ -146,8 +154,11 @@ void Stage::tickFrame() {
 }
 
 namespace {
+// Asked once per turn of the window's loop, over the whole tree: no string built per object.
+const std::string kEnterFrame = "enterFrame";
+
 bool anyAnimating(const DisplayObject& o) {
-    if (o.hasEventListener("enterFrame")) return true;
+    if (o.hasEventListener(kEnterFrame)) return true;
     for (const auto& c : o.children()) {
         if (c->framesPaused()) continue;
         if (c->wantsFrames() || anyAnimating(*c)) return true;
@@ -156,7 +167,16 @@ bool anyAnimating(const DisplayObject& o) {
 }
 } // namespace
 
-bool Stage::animating() const { return anyAnimating(*this); }
+bool Stage::animating() const {
+    // Asked at every turn of the window's loop: the walk is done again only
+    // when something it looks at may have changed.
+    const std::array<std::uint64_t, 3> key{displayEpoch(), framesEpoch(), listenersEpoch()};
+    if (key != animatingKey_) {
+        animatingKey_ = key;
+        animating_ = anyAnimating(*this);
+    }
+    return animating_;
+}
 
 // ---------------------------------------------------------------- rendering
 
@@ -214,27 +234,56 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     firstRender_ = false;
     renderedEpoch_ = displayEpoch();
 
-    // Antialiased edges reach a pixel past the bounds; snap to whole pixels.
+    // Repaint areas are whole device pixels. A clip edge that falls inside a
+    // pixel (any window scale but a whole number) would blend the background
+    // into the old edge pixels at every repaint and leave faint seams.
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    const Matrix toDevice{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    const Rect stageArea = toDevice.apply(stageRect).snappedOut();
     std::vector<Rect> areas;
     for (const Rect& r : damage) {
-        Rect a = r.inflated(2.0).snappedOut().intersected(stageRect);
+        // Antialiased edges reach a pixel past the bounds.
+        Rect a = toDevice.apply(r.inflated(2.0)).inflated(1.0).snappedOut().intersected(stageArea);
         if (!a.empty()) areas.push_back(a);
     }
     if (areas.empty()) return areas;
+    // Areas that overlap (an object's old and new place a few pixels apart)
+    // become one where that adds no pixels: fewer boxes to clip, composite
+    // and send to the display.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                const Rect u = areas[i].united(areas[j]);
+                if (u.width * u.height <= areas[i].width * areas[i].height + areas[j].width * areas[j].height) {
+                    areas[i] = u;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+    }
     // Many small areas cost more in clipping than one box around them.
     Rect box;
     for (const Rect& a : areas) box = box.united(a);
     if (areas.size() > 12) areas.assign(1, box);
+    // What may paint into an area: objects within a device pixel of it.
+    const Matrix toStage = toDevice.inverted();
+    std::vector<Rect> cull;
+    cull.reserve(areas.size());
+    for (const Rect& a : areas) cull.push_back(toStage.apply(a.inflated(1.0)));
 
     cairo_save(cr);
+    cairo_identity_matrix(cr);
     for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
+    cairo_set_matrix(cr, &cm);
     cairo_clip(cr);
     const std::uint32_t bg = backgroundColor;
     cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    paintSubtree(cr, *this, &box);
+    paintSubtree(cr, *this, cull);
     cairo_restore(cr);
     return areas;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The root of the display tree: routes pointer and key input, runs frame
 // ticks, and repaints only what changed since the last frame.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -45,7 +47,8 @@ public:
     // True when something changed since the last render.
     bool needsRender() const;
     // Repaints what changed (everything when `full`) into cr, which must already carry
-    // the stage-to-device transform. Returns the repainted areas in stage coordinates.
+    // the stage-to-device transform. Returns the repainted areas in device pixels
+    // (whole pixels of cr's surface; the same as stage coordinates at scale 1).
     std::vector<Rect> render(cairo_t* cr, bool full = false);
     void addDamage(const Rect& r);
 
@@ -57,11 +60,13 @@ public:
 private:
     void collectDamage(DisplayObject& o, const Matrix& parent, bool parentShown, std::vector<Rect>& damage);
     void refreshBounds(DisplayObject& o, const Matrix& parent, bool parentShown);
-    DisplayObject* hitWalk(DisplayObject& o, Point global, DisplayObject* capture);
+    DisplayObject* hitWalk(DisplayObject& o, Point inParent, DisplayObject* capture);
     void updateOver(const DisplayPtr& target, double x, double y);
     void sendPointer(const DisplayPtr& target, const char* type, double x, double y, PointerButton b);
 
     double frameRate_ = 24.0;
+    mutable std::array<std::uint64_t, 3> animatingKey_{};
+    mutable bool animating_ = false;
     std::uint64_t renderedEpoch_ = 0;
     std::vector<Rect> pendingDamage_;
     bool firstRender_ = true;

@@ -13,19 +13,34 @@ TextField::TextField(TextFormat f, std::string text) : text_(std::move(text)), f
     setMouseEnabled(false); // labels never swallow taps meant for their button
 }
 
+namespace {
+constexpr std::size_t kKeptLayouts = 24;
+}
+
 TextField::~TextField() {
+    forgetKept();
     if (layout_) g_object_unref(layout_);
+}
+
+void TextField::forgetKept() const {
+    for (Kept& k : kept_) g_object_unref(k.layout);
+    kept_.clear();
 }
 
 void TextField::changed() {
     stale_ = true;
+    // Layouts made for the old format are of no further use.
+    forgetKept();
+    if (layout_) g_object_unref(layout_);
+    layout_ = nullptr;
     invalidate();
 }
 
 void TextField::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
-    changed();
+    stale_ = true;
+    invalidate();
 }
 
 void TextField::setFormat(TextFormat f) {
@@ -46,7 +61,30 @@ void TextField::setWordWrap(bool w) { if (w != wordWrap_) { wordWrap_ = w; chang
 void TextField::relayout() const {
     if (!stale_) return;
     stale_ = false;
+    const auto keep = [this] {
+        if (!layout_) return;
+        if (kept_.size() == kKeptLayouts) {
+            g_object_unref(kept_.front().layout);
+            kept_.erase(kept_.begin());
+        }
+        kept_.push_back({layoutText_, layout_, textW_, textH_});
+        layout_ = nullptr;
+    };
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->text != text_) continue;
+        Kept found = *it;
+        kept_.erase(it);
+        keep();
+        layout_ = found.layout;
+        layoutText_ = found.text;
+        textW_ = found.w;
+        textH_ = found.h;
+        placeText();
+        return;
+    }
+    if (layout_ && layoutText_ != text_) keep();
     if (!layout_) layout_ = pango_layout_new(Fonts::context());
+    layoutText_ = text_;
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, Fonts::familyList(format_.family).c_str());
     pango_font_description_set_absolute_size(fd, format_.size * PANGO_SCALE);
@@ -65,7 +103,12 @@ void TextField::relayout() const {
     pango_layout_get_pixel_extents(layout_, nullptr, &logical);
     textW_ = logical.width;
     textH_ = logical.height;
+    placeText();
+}
+
+void TextField::placeText() const {
     // Without wrapping pango aligns within the text's own width: centre in the box ourselves.
+    const bool wrap = wordWrap_ && width_ > 0;
     offX_ = 0;
     if (!wrap && width_ > 0) {
         if (format_.align == TextAlign::Center) offX_ = (width_ - textW_) / 2.0;

@@ -3,6 +3,7 @@
 #include <pango/pango.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/display_object.h"
 #include "platform/text_align.h"
@@ -50,14 +51,25 @@ public:
 private:
     void relayout() const;
     void changed();
+    void forgetKept() const;
+    void placeText() const;
 
     std::string text_;
     TextFormat format_;
     double width_ = 0, height_ = 0;
     bool wordWrap_ = false;
     mutable PangoLayout* layout_ = nullptr;
+    mutable std::string layoutText_; // the text layout_ holds
     mutable bool stale_ = true;
     mutable double textW_ = 0, textH_ = 0, offX_ = 0;
+    // A field whose text keeps changing among a few values (a drag's count)
+    // keeps their layouts while its format stays: shaping costs far more than a lookup.
+    struct Kept {
+        std::string text;
+        PangoLayout* layout;
+        double w, h;
+    };
+    mutable std::vector<Kept> kept_;
 };
 
 } // namespace tg

@@ -11,6 +11,7 @@ namespace tg {
 
 struct SheetCell {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const SheetCell&) const = default;
 };
 using CellTable = std::vector<SheetCell>;
 

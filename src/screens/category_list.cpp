@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/root_api.h"
+#include "game/selection_hosts.h"
 #include "ui/art.h"
 #include "ui/words.h"
 
@@ -41,7 +41,7 @@ int categoryIndexOfName(const std::string& name) {
     return static_cast<int>(v);
 }
 
-List0::List0(RootApi& root, int categoryIndex, Rect box)
+List0::List0(CategoryListHost& root, int categoryIndex, Rect box)
     : StateClip(2, joined({"list", std::to_string(categoryIndex)})), root_(root), index_(categoryIndex), box_(box) {
     setMouseChildren(false);
     txt = makeTextField("txt", th::fontBody, th::cocoaSoft, TextAlign::Left, 0);
@@ -68,7 +68,7 @@ void List0::repaint() {
     graphics.clear();
     const bool finished = currentFrame() == 2;
     graphics.paint(box_, [this, finished, s = state_](cairo_t* cr) {
-        paintCategoryButton(cr, box_, index_, langFromMode(root_.gLanguageMode()), {}, finished, s);
+        paintCategoryButton(cr, box_, index_, root_.gLanguageMode(), {}, finished, s);
     });
     // The face sinks with the press; the count sinks with it.
     const Rect cb = categoryCountRect(box_);
@@ -91,11 +91,11 @@ Rect SLIST::buttonBox(int index) {
     return {kMargin + col * (w + kGap), kTop + row * (kButtonHeight + kGap), w, kButtonHeight};
 }
 
-SLIST::SLIST(RootApi& root) : Sprite(kName), root_(root) {
+SLIST::SLIST(CategoryListHost& root) : Sprite(kName), root_(root) {
     bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         const Rect all{0, 0, th::stageWidth, th::stageHeight};
         paintBackdrop(cr, Backdrop::List, all);
-        const Lang lang = langFromMode(root_.gLanguageMode());
+        const Lang lang = root_.gLanguageMode();
         drawLabel(cr, words::categories(lang), th::fontTitle, {kMargin, 140, th::stageWidth - 2 * kMargin, 60},
                   th::cocoa);
     });

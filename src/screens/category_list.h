@@ -8,16 +8,16 @@
 
 #include "platform/sprite.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
-class RootApi;
+class CategoryListHost;
 
 // One category button: frame 1 in progress (count shown), frame 2 finished.
 class List0 : public StateClip {
 public:
-    List0(RootApi& root, int categoryIndex, Rect box);
+    List0(CategoryListHost& root, int categoryIndex, Rect box);
 
     // The count "done/total": exactly all done gives the finished look.
     void setTxt(const std::string& count);
@@ -26,7 +26,7 @@ public:
 
 private:
     void repaint();
-    RootApi& root_;
+    CategoryListHost& root_;
     int index_;
     Rect box_;
     ButtonState state_ = ButtonState::Normal;
@@ -35,7 +35,7 @@ private:
 class SLIST : public Sprite {
 public:
     static constexpr const char* kName = "SMALL_LIST_SCEAN";
-    explicit SLIST(RootApi& root);
+    explicit SLIST(CategoryListHost& root);
 
     // Ten "done/total" strings in category order; fewer leaves the rest as they are.
     void applyPercent(const std::vector<std::string>& counts);
@@ -50,7 +50,7 @@ public:
 private:
     void init();
     void listFn(Event& e);
-    RootApi& root_;
+    CategoryListHost& root_;
     std::shared_ptr<CachedPainting> bg_;
 };
 

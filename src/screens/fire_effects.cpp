@@ -1,6 +1,6 @@
 #include "screens/fire_effects.h"
 
-#include "app/root_api.h"
+#include "game/shell.h"
 #include "platform/runtime.h"
 
 namespace tg {
@@ -12,16 +12,23 @@ constexpr double kLaunchInterval = 0.2;
 constexpr int kLaunches = 6;
 } // namespace
 
-FireEffects::FireEffects(RootApi& root, DisplayObject& layer)
-    : FireEffects(root, layer, BitmapData::loadPng(root.runtime().asset("img/fire.png")),
-                  BitmapData::loadPng(root.runtime().asset("img/fireclear.png"))) {}
+FireEffects::FireEffects(Shell& root, DisplayObject& layer) : FireEffects(root, layer, nullptr, nullptr) {
+    sheetsRead_ = false;
+}
 
-FireEffects::FireEffects(RootApi& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
+FireEffects::FireEffects(Shell& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
                          std::shared_ptr<BitmapData> fireClear)
     : containFire(tg::containFire()), containFireClear(tg::containFireClear()),
       timerBootmClear(root.runtime().clock(), kLaunchInterval, kLaunches), root_(root), layer_(layer),
-      fire_(std::move(fire)), fireClear_(std::move(fireClear)) {
+      fire_(std::move(fire)), fireClear_(std::move(fireClear)), sheetsRead_(true) {
     timerBootmClear.onTick = [this] { FireBoomClear2(); };
+}
+
+void FireEffects::readSheets() {
+    if (sheetsRead_) return;
+    sheetsRead_ = true;
+    fire_ = BitmapData::loadPng(root_.runtime().asset("img/fire.png"));
+    fireClear_ = BitmapData::loadPng(root_.runtime().asset("img/fireclear.png"));
 }
 
 std::shared_ptr<BitmapData> FireEffects::copyOf(const std::shared_ptr<BitmapData>& sheet) const {
@@ -31,6 +38,7 @@ std::shared_ptr<BitmapData> FireEffects::copyOf(const std::shared_ptr<BitmapData
 
 void FireEffects::FireBoom(double x, double y) {
     root_.playSound("airSound");
+    readSheets();
     auto p = make<BlitSpriteTest128>(root_.runtime().clock(), copyOf(fire_), containFire);
     p->setScale(kBurstScale);
     p->setPosition(x + kBurstDx, y);
@@ -48,6 +56,7 @@ void FireEffects::FireClearStart() {
 }
 
 void FireEffects::FireBoomClear2() {
+    readSheets();
     auto p = make<BlitSpriteTest>(root_.runtime().clock(), copyOf(fireClear_), containFireClear);
     const double r = root_.runtime().random(), s = root_.runtime().random();
     p->setPosition(250 + 400 * r - 200, 100 + 500 * s);

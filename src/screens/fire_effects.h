@@ -11,14 +11,15 @@
 
 namespace tg {
 
-class RootApi;
+class Shell;
 
 class FireEffects {
 public:
-    // `layer` is the root's scene; players are added on top of it.
-    // The sheets are read from img/fire.png and img/fireclear.png of the assets.
-    FireEffects(RootApi& root, DisplayObject& layer);
-    FireEffects(RootApi& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
+    // `layer` is the root's scene; players are added on top of it. The sheets
+    // are large pictures: they are read from img/fire.png and img/fireclear.png
+    // at the first celebration, not at start, so the main screen comes up sooner.
+    FireEffects(Shell& root, DisplayObject& layer);
+    FireEffects(Shell& root, DisplayObject& layer, std::shared_ptr<BitmapData> fire,
                 std::shared_ptr<BitmapData> fireClear);
 
     // A burst standing 20 px left of the point, 1.2 times its 128 px cells.
@@ -38,9 +39,11 @@ private:
     void endFire2(const std::shared_ptr<BlitSprite>& p);
     void endFireClear(const std::shared_ptr<BlitSprite>& p);
     std::shared_ptr<BitmapData> copyOf(const std::shared_ptr<BitmapData>& sheet) const;
-    RootApi& root_;
+    void readSheets();
+    Shell& root_;
     DisplayObject& layer_;
     std::shared_ptr<BitmapData> fire_, fireClear_;
+    bool sheetsRead_ = false;
 };
 
 } // namespace tg

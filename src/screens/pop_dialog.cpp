@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/root_api.h"
+#include "game/dialog_hosts.h"
 #include "platform/native_app.h"
 #include "platform/runtime.h"
 #include "platform/url_opener.h"
@@ -30,10 +30,10 @@ Tri titleOf(int frame) {
     return frame == Pop::Pause ? words::paused : (frame == Pop::GameOver ? words::gameOver : words::exitTitle);
 }
 
-ButtonPainter pill(RootApi& root, Tri label, ButtonKind kind, IconId icon) {
-    RootApi* r = &root;
+ButtonPainter pill(DialogHost& root, Tri label, ButtonKind kind, IconId icon) {
+    DialogHost* r = &root;
     return [r, label, kind, icon](cairo_t* cr, const Rect& box, ButtonState s) {
-        paintPillButton(cr, box, label(langFromMode(r->gLanguageMode())), kind, s, icon);
+        paintPillButton(cr, box, label(r->gLanguageMode()), kind, s, icon);
     };
 }
 
@@ -49,7 +49,10 @@ void appearStep(Clip& c, int frame) {
 
 std::string storePageLink(const std::string& storeIdentifier) { return "market://details?id=" + storeIdentifier; }
 
-bool openStorePage(RootApi& root) { return root.runtime().urlOpener().open(storePageLink(root.storeIdentifier())); }
+bool openStorePage(Runtime& rt, const std::string& storeIdentifier)
+{
+    return rt.urlOpener().open(storePageLink(storeIdentifier));
+}
 
 // ------------------------------------------------------------------------ Pop
 
@@ -60,7 +63,7 @@ Rect Pop::panelRect(int frame) {
     return {(th::stageWidth - kPanelWidth) / 2, (th::stageHeight - h) / 2, kPanelWidth, h};
 }
 
-Pop::Pop(RootApi& root) : StateClip(3, kName), root_(root) {
+Pop::Pop(DialogHost& root) : StateClip(3, kName), root_(root) {
     // The scrim keeps taps from the screen under the dialog.
     scrim_ = make<Sprite>("scrim");
     scrim_->graphics.paint(kStage, [](cairo_t* cr) { paintScrim(cr, kStage); });
@@ -74,15 +77,15 @@ Pop::Pop(RootApi& root) : StateClip(3, kName), root_(root) {
     txt = makeTextField("txt", th::fontBody, th::cocoaSoft, TextAlign::Center, kPanelWidth - 2 * th::spaceL);
     addChild(txt);
 
-    eraseBtn = make<PaintedButton>("eraseBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
-    reGameBtn = make<PaintedButton>("reGameBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
-    listBtn = make<PaintedButton>("listBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    eraseBtn = make<Button>("eraseBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
+    reGameBtn = make<Button>("reGameBtn", Rect{0, 0, kButtonWidth, th::buttonHeight}, nullptr);
+    listBtn = make<Button>("listBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                   pill(root_, words::list, ButtonKind::Secondary, IconId::List));
-    saveBtn = make<PaintedButton>("saveBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    saveBtn = make<Button>("saveBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                   pill(root_, words::save, ButtonKind::Secondary, IconId::Save));
-    exitBtn = make<PaintedButton>("exitBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    exitBtn = make<Button>("exitBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                   pill(root_, words::exit, ButtonKind::Secondary, IconId::Exit));
-    reviewBtn = make<PaintedButton>("reviewBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
+    reviewBtn = make<Button>("reviewBtn", Rect{0, 0, kButtonWidth, th::buttonHeight},
                                     pill(root_, words::review, ButtonKind::Secondary, IconId::Star));
     for (auto* b : {&eraseBtn, &reGameBtn, &listBtn, &saveBtn, &exitBtn, &reviewBtn}) addChild(*b);
 
@@ -103,9 +106,9 @@ void Pop::layout(int frame) {
     mc->setPosition(centre.x, centre.y);
     mc->graphics.clear();
     const Rect local{panel.x - centre.x, panel.y - centre.y, panel.width, panel.height};
-    RootApi* r = &root_;
+    DialogHost* r = &root_;
     mc->graphics.paint(local, [r, local, frame](cairo_t* cr) {
-        const Lang lang = langFromMode(r->gLanguageMode());
+        const Lang lang = r->gLanguageMode();
         paintDialogPanel(cr, local, titleOf(frame)(lang));
         if (frame != Pause) {
             const Tri note = frame == GameOver ? words::gameOverNote : words::exitNote;
@@ -120,7 +123,7 @@ void Pop::layout(int frame) {
     txt->setPosition(content.x, content.y);
 
     // Which buttons this dialog has, top to bottom; the first is the main action.
-    std::vector<std::shared_ptr<PaintedButton>> order;
+    std::vector<std::shared_ptr<Button>> order;
     if (frame == Pause) {
         eraseBtn->setPainter(pill(root_, words::resume, ButtonKind::Primary, IconId::Play));
         reGameBtn->setPainter(pill(root_, words::restart, ButtonKind::Secondary, IconId::Restart));
@@ -142,20 +145,16 @@ void Pop::layout(int frame) {
 }
 
 void Pop::wire() {
-    auto on = [this](const std::shared_ptr<PaintedButton>& b, std::function<void()> fn) {
-        handlers_.push_back({b, b->onTap(std::move(fn))});
-    };
-    on(eraseBtn, [this] { currentFrame() == Exit ? eraseFn2() : eraseFn(); });
-    on(reGameBtn, [this] { currentFrame() == GameOver ? reGameFn2() : reGameFn(); });
-    on(listBtn, [this] { currentFrame() == GameOver ? listFn2() : listFn(); });
-    on(saveBtn, [this] { callSave(); });
-    on(exitBtn, [this] { exitBtnFn(); });
-    on(reviewBtn, [this] { reviewBtnFn(); });
+    eraseBtn->onClick = [this] { currentFrame() == Exit ? eraseFn2() : eraseFn(); };
+    reGameBtn->onClick = [this] { currentFrame() == GameOver ? reGameFn2() : reGameFn(); };
+    listBtn->onClick = [this] { currentFrame() == GameOver ? listFn2() : listFn(); };
+    saveBtn->onClick = [this] { callSave(); };
+    exitBtn->onClick = [this] { exitBtnFn(); };
+    reviewBtn->onClick = [this] { reviewBtnFn(); };
 }
 
 void Pop::detachHandlers() {
-    for (auto& [b, id] : handlers_) b->removeEventListener(id);
-    handlers_.clear();
+    for (auto* b : {&eraseBtn, &reGameBtn, &listBtn, &saveBtn, &exitBtn, &reviewBtn}) (*b)->onClick = nullptr;
 }
 
 void Pop::eraseFn() {
@@ -184,7 +183,7 @@ void Pop::callSave() {
 void Pop::reGameFn2() { root_.reloadPop(); }
 void Pop::listFn2() { root_.goListPop(); }
 void Pop::exitBtnFn() { root_.runtime().native().requestQuit(); }
-void Pop::reviewBtnFn() { openStorePage(root_); }
+void Pop::reviewBtnFn() { openStorePage(root_.runtime(), root_.storeIdentifier()); }
 void Pop::eraseFn2() { root_.erasePop(); }
 
 // --------------------------------------------------------------- ReplayPrompt
@@ -199,7 +198,7 @@ Rect ReplayPrompt::panelRect() {
     return {(th::stageWidth - kPanelWidth) / 2, (th::stageHeight - h) / 2, kPanelWidth, h};
 }
 
-ReplayPrompt::ReplayPrompt(RootApi& root, Lang lang) : StateClip(3, kName), root_(root), lang_(lang) {
+ReplayPrompt::ReplayPrompt(ReviewHost& root, Lang lang) : StateClip(3, kName), root_(root), lang_(lang) {
     auto scrim = make<Sprite>("scrim");
     scrim->graphics.paint(kStage, [](cairo_t* cr) { paintScrim(cr, kStage); });
     addChild(scrim);
@@ -209,14 +208,14 @@ ReplayPrompt::ReplayPrompt(RootApi& root, Lang lang) : StateClip(3, kName), root
     const Rect panel = panelRect();
     const double bw = kPromptButtonWidth;
     const double by = panel.y + 40 + kPromptTextHeight + th::spaceM;
-    yesBtn = make<PaintedButton>("yesBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
-    noBtn = make<PaintedButton>("noBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
+    yesBtn = make<Button>("yesBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
+    noBtn = make<Button>("noBtn", Rect{0, 0, bw, th::buttonHeight}, nullptr);
     yesBtn->setPosition(th::stageWidth / 2 + th::spaceS, by);
     noBtn->setPosition(th::stageWidth / 2 - th::spaceS - bw, by);
     addChild(yesBtn);
     addChild(noBtn);
-    yesBtn->onTap([this] { yesFn(); });
-    noBtn->onTap([this] { noFn(); });
+    yesBtn->onClick = [this] { yesFn(); };
+    noBtn->onClick = [this] { noFn(); };
 
     onFrame = [this](Clip&, int frame) {
         const Tri ask = frame == 1 ? words::reviewAsk : (frame == 2 ? words::reviewAfterYes : words::reviewAfterNo);
@@ -248,9 +247,10 @@ void ReplayPrompt::yesFn() {
     }
     // The root removes the prompt; keep it (and what we need) alive until done.
     auto self = shared_from_this();
-    RootApi& root = root_;
+    Runtime& rt = root_.runtime();
+    const std::string id = root_.storeIdentifier();
     erasePop(1);
-    openStorePage(root);
+    openStorePage(rt, id);
 }
 
 void ReplayPrompt::noFn() {
@@ -264,12 +264,13 @@ void ReplayPrompt::noFn() {
 
 void ReplayPrompt::erasePop(int flag) { root_.replayErase(flag); }
 
-std::shared_ptr<ReplayPrompt> makeReplayPrompt(RootApi& root) {
+std::shared_ptr<ReplayPrompt> makeReplayPrompt(ReviewHost& root) {
     switch (root.gLanguageMode()) {
-    case 1: return make<ReplayKo>(root);
-    case 2: return make<ReplayJa>(root);
-    default: return make<ReplayEn>(root);
+    case Lang::kor: return make<ReplayKo>(root);
+    case Lang::jp: return make<ReplayJa>(root);
+    case Lang::eng: break;
     }
+    return make<ReplayEn>(root);
 }
 
 } // namespace tg

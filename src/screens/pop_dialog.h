@@ -6,24 +6,26 @@
 
 #include "platform/clip.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
-class RootApi;
+class DialogHost;
+class ReviewHost;
+class Runtime;
 
 // "market://details?id=" followed by the store identifier.
 std::string storePageLink(const std::string& storeIdentifier);
 // Opens the app's page in the store; false when no handler took the link
 // (the opener has said so on stderr; the game goes on).
-bool openStorePage(RootApi& root);
+bool openStorePage(Runtime& rt, const std::string& storeIdentifier);
 
 class Pop : public StateClip {
 public:
     static constexpr const char* kName = "popMc";
     enum Frame { Pause = 1, GameOver = 2, Exit = 3 };
 
-    explicit Pop(RootApi& root);
+    explicit Pop(DialogHost& root);
 
     // Shows dialog `frame` and replays its appearing animation.
     void show(int frame);
@@ -42,16 +44,15 @@ public:
 
     std::shared_ptr<Clip> mc; // the appearing animation of the panel
     std::shared_ptr<TextField> txt;
-    std::shared_ptr<PaintedButton> eraseBtn, reGameBtn, listBtn, saveBtn, exitBtn, reviewBtn;
+    std::shared_ptr<Button> eraseBtn, reGameBtn, listBtn, saveBtn, exitBtn, reviewBtn;
 
     static Rect panelRect(int frame);
 
 private:
     void layout(int frame);
     void wire();
-    RootApi& root_;
+    DialogHost& root_;
     std::shared_ptr<Sprite> scrim_;
-    std::vector<std::pair<std::shared_ptr<PaintedButton>, ListenerId>> handlers_;
 };
 
 // The review prompt, one clip per language: frame 1 asks, frames 2 and 3 follow
@@ -59,7 +60,7 @@ private:
 class ReplayPrompt : public StateClip {
 public:
     static constexpr const char* kName = "replayMc";
-    ReplayPrompt(RootApi& root, Lang lang);
+    ReplayPrompt(ReviewHost& root, Lang lang);
 
     void yesFn();
     void noFn();
@@ -67,29 +68,29 @@ public:
     void erasePop(int flag = 0);
     Lang language() const { return lang_; }
 
-    std::shared_ptr<PaintedButton> yesBtn, noBtn;
+    std::shared_ptr<Button> yesBtn, noBtn;
     static Rect panelRect();
 
 private:
-    RootApi& root_;
+    ReviewHost& root_;
     Lang lang_;
     std::shared_ptr<Sprite> art_;
 };
 
 class ReplayEn : public ReplayPrompt {
 public:
-    explicit ReplayEn(RootApi& root) : ReplayPrompt(root, Lang::eng) {}
+    explicit ReplayEn(ReviewHost& root) : ReplayPrompt(root, Lang::eng) {}
 };
 class ReplayJa : public ReplayPrompt {
 public:
-    explicit ReplayJa(RootApi& root) : ReplayPrompt(root, Lang::jp) {}
+    explicit ReplayJa(ReviewHost& root) : ReplayPrompt(root, Lang::jp) {}
 };
 class ReplayKo : public ReplayPrompt {
 public:
-    explicit ReplayKo(RootApi& root) : ReplayPrompt(root, Lang::kor) {}
+    explicit ReplayKo(ReviewHost& root) : ReplayPrompt(root, Lang::kor) {}
 };
 
 // The prompt for the player's language: Korean for 1, Japanese for 2, English otherwise.
-std::shared_ptr<ReplayPrompt> makeReplayPrompt(RootApi& root);
+std::shared_ptr<ReplayPrompt> makeReplayPrompt(ReviewHost& root);
 
 } // namespace tg

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/root_api.h"
+#include "game/selection_hosts.h"
 #include "data/game_data.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -39,7 +39,7 @@ void fitTitle(TextField& t, double maxSize) {
 
 // ------------------------------------------------------------------ ListItem
 
-ListItem::ListItem(RootApi& root, int slot) : Sprite(joined({"m", std::to_string(slot)})), root_(root), slot_(slot) {
+ListItem::ListItem(PuzzlePagesHost& root, int slot) : Sprite(joined({"m", std::to_string(slot)})), root_(root), slot_(slot) {
     // The whole footprint takes the tap, not only the painted parts.
     graphics.beginFill(th::paper.rgb(), 0.0);
     graphics.drawRect(kItemBox.x, kItemBox.y, kItemBox.width, kItemBox.height);
@@ -164,13 +164,13 @@ Point SLISTcopy::slotPosition(int k) {
     return {left + (k % 3) * (w + kColGap), kGridTop + (k / 3) * kRowPitch};
 }
 
-SLISTcopy::SLISTcopy(RootApi& root) : StateClip(10, kName), root_(root) {
+SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) {
     bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         const Rect all{0, 0, th::stageWidth, th::stageHeight};
         paintBackdrop(cr, Backdrop::List, all);
         // The category's emblem and name head the page.
         const int g = currentFrame() - 1;
-        const Lang lang = langFromMode(root_.gLanguageMode());
+        const Lang lang = root_.gLanguageMode();
         const double em = 58;
         const double nameW = std::min(360.0, measureText(categoryName(g, lang), th::fontHeading).width);
         const double left = (th::stageWidth - em - th::spaceM - nameW) / 2;
@@ -194,16 +194,16 @@ SLISTcopy::SLISTcopy(RootApi& root) : StateClip(10, kName), root_(root) {
     }
 
     const Rect bb{0, 0, th::iconButtonSize, th::iconButtonSize};
-    prevBtn = make<PaintedButton>("prevBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
+    prevBtn = make<Button>("prevBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
         paintRoundIconButton(cr, r, IconId::ArrowLeft, ButtonKind::Secondary, s);
     });
-    nextBtn = make<PaintedButton>("nextBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
+    nextBtn = make<Button>("nextBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
         paintRoundIconButton(cr, r, IconId::ArrowRight, ButtonKind::Secondary, s);
     });
     prevBtn->setPosition(108, kControlsY);
     nextBtn->setPosition(th::stageWidth - 108 - th::iconButtonSize, kControlsY);
-    prevBtn->onTap([this] { prevPage(); });
-    nextBtn->onTap([this] { nextPage(); });
+    prevBtn->onClick = [this] { prevPage(); };
+    nextBtn->onClick = [this] { nextPage(); };
     addChild(prevBtn);
     addChild(nextBtn);
 
@@ -242,6 +242,11 @@ void SLISTcopy::setDataMap(const MapList& list, int index) {
     const int pages = std::max(1, (totalItem + A_page - 1) / A_page);
     page = std::clamp((*pageArray)[groupIndex], 1, pages);
     requesPage(page);
+}
+
+ListItem* SLISTcopy::slot(int index) const {
+    if (index < 0 || index >= A_page) return nullptr;
+    return slots[static_cast<std::size_t>(index)].get();
 }
 
 void SLISTcopy::initReset() {

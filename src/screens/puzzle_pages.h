@@ -11,11 +11,11 @@
 #include "platform/bitmap.h"
 #include "platform/sprite.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
-class RootApi;
+class PuzzlePagesHost;
 
 // One thumbnail: a blank cover with the size label while unsolved, the
 // picture (each pixel a solid square) and the title once solved.
@@ -24,7 +24,7 @@ public:
     static constexpr double kWidth = 104;  // local footprint
     static constexpr double kHeight = 112;
 
-    ListItem(RootApi& root, int slot);
+    ListItem(PuzzlePagesHost& root, int slot);
 
     // Assigns a record and draws the thumbnail for it.
     void obj(std::shared_ptr<MapEntry> entry);
@@ -55,7 +55,7 @@ public:
 
 private:
     void drawIcon();
-    RootApi& root_;
+    PuzzlePagesHost& root_;
     int slot_;
     bool _isComplete = false;
 };
@@ -66,7 +66,7 @@ public:
     static constexpr const char* kName = "Detail_LIST_SCEAN";
     static constexpr int A_page = 15;
 
-    explicit SLISTcopy(RootApi& root);
+    explicit SLISTcopy(PuzzlePagesHost& root);
     ~SLISTcopy() override;
 
     void setDataMap(const MapList& list, int index);
@@ -76,9 +76,11 @@ public:
     void onSwipe(int offsetX);
     void initReset();
     void refreshLanguage();
+    // The thumbnail in slot `index` of the page shown, or null.
+    ListItem* slot(int index) const;
 
     std::array<std::shared_ptr<ListItem>, A_page> slots; // m0 .. m14
-    std::shared_ptr<PaintedButton> prevBtn, nextBtn;
+    std::shared_ptr<Button> prevBtn, nextBtn;
     std::shared_ptr<TextField> pageTxt;
 
     int page = 1;
@@ -94,7 +96,7 @@ public:
 
 private:
     bool showing() const;
-    RootApi& root_;
+    PuzzlePagesHost& root_;
     std::shared_ptr<CachedPainting> bg_;
     ListenerId swipeId_ = 0;
     std::weak_ptr<Stage> stage_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/root_api.h"
+#include "game/result_host.h"
 #include "platform/runtime.h"
 #include "ui/art.h"
 #include "ui/words.h"
@@ -53,11 +53,11 @@ Point RESULT::backMenuBtnPosition() {
     return {(th::stageWidth - 320) / 2, f.bottom() + th::spaceXL};
 }
 
-RESULT::RESULT(RootApi& root)
+RESULT::RESULT(ResultHost& root)
     : Sprite(kName), timer(root.runtime().clock(), kTickInterval, 0), root_(root) {
     bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         paintBackdrop(cr, Backdrop::Result, {0, 0, th::stageWidth, th::stageHeight});
-        const Lang lang = langFromMode(root_.gLanguageMode());
+        const Lang lang = root_.gLanguageMode();
         drawLabel(cr, words::wellDone(lang), th::fontTitle, {th::spaceL, 140, th::stageWidth - 2 * th::spaceL, 64},
                   th::cocoa);
         const Rect f = frameRect();
@@ -108,7 +108,7 @@ RESULT::RESULT(RootApi& root)
     addChild(puzzlebitmap);
 
     // The screen offers no "next" action: the button exists for the root to hide.
-    nextBtn = make<PaintedButton>("nextBtn", Rect{0, 0, th::iconButtonSize, th::iconButtonSize},
+    nextBtn = make<Button>("nextBtn", Rect{0, 0, th::iconButtonSize, th::iconButtonSize},
                                   [](cairo_t* cr, const Rect& r, ButtonState s) {
                                       paintRoundIconButton(cr, r, IconId::ArrowRight, ButtonKind::Secondary, s);
                                   });
@@ -225,11 +225,11 @@ std::shared_ptr<BitmapData> RESULT::_padColor(std::uint32_t, std::uint32_t color
     return tile;
 }
 
-std::shared_ptr<PaintedButton> makeBackMenuBtn(RootApi& root) {
-    RootApi* r = &root;
-    return make<PaintedButton>("backMenuBtn", Rect{0, 0, 320, th::buttonHeight},
+std::shared_ptr<Button> makeBackMenuBtn(ResultHost& root) {
+    ResultHost* r = &root;
+    return make<Button>("backMenuBtn", Rect{0, 0, 320, th::buttonHeight},
                                [r](cairo_t* cr, const Rect& box, ButtonState s) {
-                                   paintPillButton(cr, box, words::toList(langFromMode(r->gLanguageMode())),
+                                   paintPillButton(cr, box, words::toList(r->gLanguageMode()),
                                                    ButtonKind::Primary, s, IconId::List);
                                });
 }

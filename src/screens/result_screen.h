@@ -11,11 +11,11 @@
 #include "platform/clock.h"
 #include "platform/sprite.h"
 #include "platform/text_field.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
-class RootApi;
+class ResultHost;
 
 class RESULT : public Sprite {
 public:
@@ -26,7 +26,7 @@ public:
     // A zero-delay timer ticks as fast as the platform allows: we tick at 60 Hz.
     static constexpr double kTickInterval = 1.0 / 60.0;
 
-    explicit RESULT(RootApi& root);
+    explicit RESULT(ResultHost& root);
 
     // `autoCheck` and `rows` do not change the display.
     void makeViewPuzzle(std::shared_ptr<BitmapData> picture, bool autoCheck = true, int rows = 5);
@@ -42,7 +42,7 @@ public:
     std::shared_ptr<TextField> Titletxt;
     std::shared_ptr<Clip> hmc;
     std::shared_ptr<Sprite> colorBlock1; // the tile art; its child "mc" takes the colour
-    std::shared_ptr<PaintedButton> nextBtn;
+    std::shared_ptr<Button> nextBtn;
     std::shared_ptr<Sprite> shape;
     std::shared_ptr<Bitmap> puzzlebitmap;
     std::shared_ptr<BitmapData> PuzzlebitmapData;
@@ -54,12 +54,12 @@ public:
 private:
     void setTitle(const std::string& title);
     void reportLater();
-    RootApi& root_;
+    ResultHost& root_;
     std::shared_ptr<CachedPainting> bg_;
     double plateWidth_ = 0;
 };
 
 // The root's back-to-list button of the result screen ("backMenuBtn").
-std::shared_ptr<PaintedButton> makeBackMenuBtn(RootApi& root);
+std::shared_ptr<Button> makeBackMenuBtn(ResultHost& root);
 
 } // namespace tg

@@ -1,6 +1,6 @@
 #include "screens/settings_panel.h"
 
-#include "app/root_api.h"
+#include "game/settings_host.h"
 #include "data/game_data.h"
 #include "platform/runtime.h"
 #include "ui/words.h"
@@ -27,7 +27,7 @@ Rect SETTINGMain::panelRect() {
     return {(th::stageWidth - kSettingsWidth) / 2, (th::stageHeight - kSettingsHeight) / 2, kSettingsWidth, kSettingsHeight};
 }
 
-SettingSwitch::SettingSwitch(RootApi& root, std::string name, Rect box, IconId icon, Tri label)
+SettingSwitch::SettingSwitch(SettingsHost& root, std::string name, Rect box, IconId icon, Tri label)
     : StateClip(2, std::move(name)), root_(root), box_(box), icon_(icon), label_(label) {
     onFrame = [this](Clip&, int) { repaint(); };
     gotoAndStop(1);
@@ -36,14 +36,14 @@ SettingSwitch::SettingSwitch(RootApi& root, std::string name, Rect box, IconId i
 void SettingSwitch::repaint() {
     graphics.clear();
     graphics.paint(box_, [this, isOn = on()](cairo_t* cr) {
-        paintSettingRow(cr, box_, icon_, label_(langFromMode(root_.gLanguageMode())), isOn);
+        paintSettingRow(cr, box_, icon_, label_(root_.gLanguageMode()), isOn);
     });
 }
 
-SETTINGMain::SETTINGMain(RootApi& root) : Sprite(kName), root_(root) {
+SETTINGMain::SETTINGMain(SettingsHost& root) : Sprite(kName), root_(root) {
     bg_ = make<CachedPainting>("bg", Rect{0, 0, th::stageWidth, th::stageHeight}, [this](cairo_t* cr) {
         paintScrim(cr, {0, 0, th::stageWidth, th::stageHeight});
-        paintDialogPanel(cr, panelRect(), words::settings(langFromMode(root_.gLanguageMode())));
+        paintDialogPanel(cr, panelRect(), words::settings(root_.gLanguageMode()));
     });
     addChild(bg_);
 
@@ -59,10 +59,10 @@ SETTINGMain::SETTINGMain(RootApi& root) : Sprite(kName), root_(root) {
 
     const Rect last = rowBox(3);
     const double w = 300;
-    RootApi* r = &root_;
-    exitSetBtn = make<PaintedButton>("exitSetBtn", Rect{0, 0, w, th::buttonHeight},
+    SettingsHost* r = &root_;
+    exitSetBtn = make<Button>("exitSetBtn", Rect{0, 0, w, th::buttonHeight},
                                      [r](cairo_t* cr, const Rect& box, ButtonState s) {
-                                         paintPillButton(cr, box, words::close(langFromMode(r->gLanguageMode())),
+                                         paintPillButton(cr, box, words::close(r->gLanguageMode()),
                                                          ButtonKind::Primary, s, IconId::Check);
                                      });
     exitSetBtn->setPosition((th::stageWidth - w) / 2, last.bottom() + 24);

@@ -5,24 +5,24 @@
 #include <memory>
 
 #include "platform/sprite.h"
-#include "screens/widgets.h"
+#include "ui/widgets.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
 namespace tg {
 
-class RootApi;
+class SettingsHost;
 
 // A settings row whose switch is the clip's frame: 1 on, 2 off.
 class SettingSwitch : public StateClip {
 public:
-    SettingSwitch(RootApi& root, std::string name, Rect box, IconId icon, Tri label);
+    SettingSwitch(SettingsHost& root, std::string name, Rect box, IconId icon, Tri label);
     bool on() const { return currentFrame() == 1; }
     void show(bool on) { gotoAndStop(on ? 1 : 2); }
 
 private:
     void repaint();
-    RootApi& root_;
+    SettingsHost& root_;
     Rect box_;
     IconId icon_;
     Tri label_;
@@ -31,7 +31,7 @@ private:
 class SETTINGMain : public Sprite {
 public:
     static constexpr const char* kName = "SetMc";
-    explicit SETTINGMain(RootApi& root);
+    explicit SETTINGMain(SettingsHost& root);
     ~SETTINGMain() override;
 
     // Sets every switch from the stored settings.
@@ -44,12 +44,12 @@ public:
     void refreshLanguage();
 
     std::shared_ptr<SettingSwitch> autoCheckBtn, autoFillBtn, bgmBtn, effectSoundBtn;
-    std::shared_ptr<PaintedButton> exitSetBtn;
+    std::shared_ptr<Button> exitSetBtn;
 
     static Rect panelRect();
 
 private:
-    RootApi& root_;
+    SettingsHost& root_;
     std::shared_ptr<CachedPainting> bg_;
     ListenerId initId_ = 0;
     std::weak_ptr<DisplayObject> stage_;

@@ -69,6 +69,114 @@ bool normalise(const Clue& in, Clue& out) {
     return true;
 }
 
+// The two sweeps over one line: f(i, j) says cells [0, i) are consistent
+// with exactly the first j runs, g(i, j) that cells [i, n) are consistent
+// with runs j..k-1. A cell is settled where every fit agrees on it.
+class LineSweep {
+public:
+    LineSweep(const Clue& clue, std::vector<Cell>& line)
+        : clue_(clue), line_(line), n_(int(line.size())), k_(int(clue.size())), w_(k_ + 1) {
+        // emptyBefore_[i]: number of known-empty cells in [0, i).
+        emptyBefore_[0] = 0;
+        for (int i = 0; i < n_; ++i)
+            emptyBefore_[i + 1] = emptyBefore_[i] + (line_[size_t(i)] == Cell::Empty ? 1 : 0);
+        std::fill(f_, f_ + (n_ + 1) * w_, uint8_t(0));
+        std::fill(g_, g_ + (n_ + 2) * w_, uint8_t(0));
+    }
+
+    // False when the line cannot hold its clue at all.
+    bool forward() {
+        F(0, 0) = 1;
+        for (int i = 1; i <= n_; ++i) {
+            for (int j = 0; j <= k_; ++j) {
+                bool ok = canEmpty(i - 1) && F(i - 1, j);
+                if (!ok && j > 0) {
+                    int len = clue_[size_t(j - 1)];
+                    int s = i - len;
+                    if (s >= 0 && canFillRange(s, i)) {
+                        if (s == 0) ok = (j == 1);
+                        else ok = canEmpty(s - 1) && F(s - 1, j - 1);
+                    }
+                }
+                F(i, j) = ok;
+            }
+        }
+        return F(n_, k_);
+    }
+
+    void backward() {
+        G(n_, k_) = 1;
+        for (int i = n_ - 1; i >= 0; --i) {
+            for (int j = k_; j >= 0; --j) {
+                bool ok = canEmpty(i) && G(i + 1, j);
+                if (!ok && j < k_) {
+                    int len = clue_[size_t(j)];
+                    int e = i + len;
+                    if (e <= n_ && canFillRange(i, e)) {
+                        if (e == n_) ok = (j == k_ - 1);
+                        else ok = canEmpty(e) && G(e + 1, j + 1);
+                    }
+                }
+                G(i, j) = ok;
+            }
+        }
+    }
+
+    // Writes the settled cells; false when a cell can be neither.
+    bool settle(bool& changed) {
+        bool mayEmpty[kMaxLine];
+        int fillCover[kMaxLine + 1];
+        std::fill(fillCover, fillCover + n_ + 1, 0);
+        for (int p = 0; p < n_; ++p) {
+            bool e = false;
+            if (canEmpty(p))
+                for (int j = 0; j <= k_ && !e; ++j) e = F(p, j) && G(p + 1, j);
+            mayEmpty[p] = e;
+        }
+        for (int j = 0; j < k_; ++j) coverPlacements(j, fillCover);
+        int cover = 0;
+        for (int p = 0; p < n_; ++p) {
+            cover += fillCover[p];
+            bool mayFill = cover > 0;
+            if (!mayFill && !mayEmpty[p]) return false;
+            Cell want = mayFill && mayEmpty[p] ? Cell::Unknown : mayFill ? Cell::Filled : Cell::Empty;
+            if (want != Cell::Unknown && line_[size_t(p)] == Cell::Unknown) {
+                line_[size_t(p)] = want;
+                changed = true;
+            }
+        }
+        return true;
+    }
+
+private:
+    // Every place run j can stand in some fit adds its cells to `fillCover`
+    // (as +1 at its start and -1 past its end).
+    void coverPlacements(int j, int* fillCover) {
+        int len = clue_[size_t(j)];
+        for (int s = 0; s + len <= n_; ++s) {
+            if (!canFillRange(s, s + len)) continue;
+            bool left = s == 0 ? j == 0 : canEmpty(s - 1) && F(s - 1, j);
+            if (!left) continue;
+            int e = s + len;
+            bool right = e == n_ ? j == k_ - 1 : canEmpty(e) && G(e + 1, j + 1);
+            if (!right) continue;
+            fillCover[s] += 1;
+            fillCover[e] -= 1;
+        }
+    }
+    bool canFillRange(int s, int e) const { return emptyBefore_[e] - emptyBefore_[s] == 0; }
+    bool canEmpty(int i) const { return line_[size_t(i)] != Cell::Filled; }
+    uint8_t& F(int i, int j) { return f_[i * w_ + j]; }
+    uint8_t& G(int i, int j) { return g_[i * w_ + j]; }
+
+    const Clue& clue_;
+    std::vector<Cell>& line_;
+    int n_, k_, w_;
+    int emptyBefore_[kMaxLine + 1];
+    uint8_t f_[(kMaxLine + 2) * (kMaxLine / 2 + 2)];
+    uint8_t g_[(kMaxLine + 2) * (kMaxLine / 2 + 2)];
+};
+
 }  // namespace
 
 bool solveLine(const Clue& rawClue, std::vector<Cell>& line, bool& changed) {
@@ -77,97 +185,15 @@ bool solveLine(const Clue& rawClue, std::vector<Cell>& line, bool& changed) {
     const int n = int(line.size());
     const int k = int(clue.size());
     if (n > kMaxLine) return false;
-
-    // emptyBefore[i]: number of known-empty cells in [0, i).
-    int emptyBefore[kMaxLine + 1];
-    emptyBefore[0] = 0;
-    for (int i = 0; i < n; ++i) emptyBefore[i + 1] = emptyBefore[i] + (line[size_t(i)] == Cell::Empty ? 1 : 0);
-    auto canFillRange = [&](int s, int e) { return emptyBefore[e] - emptyBefore[s] == 0; };
-    auto canEmpty = [&](int i) { return line[size_t(i)] != Cell::Filled; };
-
-    // f[i*(k+1)+j]: cells [0,i) are consistent with exactly the first j runs.
-    // g[i*(k+1)+j]: cells [i,n) are consistent with runs j..k-1.
     // A clue that needs more cells than the line has can never fit; this also
-    // bounds k so the tables below fit on the stack.
+    // bounds k so the sweep's tables fit on the stack.
     long need = k > 0 ? k - 1 : 0;
     for (int v : clue) need += v;
     if (need > n) return false;
-    const int W = k + 1;
-    uint8_t f[(kMaxLine + 2) * (kMaxLine / 2 + 2)];
-    uint8_t g[(kMaxLine + 2) * (kMaxLine / 2 + 2)];
-    std::fill(f, f + (n + 1) * W, uint8_t(0));
-    std::fill(g, g + (n + 2) * W, uint8_t(0));
-    auto F = [&](int i, int j) -> uint8_t& { return f[i * W + j]; };
-    auto G = [&](int i, int j) -> uint8_t& { return g[i * W + j]; };
-
-    F(0, 0) = 1;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 0; j <= k; ++j) {
-            bool ok = canEmpty(i - 1) && F(i - 1, j);
-            if (!ok && j > 0) {
-                int len = clue[size_t(j - 1)];
-                int s = i - len;
-                if (s >= 0 && canFillRange(s, i)) {
-                    if (s == 0) ok = (j == 1);
-                    else ok = canEmpty(s - 1) && F(s - 1, j - 1);
-                }
-            }
-            F(i, j) = ok;
-        }
-    }
-    if (!F(n, k)) return false;
-
-    G(n, k) = 1;
-    for (int i = n - 1; i >= 0; --i) {
-        for (int j = k; j >= 0; --j) {
-            bool ok = canEmpty(i) && G(i + 1, j);
-            if (!ok && j < k) {
-                int len = clue[size_t(j)];
-                int e = i + len;
-                if (e <= n && canFillRange(i, e)) {
-                    if (e == n) ok = (j == k - 1);
-                    else ok = canEmpty(e) && G(e + 1, j + 1);
-                }
-            }
-            G(i, j) = ok;
-        }
-    }
-
-    bool mayEmpty[kMaxLine];
-    int fillCover[kMaxLine + 1];
-    std::fill(fillCover, fillCover + n + 1, 0);
-    for (int p = 0; p < n; ++p) {
-        bool e = false;
-        if (canEmpty(p))
-            for (int j = 0; j <= k && !e; ++j) e = F(p, j) && G(p + 1, j);
-        mayEmpty[p] = e;
-    }
-    for (int j = 0; j < k; ++j) {
-        int len = clue[size_t(j)];
-        for (int s = 0; s + len <= n; ++s) {
-            if (!canFillRange(s, s + len)) continue;
-            bool left = s == 0 ? j == 0 : canEmpty(s - 1) && F(s - 1, j);
-            if (!left) continue;
-            int e = s + len;
-            bool right = e == n ? j == k - 1 : canEmpty(e) && G(e + 1, j + 1);
-            if (!right) continue;
-            fillCover[s] += 1;
-            fillCover[e] -= 1;
-        }
-    }
-
-    int cover = 0;
-    for (int p = 0; p < n; ++p) {
-        cover += fillCover[p];
-        bool mayFill = cover > 0;
-        if (!mayFill && !mayEmpty[p]) return false;
-        Cell want = mayFill && mayEmpty[p] ? Cell::Unknown : mayFill ? Cell::Filled : Cell::Empty;
-        if (want != Cell::Unknown && line[size_t(p)] == Cell::Unknown) {
-            line[size_t(p)] = want;
-            changed = true;
-        }
-    }
-    return true;
+    LineSweep sweep(clue, line);
+    if (!sweep.forward()) return false;
+    sweep.backward();
+    return sweep.settle(changed);
 }
 
 LineResult lineSolve(const std::vector<Clue>& rows, const std::vector<Clue>& cols, LineState& st) {

@@ -10,6 +10,8 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include "game/language.h"
+
 namespace tg {
 
 // A colour with its own opacity. Stored as 8-bit channels so values read the
@@ -41,11 +43,6 @@ struct Colour {
 
 void setSource(cairo_t* cr, Colour c);
 
-// Languages in the order of gLanguageMode: 0 English, 1 Korean, 2 Japanese.
-enum class Lang { eng = 0, kor = 1, jp = 2 };
-constexpr Lang langFromMode(int gLanguageMode) {
-    return gLanguageMode == 1 ? Lang::kor : (gLanguageMode == 2 ? Lang::jp : Lang::eng);
-}
 // BCP-47 tag pango uses to pick the right CJK glyph forms.
 const char* langTag(Lang lang);
 
@@ -55,7 +52,7 @@ struct Tri {
     const char* kor;
     const char* jp;
     const char* eng;
-    constexpr const char* operator()(Lang l) const { return l == Lang::kor ? kor : (l == Lang::jp ? jp : eng); }
+    constexpr const char* operator()(Lang l) const { return byLanguage(l, kor, jp, eng); }
 };
 
 namespace theme {

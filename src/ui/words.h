@@ -58,6 +58,9 @@ inline constexpr Tri loading{"햄스터 마을로 가는 중...", "ハムスタ�
 inline constexpr Tri catalogueUnreadable{"퍼즐 목록을 읽을 수 없어요.\n게임을 다시 설치해 주세요.",
                                          "パズルの一覧を読み込めませんでした。\nゲームを入れ直してください。",
                                          "The puzzle catalogue could not be read.\nPlease reinstall the game."};
+inline constexpr Tri storeBusy{"텀블그리드가 이미 열려 있어요.\n다른 창을 먼저 닫아 주세요.",
+                               "タンブルグリッドはもう開いています。\nもう一方のウィンドウを先に閉じてください。",
+                               "Tumblegrid is already open.\nPlease close the other window first."};
 
 // Short cards the root shows (first puzzle tips, the intro card, the ending card).
 inline constexpr Tri tipsBody{

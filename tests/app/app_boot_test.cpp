@@ -4,11 +4,13 @@
 
 #include <fstream>
 
-#include "app/header_strip.h"
-#include "app/loading_cover.h"
-#include "app/main_screen.h"
-#include "app/mode_screen.h"
+#include "app/store_busy_game.h"
+#include "screens/header_strip.h"
+#include "screens/loading_cover.h"
+#include "screens/main_screen.h"
+#include "screens/mode_screen.h"
 #include "data/title_map_data.h"
+#include "screens/fire_effects.h"
 #include "app/toast_table.h"
 #include "app_harness.h"
 #include "platform/ads.h"
@@ -38,25 +40,25 @@ TEST(Boot, ScreensAreChildrenFromTheStartAndOverlaysNull)
                              "headMC.catCountTxt", "select_SCEAN.normalBtn", "select_SCEAN.BigBtn",
                              "SetMc.exitSetBtn"})
         EXPECT_NE(root.findByPath(path), nullptr) << path;
-    EXPECT_EQ(root.gameMode, "mainScean");
+    EXPECT_EQ(root.gameMode(), "mainScean");
     EXPECT_EQ(root.select_SCEAN->x(), 1000);
     EXPECT_EQ(root.SMALL_LIST_SCEAN->x(), 1000);
     EXPECT_EQ(root.BIT_DETAIL_LIST_SCEAN->x(), 1000);
     EXPECT_FALSE(root.SetMc->visible());
     EXPECT_EQ(root.SetMc->x(), 1000);
     EXPECT_GT(root.backMenuBtn->y(), 1024);
-    for (const DisplayPtr* o : {&root.popMc, &root.replayMc, &root.viewcat, &root.collectCat, &root.howMc,
-                                &root.tipMc, &root.intro, &root.endClip, &root.loader})
+    for (const DisplayPtr* o : {&root.popMc(), &root.replayMc(), &root.viewcat(), &root.collectCat(), &root.howMc(),
+                                &root.tipMc(), &root.intro(), &root.endClip(), &root.loader()})
         EXPECT_EQ(*o, nullptr);
-    EXPECT_EQ(root.containFire.size(), 20u);
-    EXPECT_EQ(root.containFireClear.size(), 35u);
-    EXPECT_EQ(root.containFire[5], (EffectCell{128, 128, 128, 128}));
-    EXPECT_EQ(root.containFireClear[34], (EffectCell{800, 1200, 200, 200}));
+    EXPECT_EQ(root.effects().containFire.size(), 20u);
+    EXPECT_EQ(root.effects().containFireClear.size(), 35u);
+    EXPECT_EQ(root.effects().containFire[5], (SheetCell{128, 128, 128, 128}));
+    EXPECT_EQ(root.effects().containFireClear[34], (SheetCell{800, 1200, 200, 200}));
     EXPECT_EQ(root.data().containerBigDataPack.size(), 20u);
     EXPECT_EQ(root.TitleMapData->size(), 20u);
     EXPECT_EQ(root.isMapMODE(), "");
-    EXPECT_EQ(root.rw, 10);
-    EXPECT_EQ(root.rh, 10);
+    EXPECT_EQ(root.play().rw, 10);
+    EXPECT_EQ(root.play().rh, 10);
 }
 
 TEST(Boot, CatalogueArrivesOnlyAfterTheScript)
@@ -216,7 +218,7 @@ TEST(Boot, StoredRecordLackingFieldsAndKeysIsFilledFromTheDefaults)
     EXPECT_EQ(stored["containerDataPack"].size(), 5u);
 }
 
-TEST(Boot, StoredValueOfTheWrongShapeSendsTheStoreAsideAndStartsFresh)
+TEST(Boot, StoredValueOfTheWrongShapeFallsBackAloneAndTheOriginalIsKept)
 {
     AppHarness h;
     {
@@ -228,13 +230,42 @@ TEST(Boot, StoredValueOfTheWrongShapeSendsTheStoreAsideAndStartsFresh)
     ::testing::internal::CaptureStderr();
     AppRoot& root = h.bootToMain();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("containerDataPack"), std::string::npos) << err;
-    EXPECT_EQ(root.data().sharedSetting.levelCount, 0);
-    EXPECT_EQ(root.dump()["store"]["sharedSetting"]["visited"], 1);
-    bool aside = false;
-    for (const auto& f : std::filesystem::directory_iterator(h.store))
-        aside = aside || f.path().filename().string().find(".corrupt-") != std::string::npos;
-    EXPECT_TRUE(aside) << "the old file is kept beside the new one";
+    EXPECT_NE(err.find("containerDataPack \"not a list\" is not a list"), std::string::npos) << err;
+    EXPECT_EQ(root.data().sharedSetting.levelCount, 12);
+    const auto stored = root.dump()["store"];
+    EXPECT_EQ(stored["sharedSetting"]["levelCount"], 12);
+    EXPECT_EQ(stored["containerDataPack"].size(), 5u);
+    int copies = 0, aside = 0;
+    for (const auto& f : std::filesystem::directory_iterator(h.store)) {
+        copies += f.path().filename().string().find(".before-repair-") != std::string::npos;
+        aside += f.path().filename().string().find(".corrupt-") != std::string::npos;
+    }
+    EXPECT_EQ(copies, 1) << "the file as it was is kept beside the repaired one";
+    EXPECT_EQ(aside, 0);
+}
+
+TEST(Boot, ASecondStartOnABusyStoreSaysSoInItsWindowAndOpensNoStore)
+{
+    for (const auto& [lang, words] : {std::pair<const char*, const char*>{"en", "Tumblegrid is already open."},
+                                      {"ko", "텀블그리드가 이미 열려 있어요."}}) {
+        const auto dir = testing::makeTempDir("tg-busy");
+        RuntimeOptions o;
+        o.assetsDir = std::filesystem::path(TG_SOURCE_DIR) / "assets";
+        o.storeDir = dir / "store";
+        o.lang = lang;
+        {
+            Runtime rt(o);
+            StoreBusyGame busy;
+            busy.start(rt);
+            rt.frame(0.1);
+            ASSERT_NE(busy.cover(), nullptr);
+            EXPECT_TRUE(busy.cover()->onStage());
+            EXPECT_NE(busy.cover()->message->text().find(words), std::string::npos) << busy.cover()->message->text();
+            EXPECT_EQ(rt.store(), nullptr);
+        }
+        EXPECT_FALSE(std::filesystem::exists(o.storeDir)) << lang;
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
@@ -247,6 +278,9 @@ TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
         {"en", nullptr, "The puzzle catalogue could not be read."},
         {"ko", "this is not xml <<<", "퍼즐 목록을 읽을 수 없어요."},
         {"ja", "<PicrossMap><Map></PicrossMap>", "パズルの一覧を読み込めませんでした。"},
+        // Readable, but not one playable puzzle: as broken as an unreadable file.
+        {"en", "<PicrossMap><Map uniqueMapName=\"x\" dataRectangle=\"0,0,5\"/></PicrossMap>",
+         "The puzzle catalogue could not be read."},
     };
     for (const auto& c : cases) {
         AppHarness h(c.lang);
@@ -311,7 +345,7 @@ TEST(Boot, AdvertsStayAwayAboveLevelOneThousand)
         h.root->data().sharedSetting.levelCount = level;
         h.root->data().saveSharedSetting();
         AppRoot& root = h.bootToMain();
-        EXPECT_EQ(root.isADFREE, level > 1000);
+        EXPECT_EQ(root.adverts().isADFREE, level > 1000);
         EXPECT_EQ(h.rt->ads().bannerShowing(), level <= 1000) << level;
     }
 }
@@ -324,7 +358,7 @@ TEST(Boot, AdvertNoticeComesAboutOneStartInTen)
         AppHarness h("en", static_cast<std::uint64_t>(seed));
         AppRoot& root = h.boot();
         h.wait(0.6);
-        shown += root.toastIndex == 19 ? 1 : 0;
+        shown += root.toasts().toastIndex == 19 ? 1 : 0;
     }
     EXPECT_GE(shown, 1);
     EXPECT_LE(shown, 15);
@@ -337,19 +371,19 @@ TEST(Toast, ANewToastReplacesTheShowingOneWithItsOwnTime)
     AppHarness h;
     AppRoot& root = h.bootToMain();
     root.toast(5);
-    EXPECT_TRUE(root.isToast);
-    EXPECT_EQ(root.commentMcTip->text(), "Save complete\n\nWill be saved ten recent order");
+    EXPECT_TRUE(root.toasts().isToast);
+    EXPECT_EQ(root.toasts().commentMcTip->text(), "Save complete\n\nWill be saved ten recent order");
     h.wait(1.0);
     root.toast(13, 100);
-    EXPECT_EQ(root.commentMcTip->text(), "Hints that can be left once ");
-    EXPECT_DOUBLE_EQ(root.commentMcTip->y(), 100);
+    EXPECT_EQ(root.toasts().commentMcTip->text(), "Hints that can be left once ");
+    EXPECT_DOUBLE_EQ(root.toasts().commentMcTip->y(), 100);
     h.wait(1.5);  // toast 5 would have gone by now
-    EXPECT_TRUE(root.isToast);
+    EXPECT_TRUE(root.toasts().isToast);
     h.wait(1.4);
-    EXPECT_TRUE(root.isToast);
+    EXPECT_TRUE(root.toasts().isToast);
     h.wait(0.2);
-    EXPECT_FALSE(root.isToast);
-    EXPECT_EQ(root.commentMcTip->parent(), nullptr);
+    EXPECT_FALSE(root.toasts().isToast);
+    EXPECT_EQ(root.toasts().commentMcTip->parent(), nullptr);
 }
 
 TEST(Toast, TheSameToastTwiceStaysItsFullTimeAfterTheSecondCall)
@@ -360,9 +394,9 @@ TEST(Toast, TheSameToastTwiceStaysItsFullTimeAfterTheSecondCall)
     h.wait(0.8);
     root.toast(9);
     h.wait(0.8);
-    EXPECT_TRUE(root.isToast);
+    EXPECT_TRUE(root.toasts().isToast);
     h.wait(0.3);
-    EXPECT_FALSE(root.isToast);
+    EXPECT_FALSE(root.toasts().isToast);
 }
 
 TEST(Toast, IsOnTopCentredOnTheBubbleMiddleInThePlayersLanguage)
@@ -375,12 +409,12 @@ TEST(Toast, IsOnTopCentredOnTheBubbleMiddleInThePlayersLanguage)
         AppHarness h(c.lang);
         AppRoot& root = h.bootToMain();
         root.toast(9);
-        EXPECT_EQ(root.commentMcTip->text(), c.text);
+        EXPECT_EQ(root.toasts().commentMcTip->text(), c.text);
         Stage& st = h.rt->stage();
-        EXPECT_EQ(st.childAt(st.numChildren() - 1), root.commentMcTip);
-        const double left = root.commentMcTip->x() - 16;
-        EXPECT_NEAR(left + root.commentMcTip->fullWidth() / 2, 292, 1e-9);
-        EXPECT_DOUBLE_EQ(root.commentMcTip->y(), 400);
+        EXPECT_EQ(st.childAt(st.numChildren() - 1), root.toasts().commentMcTip);
+        const double left = root.toasts().commentMcTip->x() - 16;
+        EXPECT_NEAR(left + root.toasts().commentMcTip->fullWidth() / 2, 292, 1e-9);
+        EXPECT_DOUBLE_EQ(root.toasts().commentMcTip->y(), 400);
     }
 }
 
@@ -389,18 +423,18 @@ TEST(Toast, ALongTextWrapsAtSevenHundred)
     AppHarness h;
     AppRoot& root = h.bootToMain();
     root.toast(9, 200);
-    const double oneLine = root.commentMcTip->fullHeight();
+    const double oneLine = root.toasts().commentMcTip->fullHeight();
     root.toast(7, 200);  // one line break: two lines
-    EXPECT_GT(root.commentMcTip->fullHeight(), oneLine + 15);
-    EXPECT_DOUBLE_EQ(root.commentMcTip->y(), 200);
-    EXPECT_EQ(root.commentMcTip->style().maxWidth, 700);
-    EXPECT_EQ(root.commentMcTip->style().inset, 16);
-    EXPECT_EQ(root.commentMcTip->style().radius, 10);
+    EXPECT_GT(root.toasts().commentMcTip->fullHeight(), oneLine + 15);
+    EXPECT_DOUBLE_EQ(root.toasts().commentMcTip->y(), 200);
+    EXPECT_EQ(root.toasts().commentMcTip->style().maxWidth, 700);
+    EXPECT_EQ(root.toasts().commentMcTip->style().inset, 16);
+    EXPECT_EQ(root.toasts().commentMcTip->style().radius, 10);
     std::string longText;
     for (int i = 0; i < 12; ++i) longText += "hamsters nibble seeds ";
-    root.commentMcTip->setText(longText);
-    EXPECT_LE(root.commentMcTip->fullWidth(), 700 + 2 * 16 + 1e-9);
-    EXPECT_GT(root.commentMcTip->fullHeight(), oneLine + 15);
+    root.toasts().commentMcTip->setText(longText);
+    EXPECT_LE(root.toasts().commentMcTip->fullWidth(), 700 + 2 * 16 + 1e-9);
+    EXPECT_GT(root.toasts().commentMcTip->fullHeight(), oneLine + 15);
 }
 
 TEST(Toast, TapsGoThroughTheBubble)
@@ -409,10 +443,10 @@ TEST(Toast, TapsGoThroughTheBubble)
     AppRoot& root = h.bootToMain();
     root.toast(21, 310);  // over the start button
     const Point c = root.mainScean->startBtn->getBounds().centre();
-    ASSERT_TRUE(root.commentMcTip->getBounds().contains(c.x, c.y));
+    ASSERT_TRUE(root.toasts().commentMcTip->getBounds().contains(c.x, c.y));
     h.rt->stage().pointerDown(c.x, c.y);
     h.rt->stage().pointerUp(c.x, c.y);
-    EXPECT_EQ(root.gameMode, "modeScean");
+    EXPECT_EQ(root.gameMode(), "modeScean");
 }
 
 // ------------------------------------------------------------------ sound
@@ -442,7 +476,7 @@ TEST(Sound, LostLivesNeedTheMusicSwitchToo)
     h.effects();
     h.rt->stage().dispatch("gameIngEnd");
     EXPECT_TRUE(h.effects().empty());
-    ASSERT_NE(root.popMc, nullptr);
+    ASSERT_NE(root.popMc(), nullptr);
     root.erasePop();
     root.data().sharedSetting.bgSound = 1;
     h.rt->stage().dispatch("gameIngEnd");

@@ -64,6 +64,8 @@ public:
         o.lang = lang_;
         o.seed = seed_;
         rt = std::make_unique<Runtime>(o);
+        // The root takes the store already open, with the test's seam.
+        if (storeOptions.beforeWriteStep) rt->openStore(kStoreName, storeOptions);
         root = std::make_shared<AppRoot>(*rt);
         rt->stage().addChild(root);
         root->start();
@@ -107,6 +109,7 @@ public:
     }
 
     fs::path dir, assets, store;
+    StoreOptions storeOptions;  // for the store of each boot (a fault seam)
     std::unique_ptr<Runtime> rt;
     std::shared_ptr<AppRoot> root;
 

@@ -2,8 +2,8 @@
 // and the review prompt after a result; big-picture pieces.
 #include <gtest/gtest.h>
 
-#include "app/header_strip.h"
-#include "app/widgets.h"
+#include "screens/header_strip.h"
+#include "ui/widgets.h"
 #include "app_harness.h"
 #include "platform/ads.h"
 
@@ -55,18 +55,18 @@ TEST_F(PlayFixture, OpeningAPuzzleCopiesItsRegionAndStartsTheBoard)
     h.effects();
     open("v1S10_1");
     EXPECT_EQ(h.effects(), std::vector<std::string>{"clickSound"});
-    EXPECT_EQ(root->gameMode, "sPlayScean");
-    EXPECT_EQ(root->preMode, "sPlayScean");
+    EXPECT_EQ(root->gameMode(), "sPlayScean");
+    EXPECT_EQ(root->preMode(), "sPlayScean");
     EXPECT_EQ(root->isMapMODE(), "S");
     EXPECT_EQ(root->Map_Title(), "Heart");
     EXPECT_FALSE(root->headMC->visible());
-    ASSERT_NE(root->mapBmd, nullptr);
-    EXPECT_EQ(root->rw, 10);
-    EXPECT_EQ(root->rh, 10);
+    ASSERT_NE(root->play().mapBmd, nullptr);
+    EXPECT_EQ(root->play().rw, 10);
+    EXPECT_EQ(root->play().rh, 10);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
-            ASSERT_EQ(root->mapBmd->getPixel32(x, y), root->SImage()->getPixel32(20 + x, y)) << x << "," << y;
-    EXPECT_EQ(root->picrossMapDataArray, INITDataPixel(10, 10));
+            ASSERT_EQ(root->play().mapBmd->getPixel32(x, y), root->SImage()->getPixel32(20 + x, y)) << x << "," << y;
+    EXPECT_EQ(root->play().picrossMapDataArray, INITDataPixel(10, 10));
     EXPECT_DOUBLE_EQ(root->Detail_LIST_SCEAN->x(), -2000);
     EXPECT_DOUBLE_EQ(root->mapPicross->x(), 0);
     const auto board = root->dump()["board"];
@@ -81,6 +81,7 @@ TEST_F(PlayFixture, SolvingRaisesTheLevelStoresTheSolveAndShowsTheResult)
     open("v1S5_2");
     h.effects();
     h.rt->stage().dispatch("NEMOEND");
+    h.rt->endTurn();
     EXPECT_EQ(root->data().sharedSetting.levelCount, 1);
     EXPECT_EQ(root->headMC->levelTxt->text(), "1");
     EXPECT_TRUE(entry("v1S5_2")->complete);
@@ -95,7 +96,7 @@ TEST_F(PlayFixture, SolvingRaisesTheLevelStoresTheSolveAndShowsTheResult)
     EXPECT_EQ(h.effects(), std::vector<std::string>{"success"});
     EXPECT_DOUBLE_EQ(root->ResultMc->x(), 0);
     h.wait(0.35);
-    EXPECT_EQ(root->gameMode, "end");
+    EXPECT_EQ(root->gameMode(), "end");
     EXPECT_DOUBLE_EQ(root->mapPicross->x(), 1000);
     EXPECT_DOUBLE_EQ(root->mapPicross->alpha(), 1);
     EXPECT_TRUE(root->headMC->visible());
@@ -104,7 +105,7 @@ TEST_F(PlayFixture, SolvingRaisesTheLevelStoresTheSolveAndShowsTheResult)
     EXPECT_EQ(interstitials(), 1);
 
     root->ReslutMcToMapList();
-    EXPECT_EQ(root->gameMode, "nlistScean");
+    EXPECT_EQ(root->gameMode(), "nlistScean");
     EXPECT_DOUBLE_EQ(root->Detail_LIST_SCEAN->x(), 0);
     EXPECT_DOUBLE_EQ(root->ResultMc->x(), 1000);
     EXPECT_DOUBLE_EQ(root->backBtn->x(), 50);
@@ -138,14 +139,14 @@ TEST_F(PlayFixture, LevelHundredBringsTheNextHamsterAndNoAdvert)
     open("v1S5_1");
     solve();
     EXPECT_EQ(root->data().sharedSetting.levelCount, 100);
-    EXPECT_NE(root->viewcat, nullptr);
-    EXPECT_TRUE(root->vewCatFlag);
-    EXPECT_FALSE(root->okAD);
+    EXPECT_NE(root->viewcat(), nullptr);
+    EXPECT_TRUE(root->adverts().vewCatFlag);
+    EXPECT_FALSE(root->adverts().okAD);
     EXPECT_EQ(root->data().nowCatNum, 2);
     EXPECT_EQ(root->headMC->catCountTxt->text(), "2/15");
     EXPECT_EQ(interstitials(), 0);
     root->eraseNewCat();
-    EXPECT_EQ(root->viewcat, nullptr);
+    EXPECT_EQ(root->viewcat(), nullptr);
 }
 
 TEST_F(PlayFixture, LevelOneFiftyAsksForAReviewOnce)
@@ -154,11 +155,12 @@ TEST_F(PlayFixture, LevelOneFiftyAsksForAReviewOnce)
     toPages();
     open("v1S5_1");
     solve();
-    ASSERT_NE(root->replayMc, nullptr);
+    ASSERT_NE(root->replayMc(), nullptr);
     EXPECT_FALSE(root->backMenuBtn->visible());
     EXPECT_EQ(interstitials(), 0);
     root->replayErase(1);
-    EXPECT_EQ(root->replayMc, nullptr);
+    h.rt->endTurn();
+    EXPECT_EQ(root->replayMc(), nullptr);
     EXPECT_TRUE(root->backMenuBtn->visible());
     EXPECT_EQ(root->dump()["store"]["sharedSetting"]["reviewVisited"], 1);
 
@@ -167,7 +169,7 @@ TEST_F(PlayFixture, LevelOneFiftyAsksForAReviewOnce)
     setLevel(149);
     open("v1S5_2");
     solve();
-    EXPECT_EQ(root->replayMc, nullptr);
+    EXPECT_EQ(root->replayMc(), nullptr);
     EXPECT_EQ(interstitials(), 1);
 }
 
@@ -180,11 +182,11 @@ TEST_F(PlayFixture, PassingLevelOneThousandHidesTheBannerForGood)
     solve();
     EXPECT_EQ(root->data().sharedSetting.levelCount, 1000);
     EXPECT_TRUE(h.rt->ads().bannerShowing());
-    EXPECT_FALSE(root->isADFREE);
+    EXPECT_FALSE(root->adverts().isADFREE);
     root->ReslutMcToMapList();
     open("v1S5_2");
     solve();
-    EXPECT_TRUE(root->isADFREE);
+    EXPECT_TRUE(root->adverts().isADFREE);
     EXPECT_FALSE(h.rt->ads().bannerShowing());
 }
 
@@ -194,8 +196,9 @@ TEST_F(PlayFixture, SavedBoardResumesWithItsLivesAndHintsAndRestartRemovesIt)
     open("v1S5_3");
     const int fullLives = root->dump()["board"]["lives"];
     root->savePop();
-    EXPECT_EQ(root->toastIndex, 5);
-    EXPECT_EQ(root->gameMode, "nlistScean");
+    h.rt->endTurn();
+    EXPECT_EQ(root->toasts().toastIndex, 5);
+    EXPECT_EQ(root->gameMode(), "nlistScean");
     EXPECT_TRUE(root->headMC->visible());
     auto slots = root->dump()["store"]["SLOT_ARRAY"];
     ASSERT_EQ(slots.size(), 1u);
@@ -218,7 +221,8 @@ TEST_F(PlayFixture, SavedBoardResumesWithItsLivesAndHintsAndRestartRemovesIt)
 
     root->openPop(1);
     root->reloadPop();
-    EXPECT_EQ(root->popMc, nullptr);
+    h.rt->endTurn();
+    EXPECT_EQ(root->popMc(), nullptr);
     EXPECT_TRUE(root->dump()["store"]["SLOT_ARRAY"].empty());
     board = root->dump()["board"];
     EXPECT_EQ(board["lives"], fullLives);
@@ -243,37 +247,37 @@ TEST_F(PlayFixture, GameOverOffersRestartWithFullLives)
     open("v1S5_1");
     const int fullLives = root->dump()["board"]["lives"];
     h.rt->stage().dispatch("gameIngEnd");
-    ASSERT_NE(root->popMc, nullptr);
+    ASSERT_NE(root->popMc(), nullptr);
     EXPECT_EQ(root->dump()["overlays"]["popMc"], 2);
     root->reloadPop();
     EXPECT_EQ(root->dump()["board"]["lives"], fullLives);
-    EXPECT_EQ(root->gameMode, "sPlayScean");
+    EXPECT_EQ(root->gameMode(), "sPlayScean");
 }
 
 TEST_F(PlayFixture, BackOnTheBoardPausesAndBackAgainResumes)
 {
     toPages();
     open("v1S5_1");
-    ASSERT_NE(root->tipMc, nullptr) << "a first puzzle opens the tip pages";
+    ASSERT_NE(root->tipMc(), nullptr) << "a first puzzle opens the tip pages";
     h.rt->stage().keyDown("back");
-    EXPECT_EQ(root->tipMc, nullptr);
-    EXPECT_EQ(root->popMc, nullptr);
+    EXPECT_EQ(root->tipMc(), nullptr);
+    EXPECT_EQ(root->popMc(), nullptr);
     h.wait(0.6);
     const auto before = root->dump()["board"];
     h.rt->stage().keyDown("back");
     EXPECT_EQ(root->dump()["overlays"]["popMc"], 1);
     h.wait(0.6);
     h.rt->stage().keyDown("back");
-    EXPECT_EQ(root->popMc, nullptr);
+    EXPECT_EQ(root->popMc(), nullptr);
     EXPECT_EQ(root->dump()["board"], before);
-    EXPECT_EQ(root->gameMode, "sPlayScean");
+    EXPECT_EQ(root->gameMode(), "sPlayScean");
     // Back on the result does nothing.
     solve();
-    ASSERT_EQ(root->gameMode, "end");
+    ASSERT_EQ(root->gameMode(), "end");
     h.rt->stage().keyDown("back");
     h.wait(0.6);
-    EXPECT_EQ(root->gameMode, "end");
-    EXPECT_EQ(root->popMc, nullptr);
+    EXPECT_EQ(root->gameMode(), "end");
+    EXPECT_EQ(root->popMc(), nullptr);
 }
 
 TEST_F(PlayFixture, CollectionBookCountsTheLivingHamsters)
@@ -285,9 +289,9 @@ TEST_F(PlayFixture, CollectionBookCountsTheLivingHamsters)
     EXPECT_TRUE(h.effects().empty()) << "opening the book plays no sound of its own";
     EXPECT_EQ(root->data().nowCatNum, 10);
     EXPECT_EQ(root->headMC->catCountTxt->text(), "10/15");
-    ASSERT_NE(root->collectCat, nullptr);
+    ASSERT_NE(root->collectCat(), nullptr);
     root->eraseCollectFn();
-    EXPECT_EQ(root->collectCat, nullptr);
+    EXPECT_EQ(root->collectCat(), nullptr);
 }
 
 TEST(Ending, OpensAtStartOnlyWhenEverythingIsSolved)
@@ -300,8 +304,8 @@ TEST(Ending, OpensAtStartOnlyWhenEverythingIsSolved)
         bool solveBig;    // mark all twenty big pictures complete
         bool ending;
     } cases[] = {
-        {"", false, true, true},    // no small puzzles at all count as solved
-        {"", false, false, false},
+        // A catalogue without puzzles stops at the cover, so no ending opens.
+        {"", false, true, false},
         {mapRow("a", "m1", "0,0,5,5") + mapRow("x", "", "5,0,5,5"), true, true, true},
         {mapRow("a", "m1", "0,0,5,5") + mapRow("x", "", "5,0,5,5"), false, true, false},
     };
@@ -314,7 +318,7 @@ TEST(Ending, OpensAtStartOnlyWhenEverythingIsSolved)
         first.data().sharedFlushBigData();
         AppRoot& root = h.boot();
         h.wait(0.1);
-        EXPECT_EQ(root.endClip != nullptr, c.ending) << c.rows << c.solveSmall << c.solveBig;
+        EXPECT_EQ(root.endClip() != nullptr, c.ending) << c.rows << c.solveSmall << c.solveBig;
     }
 }
 
@@ -327,9 +331,9 @@ TEST_F(PlayFixture, AResultChecksForTheEndingToo)
     ASSERT_NE(last, nullptr);
     last->complete = false;
     root->SMapSelect(*last, 0);
-    EXPECT_EQ(root->endClip, nullptr);
+    EXPECT_EQ(root->endClip(), nullptr);
     solve();
-    EXPECT_NE(root->endClip, nullptr);
+    EXPECT_NE(root->endClip(), nullptr);
 }
 
 TEST(CheckPossiblePuzzle, UnderAQuarterColouredIsSolvedAtOnce)
@@ -356,7 +360,8 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     BigMapEntry& pic = *root->data().containerBigDataPack[0];
     h.effects();
     root->BMapSelect(pic, 0);
-    EXPECT_EQ(root->gameMode, "blistScean");
+    h.rt->endTurn();
+    EXPECT_EQ(root->gameMode(), "blistScean");
     EXPECT_EQ(pic.mapCompleteAlreadyNum, std::vector<int>{0});
     EXPECT_FALSE(pic.complete);
     EXPECT_EQ(root->data().sharedSetting.levelCount, 0);
@@ -364,8 +369,8 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     EXPECT_EQ(root->dump()["store"]["containerBigDataPack"][0]["mapCompleteAlreadyNum"], nlohmann::json({0}));
 
     root->BMapSelect(pic, 1);
-    EXPECT_EQ(root->gameMode, "bPlayScean");
-    EXPECT_EQ(root->SelectedBtnName, "n_b_1_1_0");
+    EXPECT_EQ(root->gameMode(), "bPlayScean");
+    EXPECT_EQ(root->play().SelectedBtnName, "n_b_1_1_0");
     EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), -1000);
     root->forBigsaveD();
     EXPECT_EQ(root->data().SLOT_BIG_ARRAY.size(), 1u);
@@ -377,7 +382,7 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     h.wait(3);
     h.effects();
     root->ReslutMcToMapList();
-    EXPECT_EQ(root->gameMode, "blistScean");
+    EXPECT_EQ(root->gameMode(), "blistScean");
     EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), 0);
     EXPECT_EQ(h.effects(), std::vector<std::string>{"firesound"});
 }

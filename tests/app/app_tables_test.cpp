@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "app/hint_line.h"
+#include "screens/hint_line.h"
 #include "app_harness.h"
-#include "app/language.h"
+#include "game/language.h"
 #include "app/music.h"
 #include "app/toast_table.h"
 #include "data/shared_setting.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "board_fake_root.h"
+#include "board_rig.h"
 #include "platform/backends/headless.h"
 
 using namespace tg;

@@ -5,14 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/board_widgets.h"
+#include "board/board_pieces.h"
 #include "board/clue_strip_view.h"
 #include "board/menu_event.h"
-#include "board_fake_root.h"
+#include "board_rig.h"
 #include "board_fixtures.h"
 #include "platform/text_bubble.h"
 #include "platform/backends/headless.h"
 #include "ui/theme.h"
+#include "ui/widgets.h"
 
 namespace tg {
 namespace {
@@ -86,19 +87,19 @@ TEST(MapPicrossLoad, TenByTenWithAndWithoutErrorChecking)
     on.open(tenArt(), true);
     EXPECT_EQ(visibleHearts(on), 3);
     EXPECT_EQ(part<CounterLabel>(on, "hintLimitTxt")->text(), "2");
-    EXPECT_FALSE(part<BoardButton>(on, "backP")->visible());
-    EXPECT_FALSE(part<BoardButton>(on, "nextP")->visible());
-    EXPECT_EQ(part<BoardButton>(on, "clickBtn")->currentFrame(), 2);
-    EXPECT_EQ(part<BoardButton>(on, "checkBlockBtn")->currentFrame(), 1);
-    EXPECT_EQ(part<BoardButton>(on, "modeBtn1")->currentFrame(), 2);
+    EXPECT_FALSE(part<Button>(on, "backP")->visible());
+    EXPECT_FALSE(part<Button>(on, "nextP")->visible());
+    EXPECT_EQ(part<Button>(on, "clickBtn")->currentFrame(), 2);
+    EXPECT_EQ(part<Button>(on, "checkBlockBtn")->currentFrame(), 1);
+    EXPECT_EQ(part<Button>(on, "modeBtn1")->currentFrame(), 2);
     EXPECT_DOUBLE_EQ(on.board->game().metrics().size, 48.0);
 
     BoardRig off;
     off.open(tenArt(), false);
     EXPECT_EQ(visibleHearts(off), 0);
-    EXPECT_TRUE(part<BoardButton>(off, "backP")->visible());
-    EXPECT_DOUBLE_EQ(part<BoardButton>(off, "backP")->alpha(), 0.1);
-    EXPECT_DOUBLE_EQ(part<BoardButton>(off, "nextP")->alpha(), 0.1);
+    EXPECT_TRUE(part<Button>(off, "backP")->visible());
+    EXPECT_DOUBLE_EQ(part<Button>(off, "backP")->alpha(), 0.1);
+    EXPECT_DOUBLE_EQ(part<Button>(off, "nextP")->alpha(), 0.1);
     EXPECT_EQ(off.board->game().history().size(), 1);
 }
 
@@ -168,8 +169,8 @@ TEST(MapPicrossStroke, MarkButtonSelectsMarkMode)
     rig.open(tenArt(), true);
     rig.click("checkBlockBtn");
     EXPECT_TRUE(rig.board->checkedMode());
-    EXPECT_EQ(part<BoardButton>(rig, "checkBlockBtn")->currentFrame(), 2);
-    EXPECT_EQ(part<BoardButton>(rig, "clickBtn")->currentFrame(), 1);
+    EXPECT_EQ(part<Button>(rig, "checkBlockBtn")->currentFrame(), 2);
+    EXPECT_EQ(part<Button>(rig, "clickBtn")->currentFrame(), 1);
     rig.tap(4, 4);
     EXPECT_EQ(rig.rows()[4][4], 'C');
     rig.click("clickBtn");
@@ -281,7 +282,7 @@ TEST(MapPicrossHints, TwoHintsOnATenByTenThenRefused)
     };
     EXPECT_EQ(filled(), 2);
     EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "1");
-    EXPECT_EQ(rig.root.toasts, (std::vector<testing::BoardRoot::Toast>{{13, 100}}));
+    EXPECT_EQ(rig.root.toasts, (std::vector<testing::FakeRoot::Toast>{{13, 100}}));
     EXPECT_EQ(rig.board->getChildByName("navLayer")->numChildren(), 2);
     rig.click("hintBtn");
     EXPECT_EQ(filled(), 4);
@@ -289,7 +290,7 @@ TEST(MapPicrossHints, TwoHintsOnATenByTenThenRefused)
     rig.click("hintBtn");
     EXPECT_EQ(filled(), 4);
     EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "0");
-    EXPECT_EQ(rig.root.toasts.back(), (testing::BoardRoot::Toast{14, 100}));
+    EXPECT_EQ(rig.root.toasts.back(), (testing::FakeRoot::Toast{14, 100}));
     int hintSounds = 0;
     for (const auto& s : rig.root.sounds) hintSounds += s.name == "hintSound";
     EXPECT_EQ(hintSounds, 2);
@@ -312,19 +313,19 @@ TEST(MapPicrossUndo, ButtonsStepThroughStrokesAndHints)
     rig.click("backP");
     EXPECT_EQ(rig.rows()[0].substr(0, 3), "SSS");
     EXPECT_EQ(rig.rows()[9], "NNNNNNNNNN");
-    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "backP")->alpha(), 1.0);
-    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 1.0);
+    EXPECT_DOUBLE_EQ(part<Button>(rig, "backP")->alpha(), 1.0);
+    EXPECT_DOUBLE_EQ(part<Button>(rig, "nextP")->alpha(), 1.0);
     expectStripsMatchRules(rig);
     rig.click("nextP");
     rig.click("nextP");
     EXPECT_EQ(rig.rows(), afterAll);
     expectStripsMatchRules(rig);
-    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 0.1);
+    EXPECT_DOUBLE_EQ(part<Button>(rig, "nextP")->alpha(), 0.1);
     // After stepping back, a new stroke drops the later snapshots.
     rig.click("backP");
     rig.tap(5, 5);
     EXPECT_EQ(rig.board->game().history().size(), 4);
-    EXPECT_DOUBLE_EQ(part<BoardButton>(rig, "nextP")->alpha(), 0.1);
+    EXPECT_DOUBLE_EQ(part<Button>(rig, "nextP")->alpha(), 0.1);
 }
 
 TEST(MapPicrossRepaint, AStrokeRepaintsOnlyTheCellsItTouched)
@@ -434,7 +435,7 @@ TEST(MapPicrossRestore, ASavedBoardIsRepaintedWithItsLivesAndHints)
     EXPECT_EQ(rig.board->cellPaintCount(), 3);
     EXPECT_EQ(visibleHearts(rig), 1);
     EXPECT_EQ(part<CounterLabel>(rig, "hintLimitTxt")->text(), "0");
-    EXPECT_EQ(rig.root.toasts, (std::vector<testing::BoardRoot::Toast>{{3, 400}}));
+    EXPECT_EQ(rig.root.toasts, (std::vector<testing::FakeRoot::Toast>{{3, 400}}));
 }
 
 TEST(MapPicrossRestore, AGridThatDoesNotFitOpensFreshAndSaysSo)

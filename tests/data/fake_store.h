@@ -26,22 +26,18 @@ public:
         flushes.push_back(disk);
         return true;
     }
-    void quarantine(const std::string& reason) override
-    {
-        quarantineReasons.push_back(reason);
-        memory.clear();
-        disk.clear();
-    }
+    bool commit() override { return true; }
+    void reportRepair(const std::string& line) override { repairs.push_back(line); }
     std::map<std::string, nlohmann::json> readBackFromDisk() const override { return disk; }
     std::filesystem::path filePath() const override { return "memory"; }
 
     // A store as a later run finds it: what was on disk is what it reads.
-    void reopen() { memory = disk; flushes.clear(); flushCount = 0; }
+    void reopen() { memory = disk; flushes.clear(); flushCount = 0; repairs.clear(); }
 
     std::map<std::string, nlohmann::json> memory;
     std::map<std::string, nlohmann::json> disk;
     std::vector<std::map<std::string, nlohmann::json>> flushes;  // disk after each flush
-    std::vector<std::string> quarantineReasons;
+    std::vector<std::string> repairs;  // one line per value that fell back
     int flushCount = 0;
     bool failFlushes = false;
 };

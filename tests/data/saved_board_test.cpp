@@ -151,10 +151,10 @@ TEST(SLOT_ARRAYUpdate, ARestartKeepsTheNewestFivePerKind)
 TEST(SavedBoard, RoundTripsThroughJson)
 {
     const SlotList list = {{"a", kHalfDone, 3, 2, 1}, {"b", {}, 0, 0, 0}};
-    std::string error;
-    const auto back = slotListFromJson(toJson(list), "SLOT_ARRAY", error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(*back, list);
+    std::vector<std::string> repairs;
+    const auto back = slotListFromJson(toJson(list), "SLOT_ARRAY", [&](const std::string& l) { repairs.push_back(l); });
+    EXPECT_TRUE(repairs.empty());
+    EXPECT_EQ(back, list);
 }
 
 TEST(DeepCopyUtil, CloneOfSharedRecordsIsIndependent)

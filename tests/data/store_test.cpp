@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -109,24 +110,37 @@ TEST(SharedStart, LaterRunReadsSettingsAndKeepsProgress)
     EXPECT_EQ(store.flushCount, 5);
 }
 
-// Stored progress of a first catalogue, then a later start with another one.
+// Stored progress of a first catalogue, then a later start with another one,
+// then a third start with the first catalogue again.
 struct MergeCase {
     const char* what;
     std::vector<std::string> before;
     std::vector<std::string> solved;
     std::vector<std::string> after;
     std::vector<std::string> expectSolved;
+    std::vector<std::string> expectSolvedBack;  // with the first catalogue again
 };
+
+std::vector<std::string> solvedNames(const GameData& d)
+{
+    std::vector<std::string> solved;
+    for (const auto& e : d.containerDataPack)
+        if (e->complete) solved.push_back(e->uniqueMapName);
+    return solved;
+}
 
 TEST(LoadForSharedUpdate, MergesProgressByName)
 {
     const MergeCase cases[] = {
-        {"appended puzzles start unsolved", {"a", "b"}, {"a", "b"}, {"a", "b", "c", "d"}, {"a", "b"}},
-        {"swapped puzzles keep their own progress", {"a", "b", "c"}, {"a"}, {"c", "b", "a"}, {"a"}},
-        {"a removed puzzle's progress is dropped", {"a", "b", "c"}, {"b", "c"}, {"a", "c"}, {"c"}},
+        {"appended puzzles start unsolved", {"a", "b"}, {"a", "b"}, {"a", "b", "c", "d"}, {"a", "b"}, {"a", "b"}},
+        {"swapped puzzles keep their own progress", {"a", "b", "c"}, {"a"}, {"c", "b", "a"}, {"a"}, {"a"}},
+        // A damaged or shrunk catalogue must not wipe what was solved.
+        {"a removed puzzle's progress stays on disk unseen", {"a", "b", "c"}, {"b", "c"}, {"a", "c"}, {"c"},
+         {"b", "c"}},
+        {"every puzzle gone, every solve kept", {"a", "b"}, {"a", "b"}, {"x"}, {}, {"a", "b"}},
         // "c" sits at position 2, beyond the stored list of two: it is new even
         // though the stored list carries its name.
-        {"positions beyond the stored list are new", {"c", "a"}, {"c", "a"}, {"a", "b", "c"}, {"a"}},
+        {"positions beyond the stored list are new", {"c", "a"}, {"c", "a"}, {"a", "b", "c"}, {"a"}, {"a"}},
     };
     for (const auto& c : cases) {
         FakeStore store;
@@ -137,16 +151,18 @@ TEST(LoadForSharedUpdate, MergesProgressByName)
         }
         store.reopen();
         auto data = start(store, catalogueOf(c.after));
-        std::vector<std::string> solved, order;
-        for (const auto& e : data->containerDataPack) {
-            order.push_back(e->uniqueMapName);
-            if (e->complete) solved.push_back(e->uniqueMapName);
-        }
+        std::vector<std::string> order;
+        for (const auto& e : data->containerDataPack) order.push_back(e->uniqueMapName);
         EXPECT_EQ(order, c.after) << c.what;
-        EXPECT_EQ(solved, c.expectSolved) << c.what;
+        EXPECT_EQ(solvedNames(*data), c.expectSolved) << c.what;
+        EXPECT_TRUE(store.repairs.empty()) << c.what;
         const json& stored = store.disk["containerDataPack"];
-        ASSERT_EQ(stored.size(), c.after.size()) << c.what;
+        ASSERT_GE(stored.size(), c.after.size()) << c.what;
         for (std::size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(stored[i]["uniqueMapName"], c.after[i]) << c.what;
+
+        store.reopen();
+        auto back = start(store, catalogueOf(c.before));
+        EXPECT_EQ(solvedNames(*back), c.expectSolvedBack) << c.what;
     }
 }
 
@@ -185,7 +201,8 @@ TEST(SharedStart, MissingSettingFieldsComeFromDefaults)
     expected.visited = 3;
     expected.bgSound = 0;
     EXPECT_EQ(data->sharedSetting, expected);
-    EXPECT_TRUE(store.quarantineReasons.empty());
+    // A record of an older build is not a fault (the keys it lacks are).
+    for (const auto& line : store.repairs) EXPECT_EQ(line.find("sharedSetting"), std::string::npos) << line;
 }
 
 TEST(SharedStart, OtherKeysMissingCountAsEmpty)
@@ -216,40 +233,98 @@ TEST(SharedStart, SettingsAreNotOverwrittenByTheEarlyMergeFlushes)
     }
 }
 
-struct ShapeCase {
-    const char* key;
-    json value;
-    const char* reasonPart;
+// What a start makes of a store: settings, solves, pieces and saved boards.
+json summaryOf(const GameData& d)
+{
+    json solved = json::array();
+    for (const auto& e : d.containerDataPack)
+        if (e->complete) solved.push_back(e->uniqueMapName);
+    json pieces = json::object();
+    for (const auto& b : d.containerBigDataPack)
+        if (b->complete || !b->mapCompleteAlreadyNum.empty())
+            pieces[b->uniqueMapName] = {{"complete", b->complete}, {"pieces", b->mapCompleteAlreadyNum}};
+    return {{"setting", toJson(d.sharedSetting)}, {"solved", solved}, {"pieces", pieces},
+            {"slots", toJson(d.SLOT_ARRAY)}, {"bigSlots", toJson(d.SLOT_BIG_ARRAY)}};
+}
+
+struct RepairCase {
+    const char* what;
+    std::function<void(std::map<std::string, json>&)> spoil;  // one bad value in the stored keys
+    const char* says;                                         // part of the one repair line
+    std::function<void(json&)> fallsBack;                     // the summary with that value's default
 };
 
-TEST(SharedStart, WrongShapeIsQuarantinedAndStartsFresh)
+// One wrongly shaped value falls back on its own: everything else that was
+// stored survives, the store says which value on one line, and the repaired
+// state reads back cleanly at the next start.
+TEST(SharedStart, OneBadValueFallsBackAloneAndEverythingElseSurvives)
 {
-    const ShapeCase cases[] = {
-        {"sharedSetting", json::array({1, 2}), "sharedSetting"},
-        {"sharedSetting", {{"levelCount", "ten"}}, "levelCount"},
-        {"sharedSetting", {{"pageArr", {1, 2, 3}}}, "pageArr"},
-        {"sharedSetting", {{"autoCheck", 1.5}}, "autoCheck"},
-        {"containerDataPack", {{"uniqueMapName", "a"}}, "containerDataPack"},
-        {"containerDataPack", json::array({{{"uniqueMapName", "a"}, {"complete", "yes"}}}), "complete"},
-        {"containerDataPack", json::array({{{"complete", true}}}), "uniqueMapName"},
-        {"containerBigDataPack", json::array({{{"uniqueMapName", "n_b_1"}, {"complete", false}}}), "mapCompleteAlreadyNum"},
-        {"SLOT_ARRAY", json::array({{{"uniqueMapName", "a"}, {"dataArray", "NNN"}, {"heartCount", 1}, {"hintCount", 1}, {"autoCheck", 0}}}), "dataArray"},
-        {"SLOT_BIG_ARRAY", json::array({{{"uniqueMapName", "a"}, {"dataArray", json::array()}, {"hintCount", 1}, {"autoCheck", 0}}}), "heartCount"},
-        {"SLOT_BIG_ARRAY", 5, "SLOT_BIG_ARRAY"},
+    const auto catalogue = [] { return catalogueOf({"a", "b", "c", "d"}); };
+    FakeStore good;
+    {
+        auto first = start(good, catalogue());
+        first->sharedFlushSettingFn();
+        first->sharedSetting.levelCount = 9;
+        first->updateSmapShared({2, 3, 1, 1, 1, 1, 1, 1, 1, 1});
+        first->correctStatus(*first->containerDataPack[0]);
+        first->correctStatus(*first->containerDataPack[1]);
+        first->correctStatusBIG(*first->containerBigDataPack[2], 0, 64);
+        first->correctStatusBIG(*first->containerBigDataPack[2], 5, 64);
+        first->isCheckSave = 1;
+        first->saveD("c", {{"S", "C"}, {"N", "N"}}, 2, 1);
+        first->saveD("d", {{"N", "S"}, {"N", "N"}}, 3, 0);
+        first->forBigsaveD("n_b_4_0_0", {{"S"}}, 1, 1);
+    }
+    good.reopen();
+    const json baseline = summaryOf(*start(good, catalogue()));
+    ASSERT_TRUE(good.repairs.empty());
+
+    const auto notJson = json(json::value_t::discarded);
+    const RepairCase cases[] = {
+        {"pageArr of nine pages", [](auto& k) { k["sharedSetting"]["pageArr"] = std::vector<int>(9, 2); }, "pageArr",
+         [](json& s) { s["setting"]["pageArr"] = std::vector<int>(10, 1); }},
+        {"levelCount as a text", [](auto& k) { k["sharedSetting"]["levelCount"] = "250"; }, "levelCount",
+         [](json& s) { s["setting"]["levelCount"] = 0; }},
+        {"levelCount beyond an int", [](auto& k) { k["sharedSetting"]["levelCount"] = 1000000000000LL; },
+         "levelCount", [](json& s) { s["setting"]["levelCount"] = 0; }},
+        {"a negative levelCount", [](auto& k) { k["sharedSetting"]["levelCount"] = -5; }, "below 0",
+         [](json& s) { s["setting"]["levelCount"] = 0; }},
+        {"sharedSetting not JSON", [&](auto& k) { k["sharedSetting"] = notJson; }, "not JSON",
+         [](json& s) { s["setting"] = toJson(SharedSetting{}); }},
+        {"sharedSetting missing", [](auto& k) { k.erase("sharedSetting"); }, "sharedSetting is missing",
+         [](json& s) { s["setting"] = toJson(SharedSetting{}); }},
+        {"complete stored as 1", [](auto& k) { k["containerDataPack"][0]["complete"] = 1; }, "complete",
+         [](json& s) { s["solved"] = {"b"}; }},
+        {"a record without a name", [](auto& k) { k["containerDataPack"][1] = 5; }, "no name",
+         [](json& s) { s["solved"] = {"a"}; }},
+        {"containerDataPack not a list", [](auto& k) { k["containerDataPack"] = {{"a", true}}; }, "not a list",
+         [](json& s) { s["solved"] = json::array(); }},
+        {"a big picture without mapCompleteAlreadyNum",
+         [](auto& k) { k["containerBigDataPack"][2].erase("mapCompleteAlreadyNum"); }, "mapCompleteAlreadyNum",
+         [](json& s) { s["pieces"] = json::object(); }},
+        {"a saved board without autoCheck", [](auto& k) { k["SLOT_ARRAY"][0].erase("autoCheck"); }, "autoCheck",
+         [](json& s) { s["slots"][0]["autoCheck"] = 0; }},
+        {"a saved board with unreadable lives", [](auto& k) { k["SLOT_ARRAY"][1]["heartCount"] = "x"; },
+         "heartCount", [](json& s) { s["slots"].erase(1); }},
+        {"SLOT_BIG_ARRAY not JSON", [&](auto& k) { k["SLOT_BIG_ARRAY"] = notJson; }, "not JSON",
+         [](json& s) { s["bigSlots"] = json::array(); }},
     };
     for (const auto& c : cases) {
         FakeStore store;
-        SharedSetting old;
-        old.levelCount = 9;
-        store.memory["sharedSetting"] = toJson(old);
-        store.memory[c.key] = c.value;
-        auto data = start(store, catalogueOf({"a"}));
-        ASSERT_EQ(store.quarantineReasons.size(), 1u) << c.key << c.value;
-        EXPECT_NE(store.quarantineReasons[0].find(c.reasonPart), std::string::npos) << store.quarantineReasons[0];
-        EXPECT_TRUE(data->firstRun);
-        EXPECT_EQ(data->sharedSetting, SharedSetting{});
-        EXPECT_EQ(keysOf(store.disk), kFiveKeys);
-        EXPECT_EQ(store.disk["sharedSetting"]["levelCount"], 0);
+        store.memory = good.disk;
+        c.spoil(store.memory);
+        auto data = start(store, catalogue());
+        EXPECT_FALSE(data->firstRun) << c.what;
+        ASSERT_EQ(store.repairs.size(), 1u) << c.what << ": " << ::testing::PrintToString(store.repairs);
+        EXPECT_NE(store.repairs[0].find(c.says), std::string::npos) << c.what << ": " << store.repairs[0];
+        json expected = baseline;
+        c.fallsBack(expected);
+        EXPECT_EQ(summaryOf(*data), expected) << c.what;
+
+        data->saveSharedSetting();
+        store.reopen();
+        EXPECT_EQ(summaryOf(*start(store, catalogue())), expected) << c.what;
+        EXPECT_TRUE(store.repairs.empty()) << c.what << ": " << ::testing::PrintToString(store.repairs);
     }
 }
 
@@ -326,6 +401,19 @@ TEST(FlushOperations, AFailedWriteKeepsTheStateInMemory)
     store.failFlushes = false;
     data->saveSharedSetting();
     EXPECT_EQ(store.disk["sharedSetting"]["levelCount"], 1);
+}
+
+TEST(FlushOperations, CountersStopAtTheLargestIntRatherThanWrap)
+{
+    FakeStore store;
+    auto data = start(store, catalogueOf({"a"}));
+    data->sharedSetting.levelCount = std::numeric_limits<int>::max();
+    data->sharedSetting.visited = std::numeric_limits<int>::max() - 1;
+    data->sharedFlushLevelCount();
+    data->sharedFlushSettingFn();
+    data->sharedFlushSettingFn();
+    EXPECT_EQ(store.disk["sharedSetting"]["levelCount"], std::numeric_limits<int>::max());
+    EXPECT_EQ(store.disk["sharedSetting"]["visited"], std::numeric_limits<int>::max());
 }
 
 TEST(BisEXIST, FirstMatchFromTheFrontOrMinusOne)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fake_root.h"
+#include "support/fake_root.h"
 #include "hamsters/cat_new.h"
 #include "hamsters/collect_cat.h"
 #include "hamsters/hamster_profiles.h"
@@ -135,7 +135,7 @@ TEST(CatNewTest, TextsFollowTheLanguageAndTheJinglePlays) {
             EXPECT_EQ(n->txt2->text(), n->jp2);
         }
         ASSERT_EQ(root.sounds.size(), 1u);
-        EXPECT_EQ(root.sounds[0].first, "newCatSound");
+        EXPECT_EQ(root.sounds[0].name, "newCatSound");
     }
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "hamsters/conversation_lines.h"
+#include "game/conversation_lines.h"
 #include "hamsters/hamster_profiles.h"
 
 namespace tg {

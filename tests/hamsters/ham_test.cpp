@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_root.h"
+#include "support/fake_root.h"
 #include "hamsters/hamster_yard.h"
 
 namespace tg {

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "fake_root.h"
+#include "support/fake_root.h"
 #include "hamsters/yard_placement.h"
 #include "ui/art.h"
 
@@ -178,8 +178,8 @@ TEST(HamsterYardTest, SideBarSlidesAndOpeningShowsToast22EveryTime) {
         root.seconds(0.55);
         EXPECT_DOUBLE_EQ(yard->sideBarmc->y(), 57);
         ASSERT_EQ(root.toasts.size(), static_cast<size_t>(round + 1));
-        EXPECT_EQ(root.toasts.back().first, 22);
-        EXPECT_DOUBLE_EQ(root.toasts.back().second, 350);
+        EXPECT_EQ(root.toasts.back().index, 22);
+        EXPECT_DOUBLE_EQ(root.toasts.back().y, 350);
     }
 }
 

@@ -26,10 +26,14 @@ TEST(Clock, CancelDelayedCallsOfOneFunctionLeavesOthers) {
     c.delayedCall(0.2, [&] { ++a; }, "growHide");
     const CallId keep = c.delayedCall(0.1, [&] { ++b; }, "other");
     (void)keep;
+    EXPECT_TRUE(c.hasDelayedCalls("growHide"));
     c.cancelDelayedCalls("growHide");
+    EXPECT_FALSE(c.hasDelayedCalls("growHide"));
+    EXPECT_TRUE(c.hasDelayedCalls("other"));
     c.advance(1);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
+    EXPECT_FALSE(c.hasDelayedCalls("other")) << "a call that has run is no longer pending";
 }
 
 TEST(Clock, CallScheduledFromACallbackRunsLaterNotInTheSameAdvanceIfNotDue) {

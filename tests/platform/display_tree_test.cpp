@@ -94,3 +94,55 @@ TEST(DisplayTree, RenderRepaintsOnlyWhatChanged) {
     cairo_destroy(cr);
     cairo_surface_destroy(s);
 }
+
+namespace {
+// Counts how often it is drawn.
+struct Counted : DisplayObject {
+    int draws = 0;
+    Rect selfBounds() const override { return {0, 0, 40, 30}; }
+    void drawSelf(cairo_t* cr) override {
+        ++draws;
+        cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+        cairo_rectangle(cr, 0, 0, 40, 30);
+        cairo_fill(cr);
+    }
+};
+} // namespace
+
+TEST(DisplayTree, ACachedPictureIsDrawnOnceUntilItsSubtreeChanges) {
+    auto stage = make<Stage>();
+    auto group = stage->addChild(make<Container>("group"));
+    auto counted = group->addChild(make<Counted>());
+    auto label = group->addChild(box("label", 50, 0, 10, 10, 0xFF0000));
+    group->setCacheAsBitmap(true);
+    group->setPosition(10.5, 20.25);
+    auto mover = stage->addChild(box("mover", 0, 0, 5, 5));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 526, 935);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, 0.913, 0.913);
+    stage->render(cr, true);
+    EXPECT_EQ(counted->draws, 1);
+    // Repaints across it copy the picture.
+    for (int i = 1; i <= 3; ++i) {
+        mover->setPosition(12.0 * i, 22.0);
+        stage->render(cr);
+    }
+    stage->render(cr, true);
+    EXPECT_EQ(counted->draws, 1);
+    // A change inside the group, or a move to another place within a pixel, draws it afresh.
+    label->setX(52);
+    stage->render(cr);
+    EXPECT_EQ(counted->draws, 2);
+    group->setX(11.0);
+    stage->render(cr);
+    EXPECT_EQ(counted->draws, 3);
+    counted->invalidate();
+    stage->render(cr);
+    EXPECT_EQ(counted->draws, 4);
+    group->setCacheAsBitmap(false);
+    stage->render(cr, true);
+    stage->render(cr, true);
+    EXPECT_EQ(counted->draws, 6) << "without the cache every repaint draws";
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}

@@ -93,7 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"cell 5 0\n", 1, "no board cell"},
                       BadLine{"key tab\n", 1, "unknown key"},
                       BadLine{"swipe up\n", 1, "left or right"},
-                      BadLine{"stroke 0 0 1\n", 1, "takes 4 arguments"}),
+                      BadLine{"stroke 0 0 1\n", 1, "takes 4 arguments"},
+                      // Numbers beyond any sane script: a wait past one day, a cell past an int.
+                      BadLine{"wait 1\nwait 1e300\n", 2, "at most one day"},
+                      BadLine{"wait 1000000\n", 1, "at most one day"},
+                      BadLine{"cell 99999999999 0\n", 1, "out of range"},
+                      BadLine{"stroke 0 0 0 -3000000000\n", 1, "out of range"}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Driver, TheClockMovesOnlyByWait) {

@@ -1,9 +1,11 @@
 #include "platform/store.h"
+#include "platform/store_lock.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -128,14 +130,6 @@ const BadFile kBadFiles[] = {
     {"cut_inside_header", [](const fs::path& f) { truncateTo(f, 60); }},
     {"cut_after_first_page", [](const fs::path& f) { truncateTo(f, 4096); }},
     {"cut_mid_page", [](const fs::path& f) { truncateTo(f, fs::file_size(f) / 2 + 100); }},
-    {"value_not_json",
-     [](const fs::path& f) {
-         sqlite3* db = nullptr;
-         sqlite3_open(f.c_str(), &db);
-         sqlite3_exec(db, "UPDATE kv SET value = '{\"levelCount\": ' WHERE key = 'sharedSetting'", nullptr, nullptr,
-                      nullptr);
-         sqlite3_close(db);
-     }},
     {"other_table_shape",
      [](const fs::path& f) {
          sqlite3* db = nullptr;
@@ -182,34 +176,183 @@ TEST_P(StoreBadFileTest, BadFileIsMovedAsideAndTheStoreStartsFresh) {
 INSTANTIATE_TEST_SUITE_P(Cases, StoreBadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
-    writeBytes(file(), "");
-    auto store = tg::Store::open(dir, "Tumblegrid0718");
-    EXPECT_FALSE(store->has("sharedSetting"));
-    store->set("k", 1);
-    EXPECT_TRUE(store->flush());
-    EXPECT_TRUE(asideFiles().empty());
+// Files SQLite opens but that hold no game data start a new store, and say so.
+TEST_F(StoreTest, EmptyFileOrOtherTablesStartANewStoreAndSaySo) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"zero-length file", [this] { writeBytes(file(), ""); }, "is empty"},
+        {"only another table", [this] { rawSql("CREATE TABLE notes(n TEXT); INSERT INTO notes VALUES('keep');"); },
+         "only other tables (notes)"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(file());
+        c.make();
+        ::testing::internal::CaptureStderr();
+        {
+            auto store = tg::Store::open(dir, "Tumblegrid0718");
+            EXPECT_FALSE(store->has("sharedSetting")) << c.what;
+            store->set("k", 1);
+            EXPECT_TRUE(store->flush()) << c.what;
+        }
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_TRUE(asideFiles().empty()) << c.what;
+        EXPECT_EQ(*tg::Store::open(dir, "Tumblegrid0718")->get("k"), 1) << c.what;
+    }
+    // The other table is left as it was.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT n FROM notes", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "keep");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }
 
-TEST_F(StoreTest, QuarantineMovesContentAsideAndContinuesEmpty) {
+// One value that is not JSON is the reader's to repair: the file stays, the
+// value reads as discarded, and its row is left as it was until it is assigned.
+TEST_F(StoreTest, ValueThatIsNotJsonReadsAsDiscardedAndStaysUntilAssigned) {
     {
         auto store = tg::Store::open(dir, "Tumblegrid0718");
-        store->set("sharedSetting", "not a record");
+        store->set("sharedSetting", json{{"levelCount", 7}});
+        store->set("SLOT_ARRAY", json::array());
         ASSERT_TRUE(store->flush());
     }
-    auto store = tg::Store::open(dir, "Tumblegrid0718");
-    ASSERT_TRUE(store->has("sharedSetting"));
+    rawSql("UPDATE kv SET value = '{\"levelCount\": ' WHERE key = 'sharedSetting'");
     ::testing::internal::CaptureStderr();
-    store->quarantine("sharedSetting is not a record");
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("sharedSetting is not a record"), std::string::npos) << err;
-    EXPECT_FALSE(store->has("sharedSetting"));
-    EXPECT_TRUE(store->readBackFromDisk().empty());
-    ASSERT_EQ(asideFiles().size(), 1u);
+    auto store = tg::Store::open(dir, "Tumblegrid0718");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(asideFiles().empty());
+    ASSERT_TRUE(store->has("sharedSetting"));
+    EXPECT_TRUE(store->get("sharedSetting")->is_discarded());
+    EXPECT_EQ(*store->get("SLOT_ARRAY"), json::array());
 
+    store->set("SLOT_ARRAY", json::array({1}));
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->readBackFromDisk().at("sharedSetting"), json("{\"levelCount\": "));
+    store->set("sharedSetting", json{{"levelCount", 0}});
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->readBackFromDisk().at("sharedSetting"), (json{{"levelCount", 0}}));
+}
+
+TEST_F(StoreTest, ARepairKeepsACopyOfTheFileBeforeItsFirstWrite) {
+    {
+        auto store = tg::Store::open(dir, "Tumblegrid0718");
+        store->set("sharedSetting", json{{"pageArr", {1, 2}}});
+        ASSERT_TRUE(store->flush());
+    }
+    const std::string original = readBytes(file());
+    auto store = tg::Store::open(dir, "Tumblegrid0718");
+    ::testing::internal::CaptureStderr();
+    store->reportRepair("sharedSetting.pageArr is not a list of ten page numbers");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "tumblegrid: store: sharedSetting.pageArr is not a list of ten page numbers\n");
+    const auto copies = [&] {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".before-repair-") != std::string::npos) out.push_back(e.path());
+        return out;
+    };
+    EXPECT_TRUE(copies().empty()) << "nothing is copied before something is written";
+
+    store->set("sharedSetting", json{{"pageArr", std::vector<int>(10, 1)}});
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(store->flush());
+    err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(copies().size(), 1u);
+    EXPECT_TRUE(std::regex_match(copies()[0].filename().string(),
+                                 std::regex(R"(Tumblegrid0718\.sqlite\.before-repair-\d{8}T\d{6}Z)")));
+    EXPECT_EQ(readBytes(copies()[0]), original);
+    EXPECT_NE(err.find(copies()[0].string()), std::string::npos) << err;
     store->set("sharedSetting", json{{"visited", 1}});
     ASSERT_TRUE(store->flush());
-    EXPECT_EQ(tg::Store::open(dir, "Tumblegrid0718")->get("sharedSetting"), (json{{"visited", 1}}));
+    EXPECT_EQ(copies().size(), 1u) << "one copy, before the first write only";
+}
+
+// A batching store writes the flushes of a turn together, at commit, and
+// only the keys whose value changed.
+TEST_F(StoreTest, BatchedFlushesReachTheDiskAsOneTransactionAtCommit) {
+    std::vector<int> steps;
+    tg::StoreOptions options;
+    options.batchUntilCommit = true;
+    options.beforeWriteStep = [&](int step) { steps.push_back(step); return tg::WriteStep::Go; };
+    {
+        auto store = tg::Store::open(dir, "Tumblegrid0718", options);
+        store->set("a", 1);
+        EXPECT_TRUE(store->flush());
+        store->set("b", 2);
+        store->set("c", 3);
+        EXPECT_TRUE(store->flush());
+        EXPECT_TRUE(store->readBackFromDisk().empty()) << "nothing before the commit";
+        EXPECT_TRUE(store->commit());
+        EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3})) << "three keys and one commit";
+        EXPECT_EQ(store->readBackFromDisk(), (std::map<std::string, json>{{"a", 1}, {"b", 2}, {"c", 3}}));
+
+        store->set("a", 1);
+        store->set("b", 5);
+        store->flush();
+        store->commit();
+        EXPECT_EQ(steps.size(), 6u) << "only b changed: one key and the commit";
+        EXPECT_TRUE(store->commit()) << "nothing due";
+        EXPECT_EQ(steps.size(), 6u);
+        store->set("c", 9);
+        store->flush();
+    }
+    EXPECT_EQ(*tg::Store::open(dir, "Tumblegrid0718")->get("c"), 9) << "a batch due at the end is written";
+}
+
+// The fault seam: at any step of a transaction, a failure or a stop leaves the
+// disk as it was before it; after a failure the next write brings it all.
+TEST_F(StoreTest, ACutAtAnyStepLeavesThePreviousStateWhole) {
+    const std::map<std::string, json> before{{"a", 1}, {"b", 1}, {"c", 1}};
+    const std::map<std::string, json> after{{"a", 2}, {"b", 2}, {"c", 2}};
+    for (tg::WriteStep cut : {tg::WriteStep::Fail, tg::WriteStep::Stop}) {
+        for (int at = 0; at <= 3; ++at) {
+            fs::remove(file());
+            int armed = -1;
+            tg::StoreOptions options;
+            options.beforeWriteStep = [&](int step) { return step == armed ? cut : tg::WriteStep::Go; };
+            auto store = tg::Store::open(dir, "Tumblegrid0718", options);
+            for (const auto& [k, v] : before) store->set(k, v);
+            ASSERT_TRUE(store->flush());
+            armed = 4 + at;  // the first transaction took steps 0 to 3
+            for (const auto& [k, v] : after) store->set(k, v);
+            ::testing::internal::CaptureStderr();
+            EXPECT_FALSE(store->flush()) << at;
+            const std::string err = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(tg::Store::open(dir, "Tumblegrid0718")->get("b"), before.at("b")) << at;
+            if (cut == tg::WriteStep::Fail) {
+                EXPECT_NE(err.find("injected fault"), std::string::npos) << err;
+                EXPECT_EQ(store->readBackFromDisk(), before);
+                EXPECT_TRUE(store->flush());
+                EXPECT_EQ(store->readBackFromDisk(), after);
+            } else {
+                EXPECT_EQ(err, "") << "a stopped process says nothing";
+                EXPECT_FALSE(store->flush()) << "nothing is written after a stop";
+                store.reset();
+                auto reopened = tg::Store::open(dir, "Tumblegrid0718");
+                for (const auto& [k, v] : before) EXPECT_EQ(*reopened->get(k), v) << at << k;
+            }
+        }
+    }
+}
+
+TEST_F(StoreTest, OneProcessPerStoreFolder) {
+    tg::StoreLock first(dir, "Tumblegrid0718");
+    ASSERT_TRUE(first.held());
+    EXPECT_FALSE(first.busy());
+    {
+        tg::StoreLock second(dir, "Tumblegrid0718");
+        EXPECT_TRUE(second.busy());
+        EXPECT_FALSE(second.held());
+    }
+    tg::StoreLock otherStore(dir / "elsewhere", "Tumblegrid0718");
+    EXPECT_TRUE(otherStore.held());
 }
 
 // As root, permissions do not stop writing; a directory under a regular file

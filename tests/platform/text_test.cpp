@@ -82,3 +82,28 @@ TEST_F(Text, BubbleWrapsAtItsMaximumWidthAndIncludesTheInset) {
     b.show();
     EXPECT_TRUE(b.visible());
 }
+
+// A field that goes back and forth between texts (a drag's count) measures
+// and draws each as a fresh field would, and a new format measures afresh.
+TEST_F(Text, ChangingTextBackAndForthMeasuresAndDrawsLikeAFreshField) {
+    TextFormat f;
+    f.family = "Jua";
+    f.size = 25;
+    TextField field(f, "1");
+    std::vector<std::string> texts{"1", "14", "7", "1", "14", "20", "1"};
+    for (int i = 2; i <= 30; ++i) texts.push_back(std::to_string(i));
+    texts.push_back("14");
+    for (const std::string& t : texts) {
+        field.setText(t);
+        TextField fresh(f, t);
+        EXPECT_EQ(field.textWidth(), fresh.textWidth()) << t;
+        EXPECT_EQ(field.textHeight(), fresh.textHeight()) << t;
+        EXPECT_EQ(ink(field, 80, 40), ink(fresh, 80, 40)) << t;
+    }
+    f.size = 40;
+    field.setFormat(f);
+    field.setText("1");
+    EXPECT_EQ(field.textWidth(), TextField(f, "1").textWidth());
+    field.setText("14");
+    EXPECT_EQ(field.textWidth(), TextField(f, "14").textWidth());
+}

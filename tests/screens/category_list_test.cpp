@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_root.h"
+#include "category_fixture.h"
 #include "render.h"
 
 namespace tg {
@@ -71,7 +71,7 @@ TEST(CategoryList, TapOpensThatCategoryWithAClick) {
     list->applyPercent(std::vector<std::string>(10, "40/40")); // finished categories stay tappable
     testing::tapCentre(root.rt.stage(), *list->tempArray[9]);
     ASSERT_EQ(root.opened, std::vector<int>{9});
-    EXPECT_EQ(root.sounds, std::vector<std::string>{"clickSound"});
+    EXPECT_EQ(root.soundNames(), std::vector<std::string>{"clickSound"});
     // Tapping the count text is tapping the button.
     list->applyPercent(std::vector<std::string>(10, "1/40"));
     testing::tapCentre(root.rt.stage(), *list->tempArray[3]->txt);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_root.h"
+#include "category_fixture.h"
 #include "platform/native_app.h"
 #include "platform/url_opener.h"
 #include "render.h"
@@ -23,7 +23,7 @@ struct Dialog {
         root.rt.stage().addChild(pop);
         pop->show(frame);
     }
-    void tap(const std::shared_ptr<PaintedButton>& b) { testing::tapCentre(root.rt.stage(), *b); }
+    void tap(const std::shared_ptr<Button>& b) { testing::tapCentre(root.rt.stage(), *b); }
     FakeRoot root;
     std::shared_ptr<Pop> pop;
 };
@@ -51,14 +51,14 @@ TEST(PopDialog, EachButtonDoesItsJob) {
     for (const auto& c : cases) {
         Dialog d(c.frame);
         d.root.mapMode = c.mode;
-        auto b = d.pop->child<PaintedButton>(c.button);
+        auto b = d.pop->child<Button>(c.button);
         ASSERT_TRUE(b) << c.button;
         ASSERT_TRUE(b->visible()) << c.button;
         d.tap(b);
         const std::string what = std::string(c.button) + " on frame " + std::to_string(c.frame);
         EXPECT_EQ(d.root.calls, c.calls) << what;
         EXPECT_EQ(d.root.sounds.size(), c.click ? 1u : 0u) << what;
-        EXPECT_EQ(d.root.toasts, c.toasts) << what;
+        EXPECT_EQ(d.root.toastIndices(), c.toasts) << what;
     }
 }
 
@@ -108,11 +108,9 @@ TEST(PopDialog, DetachedHandlersDoNothing) {
 
 TEST(PopDialog, ScrimKeepsTapsFromTheScreenBelow) {
     FakeRoot root;
-    auto below = make<PaintedButton>("below", Rect{0, 0, 576, 1024}, nullptr);
-    below->graphics.beginFill(0xFFFFFF);
-    below->graphics.drawRect(0, 0, 576, 1024);
+    auto below = make<Button>("below", Rect{0, 0, 576, 1024}, nullptr);
     int taps = 0;
-    below->onTap([&] { ++taps; });
+    below->onClick = [&] { ++taps; };
     root.rt.stage().addChild(below);
     auto pop = make<Pop>(root);
     root.rt.stage().addChild(pop);
@@ -127,7 +125,7 @@ struct Prompt {
         prompt = makeReplayPrompt(root);
         root.rt.stage().addChild(prompt);
     }
-    void tap(const std::shared_ptr<PaintedButton>& b) { testing::tapCentre(root.rt.stage(), *b); }
+    void tap(const std::shared_ptr<Button>& b) { testing::tapCentre(root.rt.stage(), *b); }
     FakeRoot root;
     std::shared_ptr<ReplayPrompt> prompt;
 };

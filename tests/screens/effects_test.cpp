@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_root.h"
+#include "category_fixture.h"
 
 namespace tg {
 namespace {
@@ -96,7 +96,7 @@ TEST(FireEffects, BurstStandsLeftOfThePointAndGoesAway) {
     Effects e;
     e.layer->addChild(make<Container>("screen"));
     e.fx->FireBoom(300, 400);
-    EXPECT_EQ(e.root.sounds, std::vector<std::string>{"airSound"});
+    EXPECT_EQ(e.root.soundNames(), std::vector<std::string>{"airSound"});
     ASSERT_EQ(e.fx->playing(), 1);
     auto p = std::dynamic_pointer_cast<BlitSpriteTest128>(e.layer->children().back());
     ASSERT_TRUE(p) << "on top of the scene";
@@ -113,7 +113,7 @@ TEST(FireEffects, BurstStandsLeftOfThePointAndGoesAway) {
 TEST(FireEffects, FireworksLaunchSixAndEndAtTwoPointNine) {
     Effects e;
     e.fx->FireClearStart();
-    EXPECT_EQ(e.root.sounds, std::vector<std::string>{"firesound"});
+    EXPECT_EQ(e.root.soundNames(), std::vector<std::string>{"firesound"});
     std::vector<int> inAir;
     for (int k = 1; k <= 6; ++k) {
         e.root.rt.clock().advance(0.2);

@@ -6,7 +6,7 @@
 
 #include "../data/fake_store.h"
 #include "data/saved_board.h"
-#include "fake_root.h"
+#include "category_fixture.h"
 #include "render.h"
 
 namespace tg {

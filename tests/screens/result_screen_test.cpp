@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_root.h"
+#include "category_fixture.h"
 #include "render.h"
 
 namespace tg {

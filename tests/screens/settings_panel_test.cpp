@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../data/fake_store.h"
-#include "fake_root.h"
+#include "category_fixture.h"
 #include "render.h"
 
 namespace tg {
@@ -54,15 +54,15 @@ TEST(SettingsPanel, AnswerCheckingToastsAndStoresAtOnce) {
     FakeStore store;
     Panel p(store);
     p.tap(p.panel->autoCheckBtn);
-    EXPECT_EQ(p.root.toasts, std::vector<int>{7});
+    EXPECT_EQ(p.root.toastIndices(), std::vector<int>{7});
     EXPECT_EQ(p.panel->autoCheckBtn->currentFrame(), 2);
     EXPECT_EQ(stored(store, "autoCheck"), 0);
     EXPECT_EQ(store.flushCount, p.base + 1);
     p.tap(p.panel->autoCheckBtn);
-    EXPECT_EQ(p.root.toasts, (std::vector<int>{7, 8}));
+    EXPECT_EQ(p.root.toastIndices(), (std::vector<int>{7, 8}));
     EXPECT_EQ(p.panel->autoCheckBtn->currentFrame(), 1);
     EXPECT_EQ(stored(store, "autoCheck"), 1);
-    EXPECT_EQ(p.root.sounds, (std::vector<std::string>{"clickSound", "clickSound"}));
+    EXPECT_EQ(p.root.soundNames(), (std::vector<std::string>{"clickSound", "clickSound"}));
 }
 
 TEST(SettingsPanel, AutoFillStoresAtOnceWithoutAToast) {
@@ -106,7 +106,7 @@ TEST(SettingsPanel, EffectSoundsClickUnderTheOldSetting) {
     FakeStore store;
     Panel p(store);
     p.tap(p.panel->effectSoundBtn); // off: this tap still clicks
-    EXPECT_EQ(p.root.sounds, std::vector<std::string>{"clickSound"});
+    EXPECT_EQ(p.root.soundNames(), std::vector<std::string>{"clickSound"});
     EXPECT_EQ(p.root.game.sharedSetting.effectSound, 0);
     EXPECT_EQ(store.flushCount, p.base);
     p.tap(p.panel->effectSoundBtn); // on: silent

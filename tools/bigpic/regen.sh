@@ -9,7 +9,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/bigpic-regen}
-cmake -S "$root" -B "$build" -DTG_BENCH=OFF -DTG_ONLY="solver;bigpic" >/dev/null
+cmake -S "$root" -B "$build" -DTG_BENCH=OFF >/dev/null
 cmake --build "$build" --target tg-bigpic -j2 >/dev/null
 if [ "${1:-}" = "--check" ]; then
     exec "$build/tools/bigpic/tg-bigpic" --check "$root/assets/img"

@@ -7,7 +7,7 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/contact-sheet}
 out=${OUT_DIR:-$root/build/contact-sheets}
-cmake -S "$root" -B "$build" -DTG_BENCH=OFF -DTG_ONLY="solver;contact-sheet" >/dev/null
+cmake -S "$root" -B "$build" -DTG_BENCH=OFF >/dev/null
 cmake --build "$build" --target tumblegrid-contact-sheet -j2 >/dev/null
 tool="$build/tools/contact-sheet/tumblegrid-contact-sheet"
 mkdir -p "$out"

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/root_api.h"
+#include "game/hamster_host.h"
 #include "data/game_data.h"
 #include "hamsters/cat_new.h"
 #include "hamsters/collect_cat.h"
@@ -24,15 +24,16 @@
 
 namespace {
 
-class ShotRoot : public tg::RootApi {
+class ShotRoot : public tg::HamsterHost {
 public:
     ShotRoot(tg::RuntimeOptions o, int lang) : rt(std::move(o)), lang(lang) {}
     tg::Runtime& runtime() override { return rt; }
     tg::GameData& data() override { return gameData; }
-    int gLanguageMode() const override { return lang; }
+    tg::Lang gLanguageMode() const override { return tg::langFromMode(lang); }
     void toast(int, double) override {}
     void playSound(const std::string&, double) override {}
-    std::span<const tg::LangText> conversationArray() const override { return tg::conversationArray(); }
+    void eraseCollectFn() override {}
+    void eraseNewCat() override {}
     tg::Runtime rt;
     tg::GameData gameData;
     int lang;

@@ -21,7 +21,7 @@ for tool in fluidsynth sox lame; do
     command -v "$tool" >/dev/null || { echo "render.sh: $tool is missing (see tools/apt-packages.txt)" >&2; exit 1; }
 done
 [ -f "$soundfont" ] || { echo "render.sh: no soundfont at $soundfont (Debian package fluid-soundfont-gm)" >&2; exit 1; }
-cmake -S "$root" -B "$build" -DTG_BENCH=OFF -DTG_ONLY="music" >/dev/null
+cmake -S "$root" -B "$build" -DTG_BENCH=OFF >/dev/null
 cmake --build "$build" --target tumblegrid-score -j2 >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM

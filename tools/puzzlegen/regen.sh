@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/content-regen}
 inputs=${INPUTS_DIR:-$root/build/content-inputs}
 npm_modules=$("$root/tools/puzzlegen/fetch.sh" "$inputs" | tail -n 1)
-cmake -S "$root" -B "$build" -DTG_BENCH=OFF -DTG_ONLY="solver;content;puzzlegen" >/dev/null
+cmake -S "$root" -B "$build" -DTG_BENCH=OFF >/dev/null
 cmake --build "$build" --target tumblegrid-puzzlegen -j2 >/dev/null
 mkdir -p "$root/assets/xml" "$root/assets/img"
 exec "$build/tools/puzzlegen/tumblegrid-puzzlegen" \

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -61,8 +62,13 @@ double number(const std::string& s) {
 int integer(const std::string& s) {
     const double v = number(s);
     if (v != std::floor(v)) throw ScriptError{"not a whole number: " + s};
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw ScriptError{"out of range: " + s};
     return static_cast<int>(v);
 }
+
+// Longer waits are mistakes in a script, and would not end in any useful time.
+constexpr double kLongestWait = 24 * 60 * 60;
 
 void needArgs(const std::vector<std::string>& w, size_t n) {
     if (w.size() != n + 1)
@@ -184,6 +190,7 @@ private:
 
     void wait(double seconds) {
         if (seconds < 0) throw ScriptError{"wait takes a positive number of seconds"};
+        if (seconds > kLongestWait) throw ScriptError{"wait takes at most one day (86400 seconds)"};
         double left = seconds;
         while (left > 1e-9) {
             const double dt = std::min(left, rt_.frameInterval());
@@ -210,6 +217,8 @@ int runDriverScript(Runtime& rt, Game& game, std::istream& script) {
         if (w.empty()) continue;
         try {
             d.run(w);
+            // Each line is one turn: what it changed in the store is committed now.
+            rt.endTurn();
             // The exit dialog quits the game; the rest of the script has nothing to act on.
             if (rt.native().quitRequested()) return 0;
         } catch (const ScriptError& e) {

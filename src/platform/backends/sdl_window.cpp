@@ -1,11 +1,20 @@
 #include "platform/backends/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/extensions/XInput2.h>
 #include <cairo.h>
+#include <poll.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "platform/native_app.h"
 #include "platform/sound.h"
@@ -13,83 +22,6 @@
 namespace tg {
 
 namespace {
-
-// The stage is drawn by cairo in memory, so the window needs no GPU renderer:
-// only the damaged rectangles are copied into the window's own surface and
-// sent to the display. A software GL present of the whole window per frame
-// costs far more than the drawing itself.
-struct Sdl {
-    SDL_Window* window = nullptr;
-    SDL_Surface* windowSurface = nullptr; // owned by the window
-    SDL_Surface* frame = nullptr;         // our pixels, seen by SDL
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
-    int pixelW = 0, pixelH = 0;
-    double scale = 1, offX = 0, offY = 0;
-
-    ~Sdl() {
-        dropSurface();
-        if (window) SDL_DestroyWindow(window);
-    }
-    void dropSurface() {
-        if (frame) SDL_FreeSurface(frame);
-        if (cr) cairo_destroy(cr);
-        if (surface) cairo_surface_destroy(surface);
-        frame = nullptr;
-        cr = nullptr;
-        surface = nullptr;
-    }
-    // Matches the drawing surface to the window's pixel size and letterboxes the stage in it.
-    bool resize() {
-        SDL_Surface* ws = SDL_GetWindowSurface(window);
-        if (!ws || ws->w <= 0 || ws->h <= 0) return false;
-        if (ws == windowSurface && ws->w == pixelW && ws->h == pixelH && surface) return false;
-        dropSurface();
-        windowSurface = ws;
-        pixelW = ws->w;
-        pixelH = ws->h;
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW, pixelH);
-        frame = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface), pixelW, pixelH, 32,
-                                                   cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_RGB888);
-        cr = cairo_create(surface);
-        scale = std::min(pixelW / Stage::kWidth, pixelH / Stage::kHeight);
-        offX = std::floor((pixelW - Stage::kWidth * scale) / 2);
-        offY = std::floor((pixelH - Stage::kHeight * scale) / 2);
-        cairo_set_source_rgb(cr, 0.20, 0.16, 0.13); // letterbox bars
-        cairo_paint(cr);
-        cairo_translate(cr, offX, offY);
-        cairo_scale(cr, scale, scale);
-        return true;
-    }
-    Point toStage(int wx, int wy) const {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        const double px = wx * static_cast<double>(pixelW) / ww, py = wy * static_cast<double>(pixelH) / wh;
-        return {(px - offX) / scale, (py - offY) / scale};
-    }
-    void present(const std::vector<Rect>& areas, bool all) {
-        if (!frame) return;
-        cairo_surface_flush(surface);
-        std::vector<SDL_Rect> rects;
-        if (all) {
-            rects.push_back({0, 0, pixelW, pixelH});
-        } else {
-            for (const Rect& a : areas) {
-                const int x0 = std::max(0, static_cast<int>(std::floor(offX + a.x * scale)));
-                const int y0 = std::max(0, static_cast<int>(std::floor(offY + a.y * scale)));
-                const int x1 = std::min(pixelW, static_cast<int>(std::ceil(offX + a.right() * scale)));
-                const int y1 = std::min(pixelH, static_cast<int>(std::ceil(offY + a.bottom() * scale)));
-                if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
-            }
-        }
-        for (SDL_Rect r : rects) {
-            SDL_Rect dst = r;
-            SDL_BlitSurface(frame, &r, windowSurface, &dst);
-        }
-        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
-    }
-};
-
 const char* keyName(SDL_Keycode k) {
     switch (k) {
     case SDLK_LEFT: return "left";
@@ -110,128 +42,415 @@ PointerButton button(Uint8 b) {
 
 } // namespace
 
-int runSdlWindow(Runtime& rt, Game& game) {
+// The stage is drawn by cairo in memory, so the window needs no GPU renderer:
+// only the damaged rectangles are copied into the window's own surface and
+// sent to the display. A software GL present of the whole window per frame
+// costs far more than the drawing itself.
+SdlWindow::SdlWindow(Runtime& rt, SDL_Window* w) : rt_(rt), window_(w) {}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, int width, int height) {
+    SDL_Window* w = SDL_CreateWindow("Tumblegrid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> win(new SdlWindow(rt, w));
+    if (!SDL_GetWindowSurface(w)) {
+        std::fprintf(stderr, "tumblegrid: cannot draw in the window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(w, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        win->x11_ = info.info.x11.display;
+        // SDL asks for raw pointer events over the whole screen, for a
+        // relative mouse mode the game never uses; each move would cost the
+        // X server and the game a second event.
+        unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
+        XIEventMask none{XIAllMasterDevices, sizeof mask, mask};
+        XISelectEvents(win->x11_, DefaultRootWindow(win->x11_), &none, 1);
+    }
+    win->resize();
+    return win;
+}
+
+SdlWindow::~SdlWindow() {
+    dropSurface();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::dropSurface() {
+    if (frame_) SDL_FreeSurface(frame_);
+    if (cr_) cairo_destroy(cr_);
+    if (surface_) cairo_surface_destroy(surface_);
+    frame_ = nullptr;
+    cr_ = nullptr;
+    surface_ = nullptr;
+}
+
+// Matches the drawing surface to the window's pixel size and letterboxes the stage in it.
+bool SdlWindow::resize() {
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || ws->w <= 0 || ws->h <= 0) return false;
+    if (ws == windowSurface_ && ws->w == pixelW_ && ws->h == pixelH_ && surface_) return false;
+    dropSurface();
+    windowSurface_ = ws;
+    pixelW_ = ws->w;
+    pixelH_ = ws->h;
+    // Where the window's own pixels are laid out as cairo's, cairo draws in
+    // them; otherwise in a surface of ours that each present copies from.
+    if (ws->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(ws) &&
+        ws->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, pixelW_)) {
+        surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels), CAIRO_FORMAT_RGB24,
+                                                       pixelW_, pixelH_, ws->pitch);
+    } else {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW_, pixelH_);
+        frame_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), pixelW_, pixelH_, 32,
+                                                    cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_RGB888);
+    }
+    cr_ = cairo_create(surface_);
+    scale_ = std::min(pixelW_ / Stage::kWidth, pixelH_ / Stage::kHeight);
+    offX_ = std::floor((pixelW_ - Stage::kWidth * scale_) / 2);
+    offY_ = std::floor((pixelH_ - Stage::kHeight * scale_) / 2);
+    cairo_set_source_rgb(cr_, 0.20, 0.16, 0.13); // letterbox bars
+    cairo_paint(cr_);
+    cairo_translate(cr_, offX_, offY_);
+    cairo_scale(cr_, scale_, scale_);
+    full_ = true;
+    return true;
+}
+
+Point SdlWindow::toStage(int wx, int wy) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const double px = wx * static_cast<double>(pixelW_) / ww, py = wy * static_cast<double>(pixelH_) / wh;
+    return {(px - offX_) / scale_, (py - offY_) / scale_};
+}
+
+// Areas are whole pixels of our surface already (the stage works them out in device space).
+void SdlWindow::present(const std::vector<Rect>& areas) {
+    if (!surface_) return;
+    cairo_surface_flush(surface_);
+    std::vector<SDL_Rect> rects;
+    if (full_) {
+        rects.push_back({0, 0, pixelW_, pixelH_});
+    } else {
+        const Rect all{0, 0, static_cast<double>(pixelW_), static_cast<double>(pixelH_)};
+        for (const Rect& a : areas) {
+            const Rect r = a.intersected(all);
+            if (r.empty()) continue;
+            rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                             static_cast<int>(r.height)});
+        }
+    }
+    if (rects.empty()) return;
+    if (frame_) {
+        for (SDL_Rect r : rects) {
+            SDL_Rect dst = r;
+            SDL_BlitSurface(frame_, &r, windowSurface_, &dst);
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    ++counts_.presents;
+}
+
+void SdlWindow::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    if (fullscreen_) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager nothing may give the window its old size back
+    // or say that the size changed: ask for it, and take the new size now.
+    if (!fullscreen_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w != windowedW_ || h != windowedH_) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    }
+    resize();
+    full_ = true;
+}
+
+void SdlWindow::handle(const SDL_Event& ev) {
+    switch (ev.type) {
+    case SDL_QUIT: rt_.native().requestQuit(); break;
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            rt_.native().notifyDeactivate();
+        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+            rt_.native().notifyActivate();
+        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+            full_ = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN: {
+        const Point p = toStage(ev.button.x, ev.button.y);
+        rt_.stage().pointerDown(p.x, p.y, button(ev.button.button));
+        break;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const Point p = toStage(ev.button.x, ev.button.y);
+        rt_.stage().pointerUp(p.x, p.y, button(ev.button.button));
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        const Point p = toStage(ev.motion.x, ev.motion.y);
+        rt_.stage().pointerMove(p.x, p.y);
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK) {
+            rt_.native().pressBack();
+        } else if (ev.key.keysym.sym == SDLK_F11) {
+            toggleFullscreen();
+        } else if (const char* k = keyName(ev.key.keysym.sym)) {
+            rt_.stage().keyDown(k);
+        }
+        break;
+    default: break;
+    }
+}
+
+namespace {
+// A fast mouse sends hundreds of moves a second; the screen only needs to
+// show them at the display's pace.
+constexpr std::uint64_t kMinPresentMs = 16;
+// While input streams in (events less than kInputStreamMs apart), it is
+// taken in batches a game frame apart (the game's clock runs at 24 frames a
+// second); the first event after a pause is taken at once.
+constexpr std::uint64_t kInputBatchMs = 40;
+constexpr std::uint64_t kInputStreamMs = 50;
+} // namespace
+
+int SdlWindow::sleepMs() const {
+    int timeout = -1;
+    const auto due = rt_.clock().untilNextDue();
+    if (animating_ || (due && *due <= 0.0)) {
+        timeout = static_cast<int>(std::ceil(std::max(0.0, rt_.frameInterval() - frameDebt_) * 1000.0));
+    } else if (due) {
+        timeout = static_cast<int>(std::ceil(*due * 1000.0));
+    }
+    // A repaint held back by the present cap is due too.
+    if (heldBack_) {
+        const std::uint64_t since = ticks() - lastPresent_;
+        const int wait = since >= kMinPresentMs ? 0 : static_cast<int>(kMinPresentMs - since);
+        timeout = timeout < 0 ? wait : std::min(timeout, wait);
+    }
+    return timeout;
+}
+
+bool SdlWindow::wait(int timeout) {
+    SDL_Event peek;
+    if (!x11_) {
+        if (timeout < 0) return SDL_WaitEvent(nullptr) == 1;
+        return SDL_WaitEventTimeout(nullptr, timeout) == 1;
+    }
+    // On X11 the loop sleeps on the display connection itself: SDL's own
+    // wait reads it several times over for every event it hands out.
+    if (SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 || XEventsQueued(x11_, QueuedAlready) > 0)
+        timeout = 0;
+    // Another thread says it is pushing an event just before SDL queues it:
+    // when the event was not there yet, look again a moment later.
+    if (lookAgain_) timeout = timeout < 0 ? 1 : std::min(timeout, 1);
+    pollfd fds[2] = {{ConnectionNumber(x11_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    const int n = ::poll(fds, wakeFd_ >= 0 ? 2 : 1, timeout);
+    const bool woken = n > 0 && (fds[1].revents & POLLIN);
+    if (woken && onWake) onWake();
+    SDL_PumpEvents();
+    const bool got = SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    lookAgain_ = woken && !got;
+    return got;
+}
+
+void SdlWindow::turn() {
+    int timeout = sleepMs();
+    // A fast pointer sends up to a thousand moves a second, and every wake
+    // costs more than the move itself.
+    if (inputGap_ < kInputStreamMs) {
+        const std::uint64_t since = ticks() - lastInputAt_;
+        if (since < kInputBatchMs) {
+            const int rest = static_cast<int>(kInputBatchMs - since);
+            if (timeout < 0 || timeout > rest) {
+                SDL_Delay(static_cast<Uint32>(rest));
+                if (timeout > 0) timeout -= rest;
+            }
+        }
+    }
+    if (wait(timeout)) {
+        const std::uint64_t at = ticks();
+        inputGap_ = at - lastInputAt_;
+        lastInputAt_ = at;
+    } else {
+        inputGap_ = kInputStreamMs;
+    }
+    // Everything queued was read by the wait; take it without reading again.
+    SDL_Event ev, next;
+    bool got = SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    while (got) {
+        const bool more = SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        // Of a run of moves only the last one matters.
+        if (!(more && ev.type == SDL_MOUSEMOTION && next.type == SDL_MOUSEMOTION)) {
+            handle(ev);
+            // One input event is one turn: what it changed in the store goes to disk now.
+            rt_.endTurn();
+        }
+        ev = next;
+        got = more;
+    }
+    update();
+}
+
+void SdlWindow::update() {
+    const std::uint64_t now = ticks();
+    if (!started_) {
+        started_ = true;
+        last_ = now;
+    }
+    const double elapsed = static_cast<double>(now - last_) / 1000.0;
+    last_ = now;
+    // Time always moves on in real time; clips step once per frame interval.
+    rt_.clock().advance(elapsed);
+    frameDebt_ += elapsed;
+    if (frameDebt_ >= rt_.frameInterval()) {
+        frameDebt_ = std::fmod(frameDebt_, rt_.frameInterval());
+        if (rt_.stage().animating()) rt_.stage().tickFrame();
+    }
+    rt_.sound().pump();
+    rt_.endTurn();
+    resize();
+    // For the next sleep: one walk of the tree a turn.
+    animating_ = rt_.stage().animating();
+    heldBack_ = false;
+    if (!full_ && !rt_.stage().needsRender()) return;
+    if (!full_ && lastPresent_ != 0 && now - lastPresent_ < kMinPresentMs) {
+        heldBack_ = true;
+        return;
+    }
+    const auto areas = rt_.stage().render(cr_, full_);
+    if (!areas.empty() || full_) ++counts_.paints;
+    present(areas);
+    lastPresent_ = now;
+    full_ = false;
+}
+
+namespace {
+
+// SIGTERM and SIGINT end the game at once. SDL's own handlers only mark a
+// quit that its event wait does not wake for, so the handler here writes to
+// a pipe. A loop sleeping on the display connection watches that pipe, and
+// events other threads push (the music's end) write to it too, since SDL
+// cannot wake a wait it does not run; for any other loop a small thread
+// turns a signal into a quit event.
+class Wakeups {
+public:
+    Wakeups() {
+        if (::pipe2(fds_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        writeFd_ = fds_[1];
+        struct sigaction sa {};
+        sa.sa_handler = [](int) {
+            const int saved = errno;
+            if (writeFd_ >= 0) [[maybe_unused]] auto n = ::write(writeFd_, "q", 1);
+            errno = saved;
+        };
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &sa, &oldTerm_);
+        sigaction(SIGINT, &sa, &oldInt_);
+    }
+    ~Wakeups() {
+        if (fds_[0] < 0) return;
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+        sigaction(SIGINT, &oldInt_, nullptr);
+        if (watching_) SDL_DelEventWatch(&Wakeups::pushed, this);
+        if (thread_.joinable()) {
+            [[maybe_unused]] auto n = ::write(fds_[1], "s", 1);
+            thread_.join();
+        }
+        writeFd_ = -1;
+        ::close(fds_[0]);
+        ::close(fds_[1]);
+    }
+    Wakeups(const Wakeups&) = delete;
+    Wakeups& operator=(const Wakeups&) = delete;
+
+    int fd() const { return fds_[0]; }
+    // Empties the pipe; true when a signal came.
+    bool quitAsked() {
+        char buf[64];
+        bool quit = false;
+        for (ssize_t n; (n = ::read(fds_[0], buf, sizeof buf)) > 0;)
+            for (ssize_t i = 0; i < n; ++i) quit = quit || buf[i] == 'q';
+        return quit;
+    }
+    // For a loop that sleeps on the display connection.
+    void wakeOnPushedEvents() {
+        if (fds_[0] < 0 || watching_) return;
+        loopThread_ = SDL_ThreadID();
+        SDL_AddEventWatch(&Wakeups::pushed, this);
+        watching_ = true;
+    }
+    // For a loop that sleeps in SDL.
+    void postQuitEvents() {
+        if (fds_[0] < 0 || thread_.joinable()) return;
+        thread_ = std::thread([this] {
+            for (;;) {
+                pollfd p{fds_[0], POLLIN, 0};
+                if (::poll(&p, 1, -1) < 0 && errno != EINTR) return;
+                char c = 0;
+                while (::read(fds_[0], &c, 1) == 1) {
+                    if (c == 's') return;
+                    SDL_Event quit{};
+                    quit.type = SDL_QUIT;
+                    SDL_PushEvent(&quit);
+                }
+            }
+        });
+    }
+
+private:
+    static int SDLCALL pushed(void* self, SDL_Event*) {
+        auto* w = static_cast<Wakeups*>(self);
+        if (SDL_ThreadID() != w->loopThread_) [[maybe_unused]] auto n = ::write(w->fds_[1], "w", 1);
+        return 1;
+    }
+    static inline volatile int writeFd_ = -1;
+    int fds_[2] = {-1, -1};
+    std::thread thread_;
+    bool watching_ = false;
+    SDL_threadID loopThread_ = 0;
+    struct sigaction oldTerm_ {}, oldInt_ {};
+};
+
+} // namespace
+
+int runSdlWindow(Runtime& rt, Game& game, WindowCounts* counts) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Our pixels come from cairo: the window surface should be plain shared memory, not a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    Wakeups wakeups;
     int winH = 870;
     SDL_DisplayMode dm;
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0) winH = static_cast<int>(dm.h * 0.85);
     const int winW = static_cast<int>(std::lround(winH * Stage::kWidth / Stage::kHeight));
-    Sdl sdl;
-    sdl.window = SDL_CreateWindow("Tumblegrid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!sdl.window) {
-        std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    if (!SDL_GetWindowSurface(sdl.window)) {
-        std::fprintf(stderr, "tumblegrid: cannot draw in the window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
+    auto win = SdlWindow::open(rt, winW, winH);
+    if (!win) return 1;
     rt.native().setKeepAwakeHook([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
-    game.start(rt);
-
-    Uint64 last = SDL_GetTicks64();
-    double frameDebt = 0;
-    bool full = true;
-    bool fullscreen = false;
-    constexpr double kMinPresentInterval = 1.0 / 60.0;
-    Uint64 lastPresent = 0;
-    bool heldBack = false;
-    while (!rt.native().quitRequested()) {
-        // Sleep until input arrives, a timer falls due or the next animation frame.
-        int timeout = -1;
-        const bool animating = rt.stage().animating();
-        const auto due = rt.clock().untilNextDue();
-        if (animating || (due && *due <= 0.0)) {
-            timeout = static_cast<int>(std::ceil(std::max(0.0, rt.frameInterval() - frameDebt) * 1000.0));
-        } else if (due) {
-            timeout = static_cast<int>(std::ceil(*due * 1000.0));
-        }
-        // A repaint held back by the present cap is due too.
-        if (heldBack) {
-            const double since = (SDL_GetTicks64() - lastPresent) / 1000.0;
-            const int wait = static_cast<int>(std::ceil(std::max(0.0, kMinPresentInterval - since) * 1000.0));
-            timeout = timeout < 0 ? wait : std::min(timeout, wait);
-        }
-        SDL_Event ev;
-        bool got = timeout < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
-        while (got) {
-            switch (ev.type) {
-            case SDL_QUIT: rt.native().requestQuit(); break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    rt.native().notifyDeactivate();
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
-                    rt.native().notifyActivate();
-                else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    full = true;
-                break;
-            case SDL_MOUSEBUTTONDOWN: {
-                const Point p = sdl.toStage(ev.button.x, ev.button.y);
-                rt.stage().pointerDown(p.x, p.y, button(ev.button.button));
-                break;
-            }
-            case SDL_MOUSEBUTTONUP: {
-                const Point p = sdl.toStage(ev.button.x, ev.button.y);
-                rt.stage().pointerUp(p.x, p.y, button(ev.button.button));
-                break;
-            }
-            case SDL_MOUSEMOTION: {
-                const Point p = sdl.toStage(ev.motion.x, ev.motion.y);
-                rt.stage().pointerMove(p.x, p.y);
-                break;
-            }
-            case SDL_KEYDOWN:
-                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK) {
-                    rt.native().pressBack();
-                } else if (ev.key.keysym.sym == SDLK_F11) {
-                    fullscreen = !fullscreen;
-                    SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                } else if (const char* k = keyName(ev.key.keysym.sym)) {
-                    rt.stage().keyDown(k);
-                }
-                break;
-            default: break;
-            }
-            got = SDL_PollEvent(&ev);
-        }
-        const Uint64 now = SDL_GetTicks64();
-        const double elapsed = (now - last) / 1000.0;
-        last = now;
-        // Time always moves on in real time; clips step once per frame interval.
-        rt.clock().advance(elapsed);
-        frameDebt += elapsed;
-        if (frameDebt >= rt.frameInterval()) {
-            frameDebt = std::fmod(frameDebt, rt.frameInterval());
-            if (rt.stage().animating()) rt.stage().tickFrame();
-        }
-        rt.sound().pump();
-        if (sdl.resize()) full = true;
-        heldBack = false;
-        if (full || rt.stage().needsRender()) {
-            // A fast mouse sends hundreds of moves a second; the screen only
-            // needs to show them at the display's pace.
-            const Uint64 at = SDL_GetTicks64();
-            if (!full && (at - lastPresent) / 1000.0 < kMinPresentInterval) {
-                heldBack = true;
-            } else {
-                const auto areas = rt.stage().render(sdl.cr, full);
-                sdl.present(areas, full);
-                lastPresent = at;
-                full = false;
-            }
-        }
+    if (win->waitsOnDisplay()) {
+        wakeups.wakeOnPushedEvents();
+        win->watch(wakeups.fd(), [&] {
+            if (wakeups.quitAsked()) rt.native().requestQuit();
+        });
+    } else {
+        wakeups.postQuitEvents();
     }
+    game.start(rt);
+    win->update();
+    while (!rt.native().quitRequested()) win->turn();
+    rt.endTurn();
+    if (counts) *counts = win->counts();
     // SDL_Quit is left to main, after the sound (which shares SDL) has gone.
     return 0;
 }
-
 } // namespace tg

@@ -1,0 +1,219 @@
+// The root's screen-flow operations: forward moves, the pop-up's actions,
+// the returns to a list, leaving a result, and the lesson's way in and out.
+// The state, the slides, the overlay slots and the back table are the
+// navigator's.
+#include "app/app_root.h"
+
+#include "app/overlays.h"
+#include "app/parking.h"
+#include "board/map_picross.h"
+#include "platform/native_app.h"
+#include "platform/runtime.h"
+#include "screens/header_strip.h"
+#include "screens/main_screen.h"
+#include "screens/puzzle_pages.h"
+#include "screens/result_screen.h"
+#include "ui/widgets.h"
+#include "ui/words.h"
+
+namespace tg {
+
+namespace {
+using parking::kBelowStage;
+using parking::kParkX;
+constexpr double kIntroToastY = 350;
+constexpr double kLessonResultPause = 1.0;
+} // namespace
+
+// ------------------------------------------------------------------ forward moves
+
+void AppRoot::startFn()
+{
+    playSound("clickSound");
+    backBtn->setVisible(true);
+    nav_.forward(GameMode::mainScean, GameMode::modeScean);
+}
+
+void AppRoot::normalFn()
+{
+    playSound("clickSound");
+    backBtn->setVisible(true);
+    nav_.forward(GameMode::modeScean, GameMode::normalScean);
+}
+
+void AppRoot::BigFn()
+{
+    playSound("clickSound");
+    backBtn->setVisible(true);
+    nav_.forward(GameMode::modeScean, GameMode::blistScean);
+}
+
+void AppRoot::packListToMapSelectFn(int index)
+{
+    if (index < 0 || index >= kCategoryCount) return;
+    nav_.slideTo(SMALL_LIST_SCEAN, -1000);
+    nav_.slideTo(Detail_LIST_SCEAN, 0);
+    pages_->setDataMap(data_.containerDataPackMenu[static_cast<std::size_t>(index)], index);
+    nav_.setGameMode(GameMode::nlistScean);
+}
+
+void AppRoot::SMapSelect(MapEntry& entry, int indexOnPage)
+{
+    if (SImage_) play_->SMapSelect(entry, indexOnPage, *SImage_);
+}
+
+void AppRoot::settingfn()
+{
+    playSound("clickSound");
+    SetMc->setVisible(true);
+    SetMc->setX(0);
+}
+
+void AppRoot::exiTsettingfn()
+{
+    playSound("clickSound");
+    data_.saveSharedSetting();
+    SetMc->setVisible(false);
+    SetMc->setX(kParkX);
+}
+
+void AppRoot::collectFn()
+{
+    forCollectCount();
+    nav_.open(Layer::collectCat, overlays::collectCat(*this, data_.nowCatNum));
+}
+
+void AppRoot::introFn()
+{
+    toast(21, kIntroToastY);
+    nav_.open(Layer::intro, overlays::intro(*this, [this] { removeiItroFn(); }));
+}
+
+void AppRoot::makeTip() { nav_.open(Layer::tipMc, overlays::tipMc(*this)); }
+
+// ------------------------------------------------------------------ the pop-up
+
+void AppRoot::openPop(int frame) { nav_.open(Layer::popMc, overlays::popMc(*this, frame)); }
+
+void AppRoot::eraseBuyPop()
+{
+    if (popMc()) erasePop();
+}
+
+void AppRoot::reloadPop()
+{
+    erasePop();
+    play_->reloadPop();
+}
+
+void AppRoot::goListPop()
+{
+    refreshMap();
+    erasePop();
+    moveBtnErset();
+    if (play_->kind == PuzzleKind::Big)
+        BGameToBMapListFn();
+    else
+        SGameToMapSelectFn();
+}
+
+void AppRoot::savePop()
+{
+    toast(5);
+    if (play_->kind == PuzzleKind::Big)
+        forBigsaveD();
+    else
+        saveD();
+    goListPop();
+}
+
+void AppRoot::gameIngEndFn()
+{
+    if (data_.sharedSetting.bgSound != 0) playSound("failSound");
+    openPop(2);
+}
+
+void AppRoot::quitFn() { rt_.native().requestQuit(); }
+
+// ------------------------------------------------------------------ returns
+
+void AppRoot::SGameToMapSelectFn()
+{
+    nav_.place(Detail_LIST_SCEAN, 0);
+    refreshMap();
+    nav_.setGameMode(GameMode::nlistScean);
+}
+
+void AppRoot::BGameToBMapListFn()
+{
+    nav_.place(BIT_DETAIL_LIST_SCEAN, 0);
+    nav_.setGameMode(GameMode::blistScean);
+    refreshMap();
+}
+
+void AppRoot::moveBtn() { headMC->setVisible(false); }
+void AppRoot::moveBtnErset() { headMC->setVisible(true); }
+
+void AppRoot::putBackButtonHome() { backBtn->setPosition(BTNXPOSX, BTNXPOSY); }
+
+void AppRoot::ReslutMcToMapList()
+{
+    backBtn->setVisible(true);
+    backMenuBtn->setY(kBelowStage);
+    nav_.place(ResultMc, kParkX);
+    if (howMc()) {
+        nav_.close(Layer::howMc);
+        refreshMap();
+        mainScean->setPosition(0, 0);
+        nav_.mainScreenMoved();
+        nav_.setGameMode(GameMode::mainScean);
+    } else if (nav_.preMode == GameMode::sPlayScean) {
+        SGameToMapSelectFn();
+        if (ListItem* item = pages_->slot(play_->SelectedITEM)) item->fire();
+    } else {
+        BGameToBMapListFn();
+        if (data_.isSelectPackBooelan) FireClearStart();
+    }
+    putBackButtonHome();
+}
+
+// ------------------------------------------------------------------ the lesson
+
+void AppRoot::HowToMapSelect()
+{
+    play_->HowToMapSelect(words::howTo(gLanguageMode_));
+    nav_.open(Layer::howMc, overlays::howMc(*this));
+}
+
+void AppRoot::erasehowMcPop()
+{
+    moveBtnErset();
+    nav_.close(Layer::howMc);
+    refreshMap();
+    mainScean->setPosition(0, 0);
+    nav_.mainScreenMoved();
+    nav_.place(ResultMc, kParkX);
+    // Leaving from the lesson's result by the back key: the result's button
+    // must not stay over the main screen, and the back button comes home.
+    backMenuBtn->setY(kBelowStage);
+    backBtn->setVisible(true);
+    putBackButtonHome();
+    nav_.setGameMode(GameMode::mainScean);
+}
+
+void AppRoot::displayHowFn()
+{
+    if (data_.sharedSetting.effectSound != 0) playSound("success");
+    calls_.after(kLessonResultPause, "displayhowFn2", [this] { displayhowFn2(); });
+}
+
+void AppRoot::displayhowFn2()
+{
+    play_->fadeBoardThenComplete();
+    play_->showResult(play_->howBmd);
+    play_->placeBackMenuOnResult();
+    nav_.setGameMode(GameMode::howPlayScean);
+    result_->nextBtn->setVisible(false);
+}
+
+} // namespace tg

@@ -1,0 +1,69 @@
+#include "board/clue_layout.h"
+
+#include <algorithm>
+
+namespace tg {
+
+namespace {
+
+// Narrow digits ("1") carry wide side bearings: packed by ink they still
+// stand a few pixels apart.
+constexpr int kInkGap = 4;
+// The nearest number ends this far from the grid.
+constexpr double kGridMargin = 5;
+
+double spanOf(const RowCluePlan& plan, const std::vector<int>& clue, const NumberMeasure& m)
+{
+    double extent = 0;
+    for (int num : clue)
+        extent += (plan.byInk ? m.inkWidth(num, plan.fontSize) : m.boxWidth(num, plan.fontSize)) + plan.gap;
+    return extent;
+}
+
+} // namespace
+
+double columnClueTop(double fontSize, int fromGrid, double labelHeight)
+{
+    // Big numbers stand a little further up and apart; small ones closer.
+    if (fontSize > 30) return -(fromGrid * labelHeight * 0.9) - 35;
+    if (fontSize > 17) return -(fromGrid * labelHeight * 0.9) - 25;
+    return -(fromGrid * labelHeight * 0.8) - 20;
+}
+
+double columnClueLeft(double textWidth) { return -(textWidth + 2) / 2 - 1; }
+
+int airyGap(double fontSize) { return std::max(8, static_cast<int>(fontSize * 0.45)); }
+
+RowCluePlan packRowClues(const std::vector<int>& clue, double fontSize, const RowClueRules& rules,
+                         const NumberMeasure& measure)
+{
+    RowCluePlan plan;
+    plan.fontSize = fontSize;
+    plan.gap = std::max(rules.boardGap, airyGap(fontSize));
+    double extent = spanOf(plan, clue, measure);
+    if (extent > rules.room) {
+        plan.gap = rules.boardGap;
+        extent = spanOf(plan, clue, measure);
+    }
+    if (extent > rules.room) {
+        plan.byInk = true;
+        plan.gap = kInkGap;
+        extent = spanOf(plan, clue, measure);
+    }
+    while (extent > rules.room && plan.fontSize > rules.smallest) {
+        plan.fontSize -= 1;
+        extent = spanOf(plan, clue, measure);
+    }
+    plan.left.assign(clue.size(), 0);
+    double position = kGridMargin;
+    for (int k = static_cast<int>(clue.size()) - 1; k >= 0; --k) {
+        const int num = clue[static_cast<std::size_t>(k)];
+        const double width = plan.byInk ? measure.inkWidth(num, plan.fontSize) : measure.boxWidth(num, plan.fontSize);
+        position -= width + plan.gap;
+        const double inkX = plan.byInk ? measure.inkLeft(num, plan.fontSize) : 0;
+        plan.left[static_cast<std::size_t>(k)] = position - kGridMargin - inkX;
+    }
+    return plan;
+}
+
+} // namespace tg

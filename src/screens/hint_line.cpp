@@ -1,0 +1,23 @@
+#include "screens/hint_line.h"
+
+namespace tg {
+
+std::string_view hintLineText(int gLanguageMode, bool first)
+{
+    switch (gLanguageMode) {
+    case 1:
+        return first ? "드래그 하여 햄스터를 이동해 보세요" : "햄스터는 레벨100단위로 나타납니다.";
+    case 2:
+        return first ? "ハムスターを散策しながらドラッグ" : "ハムスターはレベル100単位で表示されます";
+    default:
+        return first ? "Drag a hamster with a wander through." : "A hamster appears at level 100 units.";
+    }
+}
+
+std::optional<std::string_view> hintLineFor(int levelCount, int gLanguageMode, double uniform)
+{
+    if (levelCount >= kHintLineLevelLimit) return std::nullopt;
+    return hintLineText(gLanguageMode, uniform > 0.5);
+}
+
+} // namespace tg

@@ -1,0 +1,141 @@
+// The board's layout as pure functions: where the grid, its frame, guides,
+// hearts and controls stand, and how a row's clue numbers are packed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_layout.h"
+#include "board/clue_layout.h"
+
+namespace tg {
+namespace {
+
+constexpr double kStageWidth = 576, kStageHeight = 1024;
+constexpr double kBackButtonBottom = 33 + 72; // the root's back button
+
+std::vector<std::pair<std::string, Rect>> controlsOf(const BoardLayout& l)
+{
+    std::vector<std::pair<std::string, Rect>> out{{"fill", l.fillButton}, {"mark", l.markButton},
+                                                   {"hint", l.hintButton}, {"undo", l.undoButton},
+                                                   {"redo", l.redoButton}};
+    for (std::size_t i = 0; i < l.modeButtons.size(); ++i) out.push_back({"mode" + std::to_string(i + 1), l.modeButtons[i]});
+    for (std::size_t i = 0; i < l.hearts.size(); ++i) {
+        Rect h = l.hearts[i];
+        h.x += l.grid.x;
+        h.y += l.grid.y;
+        out.push_back({"heart" + std::to_string(i), h});
+    }
+    return out;
+}
+
+bool inside(const Rect& r, double w, double h) { return r.x >= 0 && r.y >= 0 && r.right() <= w && r.bottom() <= h; }
+
+TEST(BoardLayout, ControlsStayOnTheStageApartAndClearOfTheGrid)
+{
+    for (int n : {5, 10, 15, 20}) {
+        const BoardLayout l = boardLayout(metricsFor(n, n), kStageWidth);
+        const auto controls = controlsOf(l);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const auto& [name, r] = controls[i];
+            EXPECT_TRUE(inside(r, kStageWidth, kStageHeight)) << n << " " << name;
+            if (name.rfind("mode", 0) != 0) {
+                EXPECT_GE(r.y, l.grid.bottom()) << n << " " << name;
+            }
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(r.intersects(controls[j].second)) << n << " " << name << " / " << controls[j].first;
+        }
+        EXPECT_TRUE(inside(l.grid, kStageWidth, kStageHeight)) << n;
+        // The column bars start below the back button; the row bars reach the stage's edge.
+        EXPECT_GE(l.grid.y + l.columnGuide.y, kBackButtonBottom) << n;
+        EXPECT_LE(l.grid.x + l.rowGuide.x, 0) << n;
+        // The frame holds the whole grid.
+        EXPECT_LE(l.frame.x, 0);
+        EXPECT_LE(l.frame.y, 0);
+        EXPECT_GE(l.frame.right(), l.grid.width);
+        EXPECT_GE(l.frame.bottom(), l.grid.height);
+    }
+}
+
+TEST(BoardLayout, ControlsKeepToTheStagesRightEdge)
+{
+    const BoardLayout narrow = boardLayout(metricsFor(10, 10), kStageWidth);
+    const BoardLayout wide = boardLayout(metricsFor(10, 10), kStageWidth + 144);
+    EXPECT_DOUBLE_EQ(wide.hintButton.x - narrow.hintButton.x, 144);
+    EXPECT_DOUBLE_EQ(wide.modeButtons[2].x - narrow.modeButtons[2].x, 144);
+    EXPECT_DOUBLE_EQ(wide.hearts[0].x - narrow.hearts[0].x, 144);
+    EXPECT_EQ(wide.grid, narrow.grid);
+    EXPECT_EQ(wide.fillButton, narrow.fillButton);
+}
+
+// Digits a little narrower in ink than in their boxes, as real faces are.
+NumberMeasure fakeMeasure()
+{
+    const auto digits = [](int num) { return static_cast<double>(std::to_string(num).size()); };
+    return {
+        [digits](int num, double size) { return 0.6 * size * digits(num) + 4; },
+        [](int, double size) { return 0.12 * size; },
+        [digits](int num, double size) { return 0.5 * size * digits(num); },
+    };
+}
+
+TEST(RowClues, PackedByGapsThenInkThenASmallerFont)
+{
+    const NumberMeasure m = fakeMeasure();
+    const struct {
+        const char* what;
+        std::vector<int> clue;
+        double room;
+        bool byInk;
+        int gap;
+        bool smaller;
+    } cases[] = {
+        {"room to spare", {3, 1}, 88, false, airyGap(18), false},
+        {"the board's gap", {1, 1, 1, 1}, 88, false, 5, false},
+        {"by ink", {1, 1, 1, 1, 1}, 88, true, 4, false},
+        {"a smaller font", {1, 1, 1, 1, 1, 1, 1, 1}, 88, true, 4, true},
+        {"two digits", {12, 3}, 88, false, airyGap(18), false},
+    };
+    for (const auto& c : cases) {
+        const RowCluePlan p = packRowClues(c.clue, 18, {c.room, 5, 10}, m);
+        EXPECT_EQ(p.byInk, c.byInk) << c.what;
+        EXPECT_EQ(p.gap, c.gap) << c.what;
+        EXPECT_EQ(p.fontSize < 18, c.smaller) << c.what;
+        ASSERT_EQ(p.left.size(), c.clue.size()) << c.what;
+        // Left to right in clue order, apart, and clear of the grid.
+        double previous = 0; // the grid's left edge
+        for (std::size_t k = c.clue.size(); k-- > 0;) {
+            const double inkLeft = p.left[k] + m.inkLeft(c.clue[k], p.fontSize);
+            const double inkRight = inkLeft + m.inkWidth(c.clue[k], p.fontSize);
+            EXPECT_LT(inkRight, previous) << c.what << " #" << k;
+            EXPECT_GE(inkLeft, -c.room) << c.what << " #" << k;
+            previous = inkLeft;
+        }
+    }
+}
+
+TEST(RowClues, AFontNeverShrinksBelowTheSmallest)
+{
+    const RowCluePlan p = packRowClues(std::vector<int>(40, 8), 18, {88, 5, 10}, fakeMeasure());
+    EXPECT_DOUBLE_EQ(p.fontSize, 10);
+    EXPECT_TRUE(p.byInk);
+}
+
+TEST(ColumnClues, StackUpwardsWithinTheBar)
+{
+    // The longest column clue of each board, in its font and a label height near the face's.
+    for (const auto& [n, font] : {std::pair{5, 32}, std::pair{10, 18}, std::pair{15, 16}, std::pair{20, 16}}) {
+        const double h = font * 1.2;
+        double below = 0;
+        for (int i = 0; i < (n + 1) / 2; ++i) {
+            const double top = columnClueTop(font, i, h);
+            EXPECT_LT(top, below) << n << " #" << i;
+            EXPECT_GE(top, -kColumnBar) << n << " #" << i;
+            below = top;
+        }
+    }
+    EXPECT_DOUBLE_EQ(columnClueLeft(20) + (20 + 2) / 2.0, -1) << "centred on the column";
+}
+
+} // namespace
+} // namespace tg

@@ -1,0 +1,149 @@
+// Partial repaints at any window scale must leave exactly the pixels one full
+// repaint of the same final state gives: no faint edges where a repaint area
+// met the old picture.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/fonts.h"
+#include "platform/stage.h"
+#include "platform/text_bubble.h"
+#include "platform/text_field.h"
+#include "box.h"
+#include "scaled_screen.h"
+
+using namespace tg;
+using tg::testing_shapes::box;
+using tg::testing_screens::firstDifference;
+using tg::testing_screens::ScaledScreen;
+
+namespace {
+
+// Each step changes the scene the way screens do: moves at fractional
+// positions, fades, text changes, shapes redrawn, objects removed and hidden.
+std::vector<std::function<void()>> sceneSteps(Stage& stage) {
+    Fonts::init(TG_SOURCE_DIR "/assets/fonts");
+    auto backdrop = stage.addChild(box("backdrop", 0, 0, 576, 1024, 0xF4E2C0));
+    auto card = stage.addChild(make<Sprite>("card"));
+    card->graphics.lineStyle(3, 0x5A3A22);
+    card->graphics.beginFill(0xFFF8EE, 0.9);
+    card->graphics.drawRoundRect(0, 0, 220, 140, 18);
+    card->setPosition(40.3, 100.7);
+    auto ball = stage.addChild(make<Sprite>("ball"));
+    ball->graphics.beginFill(0x2ACEDD, 0.8);
+    ball->graphics.drawCircle(0, 0, 23.5);
+    ball->setPosition(300.25, 420.6);
+    auto pic = std::make_shared<BitmapData>(4, 4, 0);
+    for (int i = 0; i < 16; ++i) pic->setPixel32(i % 4, i / 4, (i % 3) ? 0xFF8A5A44 : 0xFFFFE0A0);
+    auto tiles = stage.addChild(make<Sprite>("tiles"));
+    tiles->graphics.beginBitmapFill(pic, Matrix{10, 0, 0, 10, 0, 0});
+    tiles->graphics.drawRect(0, 0, 40, 40);
+    tiles->setPosition(400.4, 600.2);
+    TextFormat f;
+    f.size = 25;
+    auto label = stage.addChild(make<TextField>(f, "12"));
+    label->setPosition(120.6, 700.3);
+    BubbleStyle style;
+    style.text.size = 25;
+    style.text.color = 0xFFFFFF;
+    style.fill = 0x2ACEDD;
+    style.fillAlpha = 0.8;
+    style.radius = 10;
+    style.inset = 10;
+    style.arrow = BubbleStyle::Arrow::None;
+    auto bubble = stage.addChild(make<TextBubble>(style));
+    bubble->setText("1");
+    bubble->setPosition(77.7, 311.1);
+    auto ghost = stage.addChild(box("ghost", 333.3, 222.2, 55.5, 44.4, 0x3060E0));
+    // Parts kept as pixels, one of them opaque, under things that move.
+    auto kept = stage.addChild(make<Container>("kept"));
+    kept->addChild(box("keptBox", 0, 0, 120.3, 80.6, 0x88AA44));
+    auto keptLabel = kept->addChild(make<TextField>(f, "7 2"));
+    keptLabel->setPosition(10.2, 20.7);
+    kept->setPosition(200.37, 800.61);
+    kept->setCacheAsBitmap(true);
+    auto solid = stage.addChild(box("solid", 20.4, 850.3, 90.9, 60.2, 0x445566));
+    solid->setCacheAsBitmap(true, true);
+    stage.setChildIndex(kept, 1);
+    stage.setChildIndex(solid, 1);
+
+    std::vector<std::function<void()>> steps;
+    for (int i = 1; i <= 12; ++i) {
+        steps.push_back([=] {
+            // The stroke bubble runs along a row, its count growing.
+            bubble->setPosition(77.7 + 23.9 * i, 311.1 + (i % 3) * 0.37);
+            bubble->setText(std::to_string(i));
+        });
+    }
+    steps.push_back([=] { ball->setPosition(310.9, 433.3); });
+    steps.push_back([=] { card->setAlpha(0.55); });
+    steps.push_back([=] { card->setX(41.1); });
+    steps.push_back([=] { label->setText("3 1 4"); });
+    steps.push_back([=] { tiles->setScale(1.37); });
+    steps.push_back([=] { ghost->removeFromParent(); });
+    steps.push_back([=] { ball->setPosition(230.2, 830.8); });
+    steps.push_back([=] { keptLabel->setText("7 2 1"); });
+    steps.push_back([=] { kept->setPosition(201.0, 801.0); });
+    steps.push_back([=] { ball->setPosition(60.5, 880.1); });
+    steps.push_back([=] { ball->setVisible(false); });
+    steps.push_back([=] { ball->setVisible(true); ball->setPosition(290.1, 401.9); });
+    steps.push_back([=] {
+        card->graphics.clear();
+        card->graphics.lineStyle(2, 0x5A3A22);
+        card->graphics.drawRect(0.5, 0.5, 180, 90);
+    });
+    (void)backdrop;
+    return steps;
+}
+
+class Seams : public ::testing::TestWithParam<double> {};
+
+TEST_P(Seams, PartialRepaintsMatchOneFullRepaint) {
+    const double scale = GetParam();
+    auto stage = make<Stage>();
+    auto steps = sceneSteps(*stage);
+    ScaledScreen partial(scale);
+    stage->render(partial.cr, true);
+    int repainted = 0;
+    for (auto& step : steps) {
+        step();
+        // Each state is drawn twice over, as a window that repaints an
+        // unchanged area again would.
+        for (int twice = 0; twice < 2; ++twice) {
+            repainted += static_cast<int>(stage->render(partial.cr).size());
+            stage->addDamage({0, 0, 200, 300});
+        }
+    }
+    stage->render(partial.cr);
+    EXPECT_GT(repainted, static_cast<int>(steps.size()));
+    ScaledScreen whole(scale);
+    stage->render(whole.cr, true);
+    EXPECT_EQ(firstDifference(partial, whole), "") << "scale " << scale;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowScales, Seams, ::testing::Values(0.5, 0.913, 1.37, 2.0));
+
+TEST(Seams, RepaintAreasAreWholeDevicePixels) {
+    auto stage = make<Stage>();
+    auto a = stage->addChild(box("a", 10.3, 10.3, 20.2, 20.2));
+    ScaledScreen s(0.913);
+    stage->render(s.cr, true);
+    a->setX(13.7);
+    const auto areas = stage->render(s.cr);
+    ASSERT_FALSE(areas.empty());
+    for (const Rect& r : areas) {
+        EXPECT_EQ(r.x, std::floor(r.x));
+        EXPECT_EQ(r.y, std::floor(r.y));
+        EXPECT_EQ(r.width, std::floor(r.width));
+        EXPECT_EQ(r.height, std::floor(r.height));
+        // In device pixels: the box at x 13.7 stage px sits near 3 + 12.5 device px.
+        EXPECT_LT(r.x, 3 + 13.7 * 0.913);
+        EXPECT_GT(r.right(), 3 + (13.7 + 20.2) * 0.913);
+        EXPECT_LT(r.right(), 3 + 60 * 0.913);
+    }
+}
+
+} // namespace
