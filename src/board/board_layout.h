@@ -11,14 +11,19 @@
 
 namespace tg {
 
-// The clue strips' bars: columns reach this far up from the grid, rows this
-// far to its left.
-inline constexpr double kColumnBar = 200;
-inline constexpr double kRowBar = 95;
+// Nothing of the board comes nearer than this to the stage's edges.
+inline constexpr double kStageMargin = 6;
 // The grid's top-left corner on the board: the row clues have the room at its
-// left, and the column bars start below the root's back button (which ends
+// left, the widest grid (482 px) and its paper frame keep the margin on the
+// right, and the column bars start below the root's back button (which ends
 // at y = 105) with a little air.
-inline constexpr double kGridLeft = 90;
+inline constexpr double kGridLeft = 80;
+// The clue strips' bars: columns reach this far up from the grid, rows from
+// the grid to the stage's margin (a row strip starts a pixel left of the grid).
+inline constexpr double kColumnBar = 200;
+inline constexpr double kRowBar = kGridLeft - 1 - kStageMargin;
+// Row clue numbers stay inside their bar, a pixel in from its end.
+inline constexpr double kRowClueRoom = kRowBar - 1;
 inline constexpr double kGridTop = 110 + kColumnBar;
 inline constexpr double kHeartSize = 36;
 

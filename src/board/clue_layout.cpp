@@ -37,22 +37,21 @@ int airyGap(double fontSize) { return std::max(8, static_cast<int>(fontSize * 0.
 RowCluePlan packRowClues(const std::vector<int>& clue, double fontSize, const RowClueRules& rules,
                          const NumberMeasure& measure)
 {
+    // A smaller font keeps each number's own side bearings between its digits
+    // and the next number's, so it reads better than numbers packed by ink:
+    // shrink first, and pack by ink only when even the smallest font is too wide.
     RowCluePlan plan;
-    plan.fontSize = fontSize;
-    plan.gap = std::max(rules.boardGap, airyGap(fontSize));
-    double extent = spanOf(plan, clue, measure);
-    if (extent > rules.room) {
+    const auto fits = [&] { return spanOf(plan, clue, measure) <= rules.room; };
+    for (plan.fontSize = fontSize;; plan.fontSize -= 1) {
+        plan.gap = std::max(rules.boardGap, airyGap(plan.fontSize));
+        if (fits()) break;
         plan.gap = rules.boardGap;
-        extent = spanOf(plan, clue, measure);
+        if (fits() || plan.fontSize - 1 < rules.smallest) break;
     }
-    if (extent > rules.room) {
+    if (!fits()) {
         plan.byInk = true;
         plan.gap = kInkGap;
-        extent = spanOf(plan, clue, measure);
-    }
-    while (extent > rules.room && plan.fontSize > rules.smallest) {
-        plan.fontSize -= 1;
-        extent = spanOf(plan, clue, measure);
+        for (plan.fontSize = fontSize; !fits() && plan.fontSize - 1 >= rules.smallest;) plan.fontSize -= 1;
     }
     plan.left.assign(clue.size(), 0);
     double position = kGridMargin;

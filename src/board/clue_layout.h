@@ -1,9 +1,10 @@
 #pragma once
 // Where the clue numbers stand, as pure steps: a column's numbers stack
 // upwards from the grid; a row's run leftwards from it and are packed to fit
-// the room there — first with airy gaps, then with the board's own gap, then
-// by the digits' ink rather than their text boxes, then in a smaller font —
-// so every number stays whole and apart from its neighbours.
+// the room there — first with airy gaps, then with the board's own gap, each
+// in a smaller and smaller font, and only when even the smallest font is too
+// wide by the digits' ink rather than their text boxes — so every number
+// stays whole and apart from its neighbours.
 #include <functional>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct NumberMeasure {
 };
 
 struct RowClueRules {
-    double room = 0;        // from the grid's left edge to the stage's
+    double room = 0;        // how far left of the strip the numbers may reach
     int boardGap = 5;       // the board's own gap between numbers (BoardMetrics::rowLabelGap)
     double smallest = 10;   // the font never shrinks below this
 };

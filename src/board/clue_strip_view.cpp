@@ -13,9 +13,25 @@ namespace tg {
 
 namespace {
 constexpr const char* kClueFace = "배달의민족 주아";
-constexpr std::uint32_t kOneDigit = 0xFFFFFF;
-constexpr std::uint32_t kTwoDigits = 0xFFFF00;
 } // namespace
+
+Colour clueColour(const ClueLook& l)
+{
+    namespace th = theme;
+    if (l.onBar) {
+        if (l.dimmed) return l.tens ? th::clueDoneOnBarTens : th::clueDoneOnBar;
+        return l.tens ? th::clueOpenTens : th::clueOpen;
+    }
+    if (l.dimmed) return l.tens ? th::clueDoneOnPaperTens : th::clueDoneOnPaper;
+    return l.tens ? th::clueOnPaperTens : th::clueOnPaper;
+}
+
+Colour clueGround(const ClueLook& l)
+{
+    // The grain is the paper's darkest spot: the least contrast a number meets.
+    const Colour paper = over(theme::boardGrain, theme::boardGround);
+    return l.onBar ? over(theme::clueBar, paper) : paper;
+}
 
 namespace {
 
@@ -23,25 +39,24 @@ namespace {
 struct RenderedNumber {
     double w = 0, h = 0;
     double inkX = 0, inkW = 0;
-    std::map<int, cairo_surface_t*> pixels; // keyed by device scale x 1000
+    std::map<std::pair<int, std::uint32_t>, cairo_surface_t*> pixels; // by device scale x 1000 and colour
     ~RenderedNumber()
     {
         for (auto& [k, surf] : pixels) cairo_surface_destroy(surf);
     }
 };
 
-constexpr double kRim = 1.8; // width of the dark rim around the digits
-constexpr double kPad = 2;   // room for the rim around the text box
+constexpr double kPad = 2; // room for antialiasing around the text box
 
 PangoLayout* numberLayout(int num, double fontSize)
 {
     PangoLayout* layout = pango_layout_new(Fonts::context());
+    const std::string text = std::to_string(num);
     PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, Fonts::familyList(kClueFace).c_str());
+    pango_font_description_set_family(fd, Fonts::familyList(kClueFace, text).c_str());
     pango_font_description_set_absolute_size(fd, fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);
-    const std::string text = std::to_string(num);
     pango_layout_set_text(layout, text.c_str(), -1);
     return layout;
 }
@@ -64,12 +79,13 @@ RenderedNumber& numberOf(int num, double fontSize)
     return *slot;
 }
 
-cairo_surface_t* pixelsOf(RenderedNumber& n, int num, double fontSize, double scale, std::uint32_t colour)
+cairo_surface_t* pixelsOf(RenderedNumber& n, int num, double fontSize, double scale, Colour colour)
 {
-    const int key = static_cast<int>(std::lround(scale * 1000));
+    const std::pair key{static_cast<int>(std::lround(scale * 1000)), colour.argb()};
     if (auto it = n.pixels.find(key); it != n.pixels.end()) return it->second;
-    // A window resized again and again would keep every old scale: keep a few.
-    if (n.pixels.size() >= 4) {
+    // A window resized again and again would keep every old scale: keep a few
+    // (each number shows in up to three colours).
+    if (n.pixels.size() >= 12) {
         for (auto& [k, surf] : n.pixels) cairo_surface_destroy(surf);
         n.pixels.clear();
     }
@@ -81,15 +97,7 @@ cairo_surface_t* pixelsOf(RenderedNumber& n, int num, double fontSize, double sc
     cairo_translate(cr, kPad, kPad);
     PangoLayout* layout = numberLayout(num, fontSize);
     pango_cairo_update_layout(cr, layout);
-    // A soft dark rim keeps white and yellow numbers readable on the light
-    // backdrop once their bar is gone.
-    cairo_move_to(cr, 0, 0);
-    pango_cairo_layout_path(cr, layout);
-    setSourceRgb(cr, 0x3B2414, 0.45);
-    cairo_set_line_width(cr, kRim);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    setSourceRgb(cr, colour);
+    setSource(cr, colour);
     cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
@@ -103,7 +111,6 @@ cairo_surface_t* pixelsOf(RenderedNumber& n, int num, double fontSize, double sc
 HintText::HintText(int num, double fontSize) : num_(num), fontSize_(fontSize)
 {
     name = "Hint";
-    colour_ = std::to_string(num).size() >= 2 ? kTwoDigits : kOneDigit;
     const RenderedNumber& n = numberOf(num, fontSize);
     w_ = n.w;
     h_ = n.h;
@@ -121,13 +128,13 @@ std::pair<double, double> HintText::inkSpan(int num, double fontSize)
     return {n.inkX, n.inkW};
 }
 
-void HintText::drawSelf(cairo_t* cr)
+void HintText::drawAs(cairo_t* cr, const ClueLook& look) const
 {
     // Render at the device's scale so the digits stay sharp in a scaled window.
     double sx = 1, sy = 0;
     cairo_user_to_device_distance(cr, &sx, &sy);
     const double scale = std::max(0.05, std::hypot(sx, sy));
-    cairo_surface_t* surf = pixelsOf(numberOf(num_, fontSize_), num_, fontSize_, scale, colour_);
+    cairo_surface_t* surf = pixelsOf(numberOf(num_, fontSize_), num_, fontSize_, scale, clueColour(look));
     cairo_save(cr);
     cairo_translate(cr, -kPad, -kPad);
     cairo_scale(cr, 1 / scale, 1 / scale);
@@ -186,20 +193,14 @@ void ClueStripView::drawSelf(cairo_t* cr)
 {
     const Rect bar = barRect();
     if (!bar.empty()) {
-        setSourceRgb(cr, 0x000000, 0.4);
+        setSource(cr, theme::clueBar);
         cairo_rectangle(cr, bar.x, bar.y, bar.width, bar.height);
         cairo_fill(cr);
     }
     for (const auto& l : labels_) {
         cairo_save(cr);
         cairo_translate(cr, l->x(), l->y());
-        const bool dim = l->alpha() < 1.0;
-        if (dim) cairo_push_group(cr);
-        l->drawSelf(cr);
-        if (dim) {
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, l->alpha());
-        }
+        l->drawAs(cr, {l->bgText(), !bar.empty(), l->tens()});
         cairo_restore(cr);
     }
 }

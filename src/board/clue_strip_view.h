@@ -10,31 +10,46 @@
 #include "board/board_layout.h"
 #include "board/clues.h"
 #include "ui/paint.h"
+#include "ui/theme.h"
 #include "platform/display_object.h"
 
 namespace tg {
 
 
-// One clue number in the rounded display face: white, or yellow from two digits on.
+// How a clue number looks: open or satisfied, on its strip's bar or on the
+// bare paper once the bar is gone, and whether it has two digits.
+struct ClueLook {
+    bool dimmed = false;
+    bool onBar = true;
+    bool tens = false;
+};
+// The number's colour in that look (theme colours).
+Colour clueColour(const ClueLook& look);
+// The opaque colour a number of that look stands on.
+Colour clueGround(const ClueLook& look);
+
+// One clue number in the rounded display face.
 // A board shows a few hundred of them but only a handful of distinct numbers,
-// so each number is laid out and rendered once per size and shared.
+// so each number is laid out and rendered once per size and colour and shared.
 class HintText : public DisplayObject {
 public:
     HintText(int num, double fontSize);
 
     int num() const { return num_; }
-    std::uint32_t colour() const { return colour_; }
+    bool tens() const { return num_ >= 10; }
     double TW() const { return w_; }
     double fontSize() const { return fontSize_; }
     // Left edge and width of the digits' ink within the text box.
     std::pair<double, double> ink() const { return inkSpan(num_, fontSize_); }
     double textHeight() const { return h_; }
     // Dims the label (a satisfied clue) or restores it.
-    void setBgText(bool dim) { setAlpha(dim ? 0.3 : 1.0); }
-    bool bgText() const { return alpha() < 1.0; }
+    void setBgText(bool dim) { dimmed_ = dim; }
+    bool bgText() const { return dimmed_; }
 
     Rect selfBounds() const override { return {0, 0, w_, h_}; }
-    void drawSelf(cairo_t* cr) override;
+    // Drawn on its own: as an open number on a bar.
+    void drawSelf(cairo_t* cr) override { drawAs(cr, {dimmed_, true, tens()}); }
+    void drawAs(cairo_t* cr, const ClueLook& look) const;
 
     // Extent of a number's text at a size, without making a label.
     static Size measure(int num, double fontSize);
@@ -44,7 +59,7 @@ public:
 private:
     int num_;
     double fontSize_;
-    std::uint32_t colour_;
+    bool dimmed_ = false;
     double w_ = 0, h_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "board/cell_layer.h"
 #include "board/clue_layout.h"
 #include "board/clue_strip_view.h"
+#include "board/life_row.h"
 #include "board/menu_event.h"
 #include "data/game_data.h"
 #include "platform/bitmap.h"
@@ -54,7 +55,8 @@ bool effectsOn(BoardHost& root) { return root.data().sharedSetting.effectSound !
 } // namespace
 
 MapPicross::MapPicross(BoardHost& root)
-    : root_(root), barCallKey_("MapPicross.addBar." + std::to_string(reinterpret_cast<std::uintptr_t>(this)))
+    : root_(root), barCallKey_("MapPicross.addBar." + std::to_string(reinterpret_cast<std::uintptr_t>(this))),
+      shake_(root.runtime().clock())
 {
     name = "mapPicross";
     buildChrome();
@@ -134,6 +136,8 @@ void MapPicross::buildChrome()
     outlineSprite_->setMouseChildren(false);
     atGrid(outlineSprite_, false);
     buildTipBubble();
+    lifeSlots_ = std::make_shared<LifeSlots>(root_.runtime().clock(), chromeLayout().hearts);
+    atGrid(lifeSlots_, false);
     lifeLayer_ = std::make_shared<Container>("lifeArray");
     atGrid(lifeLayer_, false);
     dragPointer_ = std::make_shared<Container>("dragPointer");
@@ -304,6 +308,7 @@ void MapPicross::clearBoard(bool keepPicture)
     if (moveListener_) box_->removeEventListener(moveListener_);
     moveListener_ = 0;
     stroke_.end();
+    shake_.stop();
     tipNum_->hide();
     clearOutline();
     guideMCHide();
@@ -426,7 +431,7 @@ void MapPicross::buildRowClues()
         [](int num, double size) { return HintText::inkSpan(num, size).first; },
         [](int num, double size) { return HintText::inkSpan(num, size).second; },
     };
-    const RowClueRules rules{gridX - 2, m.rowLabelGap, 10};
+    const RowClueRules rules{kRowClueRoom, m.rowLabelGap, 10};
     std::vector<int> clue;
     for (const ClueStrip& s : game_.rowStrips()) {
         auto view = std::make_shared<ClueStripView>(s.line, m.size);
@@ -541,6 +546,8 @@ void MapPicross::applyOutcome(const Outcome& out)
         for (int i = 0; i < out.livesLost; ++i)
             if (effectsOn(root_)) root_.playSound("xSound", 1.0);
         lifeHeartCreate();
+        for (int i = 0; i < out.livesLost; ++i) lifeSlots_->breakHeart(game_.lifeHeart() + i);
+        shake_.start({box_, containerV_, containerH_, outlineSprite_, navLayer_, findByPath("underlay.boxFrame")});
     }
     if (out.gameOver) dispatchOnStage("gameIngEnd");
     if (out.checkSent) dispatchOnStage("check");
@@ -777,11 +784,14 @@ void MapPicross::lifeHeartCreate()
     }
     const bool shown = game_.autoCheck() && !game_.isHowTo();
     for (int i = 0; i < MaxHearts; ++i) lifeArray_[i]->setVisible(shown && i < game_.lifeHeart());
+    if (shown) lifeSlots_->show(game_.metrics().lives, game_.lifeHeart());
+    else lifeSlots_->hide();
 }
 
 void MapPicross::lifeHearthide()
 {
     for (auto& h : lifeArray_) h->setVisible(false);
+    lifeSlots_->hide();
 }
 
 // ------------------------------------------------------------------ driver

@@ -18,6 +18,7 @@
 
 #include "board/board_game.h"
 #include "board/board_layout.h"
+#include "board/life_row.h"
 #include "board/stroke.h"
 #include "platform/display_object.h"
 
@@ -155,6 +156,7 @@ private:
     ListenerId upListener_ = 0;
     std::weak_ptr<DisplayObject> upTarget_;
     std::string barCallKey_; // names this board's delayed clue-bar call
+    SideShake shake_;        // the board's shake when a life is lost
 
     // Display parts, named as the root, the driver and the lesson find them.
     std::shared_ptr<Bitmap> backdrop_;
@@ -166,6 +168,7 @@ private:
     std::vector<std::shared_ptr<ClueStripView>> stripViewsV_, stripViewsH_;
     std::shared_ptr<Sprite> outlineSprite_;
     std::shared_ptr<TextBubble> tipNum_;
+    std::shared_ptr<LifeSlots> lifeSlots_;
     std::shared_ptr<DisplayObject> lifeLayer_;
     std::vector<DisplayPtr> lifeArray_;
     std::shared_ptr<Button> modeBtn_[3];

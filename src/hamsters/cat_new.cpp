@@ -83,8 +83,8 @@ CatNew::CatNew(HamsterHost& root)
     addChild(std::make_shared<PaintedLayer>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
-        paintParagraph(cr, kAnnounceKo, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep);
-        paintParagraph(cr, kCongratsKo, th::fontBody, kCongratsBox, th::cocoa, 6);
+        drawParagraph(cr, kAnnounceKo, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep, 4);
+        drawParagraph(cr, kCongratsKo, th::fontBody, kCongratsBox, th::cocoa, 6);
     }, true));
     catMc = std::make_shared<CatPicture>();
     catMc->setPosition(kPictureAt.x, kPictureAt.y);

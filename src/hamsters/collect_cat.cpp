@@ -161,7 +161,7 @@ void CATCATALOG::drawSelf(cairo_t* cr) {
     paintIcon(cr, IconId::HeartFull, {kTextBox.x + 8, 482, 30, 30}, th::strawberry);
     drawLabel(cr, fav, th::fontBody, {kTextBox.x + 44, 474, kTextBox.width - 52, 46}, th::cocoaSoft, TextAlign::Left);
     // The Korean profile is part of the card's art; the backdrop covers it in the other languages.
-    paintParagraph(cr, p->profile.kor, th::fontBody, kTextBox.inflated(-th::spaceM), th::cocoa, 6);
+    drawParagraph(cr, p->profile.kor, th::fontBody, kTextBox.inflated(-th::spaceM), th::cocoa, 6);
 }
 
 // ---------------------------------------------------------------- CollectCat

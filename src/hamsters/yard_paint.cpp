@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <pango/pangocairo.h>
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -173,28 +172,6 @@ void paintChevronTab(cairo_t* cr, const Rect& r, bool pointsDown, ButtonState st
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-}
-
-void paintParagraph(cairo_t* cr, std::string_view text, const theme::FontSpec& font, const Rect& box, Colour colour,
-                    double lineSpacing) {
-    if (text.empty() || box.empty()) return;
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    pango_context_set_language(pango_layout_get_context(layout), pango_language_from_string(guessLangTag(text)));
-    pango_layout_context_changed(layout);
-    FontDescPtr fd = fontDescription(font);
-    pango_layout_set_font_description(layout, fd.get());
-    pango_layout_set_width(layout, static_cast<int>(box.width * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    pango_layout_set_spacing(layout, static_cast<int>(lineSpacing * PANGO_SCALE));
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-    PangoRectangle ink, logical;
-    pango_layout_get_extents(layout, &ink, &logical);
-    const double h = logical.height / double(PANGO_SCALE);
-    setSource(cr, colour);
-    cairo_move_to(cr, box.x, box.y + (box.height - h) / 2);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
 }
 
 } // namespace tg

@@ -23,9 +23,4 @@ void paintHangingSign(cairo_t* cr, const Rect& board, double ropeTop);
 // A small tab with a chevron pointing down (open) or up (close).
 void paintChevronTab(cairo_t* cr, const Rect& r, bool pointsDown, ButtonState state);
 
-// Text that belongs to the artwork (the drawn Korean wording, names on
-// cards): wrapped at the box width, centred both ways in `box`.
-void paintParagraph(cairo_t* cr, std::string_view text, const theme::FontSpec& font, const Rect& box, Colour colour,
-                    double lineSpacing = 4);
-
 } // namespace tg

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace tg {
 
@@ -14,6 +15,7 @@ struct FontState {
     PangoFontMap* map = nullptr;
     PangoContext* ctx = nullptr;
     std::vector<std::string> families;
+    std::map<std::string, FcCharSet*> charsets; // every glyph each bundled family has
 };
 FontState& state() {
     static FontState s;
@@ -30,6 +32,55 @@ void makeContext(FontState& s) {
     cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(s.ctx, opt);
     cairo_font_options_destroy(opt);
+}
+
+void collectFamilies(FontState& s, FcFontSet* set) {
+    for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* fam = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) != FcResultMatch) continue;
+        const std::string f(reinterpret_cast<char*>(fam));
+        if (std::find(s.families.begin(), s.families.end(), f) == s.families.end()) s.families.push_back(f);
+        FcCharSet* cs = nullptr;
+        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch) continue;
+        FcCharSet*& mine = s.charsets[f];
+        if (!mine) {
+            mine = FcCharSetCopy(cs);
+        } else {
+            FcCharSet* both = FcCharSetUnion(mine, cs);
+            FcCharSetDestroy(mine);
+            mine = both;
+        }
+    }
+}
+
+// The next code point of a UTF-8 text (U+FFFD for a broken sequence).
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const auto cont = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]) & 0x3Fu; };
+    char32_t cp = 0xFFFD;
+    std::size_t n = 1;
+    if (c < 0x80) {
+        cp = c;
+    } else if (c >= 0xF0 && i + 3 < s.size()) {
+        cp = ((c & 0x07u) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
+        n = 4;
+    } else if (c >= 0xE0 && i + 2 < s.size()) {
+        cp = ((c & 0x0Fu) << 12) | (cont(1) << 6) | cont(2);
+        n = 3;
+    } else if (c >= 0xC0 && i + 1 < s.size()) {
+        cp = ((c & 0x1Fu) << 6) | cont(1);
+        n = 2;
+    }
+    i += n;
+    return cp;
+}
+
+// The bundled family a name the game uses stands for.
+std::string bundledName(const std::string& family) {
+    if (family == "배달의민족 주아" || family == "BM JUA" || family == Fonts::kRounded) return Fonts::kRounded;
+    if (family == "나눔고딕" || family == Fonts::kKorean) return Fonts::kKorean;
+    if (family == "IPAexゴシック" || family == Fonts::kJapanese) return Fonts::kJapanese;
+    return family;
 }
 } // namespace
 
@@ -52,13 +103,7 @@ void Fonts::init(const std::filesystem::path& dir) {
         ok = FcConfigAppFontAddDir(cfg, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcTrue;
         FcFontSet* set = FcConfigGetFonts(cfg, FcSetApplication);
         if (!set || set->nfont == 0) ok = false;
-        for (int i = 0; ok && i < set->nfont; ++i) {
-            FcChar8* fam = nullptr;
-            if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch) {
-                std::string f(reinterpret_cast<char*>(fam));
-                if (std::find(s.families.begin(), s.families.end(), f) == s.families.end()) s.families.push_back(f);
-            }
-        }
+        if (ok) collectFamilies(s, set);
     }
     s.map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (ok) {
@@ -66,6 +111,8 @@ void Fonts::init(const std::filesystem::path& dir) {
     } else {
         std::fprintf(stderr, "tumblegrid: no fonts found in %s; using the system's fonts\n", dir.c_str());
         s.families.clear();
+        for (auto& [f, cs] : s.charsets) FcCharSetDestroy(cs);
+        s.charsets.clear();
     }
     FcConfigDestroy(cfg); // the font map holds its own reference
     std::sort(s.families.begin(), s.families.end());
@@ -83,19 +130,94 @@ PangoContext* Fonts::context() {
     return s.ctx;
 }
 
+PangoFontMap* Fonts::fontMap() {
+    context();
+    return state().map;
+}
+
 const std::vector<std::string>& Fonts::bundledFamilies() { return state().families; }
 
-std::string Fonts::familyList(const std::string& family) {
-    std::string f = family;
-    // The rounded display face ships as the Jua family.
-    if (f == "배달의민족 주아" || f == "BM JUA" || f == "Jua") f = "Jua";
-    std::string list = f;
-    // Korean first, then the rest: kana and kanji fall back to the Japanese face.
-    for (const char* pref : {"NanumGothic", "Jua"})
-        if (f != pref) { list += ","; list += pref; }
-    for (const std::string& b : state().families)
-        if (b != f && b != "NanumGothic" && b != "Jua") { list += ","; list += b; }
-    list += ",sans-serif";
+const char* Fonts::languageOf(std::string_view s) {
+    bool han = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const char32_t cp = nextCodePoint(s, i);
+        if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
+            return "ko";
+        if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF66 && cp <= 0xFF9F))
+            return "ja";
+        if ((cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF)) han = true;
+    }
+    // The game's only texts of kanji alone are Japanese.
+    return han ? "ja" : "en";
+}
+
+void Fonts::setLanguage(PangoLayout* layout, std::string_view text) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(languageOf(text))));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+}
+
+bool Fonts::covers(const std::string& family, std::string_view text) {
+    const auto& sets = state().charsets;
+    const auto it = sets.find(bundledName(family));
+    if (it == sets.end()) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = nextCodePoint(text, i);
+        if (cp < 0x20 || cp == 0x200B) continue; // line breaks and zero-width spaces draw nothing
+        if (!FcCharSetHasChar(it->second, cp)) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Fonts::facesOf(PangoLayout* layout) {
+    const std::string_view text = pango_layout_get_text(layout);
+    std::vector<std::string> byByte(text.size());
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+        const char* family = pango_font_description_get_family(d);
+        for (int b = run->item->offset; b < run->item->offset + run->item->length; ++b)
+            if (b >= 0 && static_cast<std::size_t>(b) < byByte.size()) byByte[static_cast<std::size_t>(b)] = family ? family : "";
+        pango_font_description_free(d);
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        nextCodePoint(text, i);
+        out.push_back(byByte[at]);
+    }
+    return out;
+}
+
+std::string Fonts::familyList(const std::string& family, std::string_view text) {
+    const std::string f = bundledName(family);
+    const bool japanese = std::string_view(languageOf(text)) == "ja";
+    const char* own = japanese ? kJapanese : kKorean;
+    std::vector<std::string> order;
+    if (f == kRounded) {
+        // The rounded face has Latin, digits and the common hangul syllables,
+        // no kana or kanji: it leads only where it has every glyph.
+        if (text.empty() || covers(f, text)) order = {kRounded, own};
+        else order = {own, kRounded};
+    } else if (f == kKorean || f == kJapanese) {
+        order = {own};
+    } else {
+        order = {f, own};
+    }
+    for (const char* face : {kKorean, kJapanese, kRounded}) order.emplace_back(face);
+    for (const std::string& b : state().families) order.push_back(b);
+    std::string list;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), order[i]) !=
+            order.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        if (!list.empty()) list += ",";
+        list += order[i];
+    }
     return list;
 }
 

@@ -34,6 +34,7 @@ public:
     double fullWidth() const;  // box width including the inset
     double fullHeight() const; // box height including the inset (not the arrow)
     double textWidth() const { return field_->textWidth(); }
+    const TextField& field() const { return *field_; }
 
     void show() { setVisible(true); }
     void hide() { setVisible(false); }

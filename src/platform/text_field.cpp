@@ -86,7 +86,7 @@ void TextField::relayout() const {
     if (!layout_) layout_ = pango_layout_new(Fonts::context());
     layoutText_ = text_;
     PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, Fonts::familyList(format_.family).c_str());
+    pango_font_description_set_family(fd, Fonts::familyList(format_.family, text_).c_str());
     pango_font_description_set_absolute_size(fd, format_.size * PANGO_SCALE);
     pango_font_description_set_weight(fd, format_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout_, fd);
@@ -98,6 +98,7 @@ void TextField::relayout() const {
     PangoAlignment al = format_.align == TextAlign::Center ? PANGO_ALIGN_CENTER
                         : format_.align == TextAlign::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
     pango_layout_set_alignment(layout_, al);
+    Fonts::setLanguage(layout_, text_);
     pango_layout_set_text(layout_, text_.c_str(), -1);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout_, nullptr, &logical);
@@ -119,6 +120,7 @@ void TextField::placeText() const {
 double TextField::textWidth() const { relayout(); return textW_; }
 double TextField::textHeight() const { relayout(); return textH_; }
 int TextField::numLines() const { relayout(); return pango_layout_get_line_count(layout_); }
+std::vector<std::string> TextField::faces() const { relayout(); return Fonts::facesOf(layout_); }
 
 Rect TextField::selfBounds() const {
     relayout();

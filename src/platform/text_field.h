@@ -44,6 +44,8 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    // The face each character is drawn in (Fonts::facesOf).
+    std::vector<std::string> faces() const;
 
     Rect selfBounds() const override;
     void drawSelf(cairo_t* cr) override;

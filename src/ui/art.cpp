@@ -439,14 +439,14 @@ void paintList(cairo_t* cr, const Rect& b) {
 
 void paintBoardBg(cairo_t* cr, const Rect& b) {
     // Calm on purpose: one warm paper tone and a faint grain so the grid reads.
-    setSource(cr, th::cream);
+    setSource(cr, th::boardGround);
     cairo_rectangle(cr, b.x, b.y, b.width, b.height);
     cairo_fill(cr);
     Scatter rnd{5};
     for (int i = 0; i < 260; ++i) {
         circle(cr, b.x + rnd.next() * b.width, b.y + rnd.next() * b.height, 0.8 + rnd.next() * 1.2);
     }
-    fill(cr, th::honeyDeep.withAlpha(0.07));
+    fill(cr, th::boardGrain);
     const double s = b.width / th::stageWidth;
     hill(cr, b, b.bottom() - 60 * s, 8 * s, 0.7, th::honeyPale);
 }

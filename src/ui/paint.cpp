@@ -8,6 +8,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/fonts.h"
 #include "ui/art.h"
 #include "ui/words.h"
 
@@ -24,22 +25,22 @@ struct GObjectDeleter {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
 
+// Every text is laid out on the bundled fonts' map, never the system's.
 // Hinted metrics would make a label measure differently at each zoom of the
 // window; turning them off keeps measuring and drawing in agreement.
 LayoutPtr makeLayout(cairo_t* cr, std::string_view text, const th::FontSpec& font, double size) {
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    PangoContext* ctx = pango_font_map_create_context(map);
+    PangoContext* ctx = pango_font_map_create_context(Fonts::fontMap());
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(ctx, fo);
     cairo_font_options_destroy(fo);
     if (cr) pango_cairo_update_context(cr, ctx);
-    pango_context_set_language(ctx, pango_language_from_string(guessLangTag(text)));
     LayoutPtr layout(pango_layout_new(ctx));
     g_object_unref(ctx);
+    Fonts::setLanguage(layout.get(), text);
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    FontDescPtr fd = fontDescription(font, size);
+    FontDescPtr fd = fontDescription(font, text, size);
     pango_layout_set_font_description(layout.get(), fd.get());
     return layout;
 }
@@ -164,6 +165,11 @@ Size measureText(std::string_view text, const th::FontSpec& font, double wrapWid
     return {logical.width / double(PANGO_SCALE), logical.height / double(PANGO_SCALE)};
 }
 
+std::vector<std::string> facesOf(std::string_view text, const th::FontSpec& font) {
+    LayoutPtr l = makeLayout(nullptr, text, font, font.size);
+    return Fonts::facesOf(l.get());
+}
+
 TextFit fitLabel(std::string_view text, const th::FontSpec& font, const Rect& box, TextAlign align) {
     return fitInto(nullptr, text, font, box, align).fit;
 }
@@ -178,6 +184,24 @@ TextFit drawLabel(cairo_t* cr, std::string_view text, const th::FontSpec& font, 
     pango_cairo_show_layout(cr, f.layout.get());
     cairo_restore(cr);
     return f.fit;
+}
+
+void drawParagraph(cairo_t* cr, std::string_view text, const th::FontSpec& font, const Rect& box, Colour colour,
+                   double lineSpacing) {
+    if (text.empty() || box.empty()) return;
+    LayoutPtr l = makeLayout(cr, text, font, font.size);
+    pango_layout_set_width(l.get(), static_cast<int>(box.width * PANGO_SCALE));
+    pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(l.get(), PANGO_ALIGN_CENTER);
+    pango_layout_set_spacing(l.get(), static_cast<int>(lineSpacing * PANGO_SCALE));
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(l.get(), &ink, &logical);
+    const double h = logical.height / double(PANGO_SCALE);
+    cairo_save(cr);
+    setSource(cr, colour);
+    cairo_move_to(cr, box.x, box.y + (box.height - h) / 2);
+    pango_cairo_show_layout(cr, l.get());
+    cairo_restore(cr);
 }
 
 // ---- Shapes -------------------------------------------------------------

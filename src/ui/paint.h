@@ -3,7 +3,9 @@
 // draw code. Each painter draws inside the rectangle it is given (its soft
 // shadow included) and takes every colour and size from the theme. Where
 // layout depends on text there is a measureX() giving the natural size.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/text_align.h"
@@ -37,6 +39,12 @@ TextFit drawLabel(cairo_t* cr, std::string_view text, const theme::FontSpec& fon
 // Lays the label out as drawLabel would, without drawing.
 TextFit fitLabel(std::string_view text, const theme::FontSpec& font, const Rect& box,
                  TextAlign align = TextAlign::Centre);
+// The face each character of the text is drawn in with `font` (one entry per code point).
+std::vector<std::string> facesOf(std::string_view text, const theme::FontSpec& font);
+// A paragraph wrapped to the box's width, each line centred, the whole
+// centred vertically in the box; `lineSpacing` adds pixels between lines.
+void drawParagraph(cairo_t* cr, std::string_view text, const theme::FontSpec& font, const Rect& box, Colour colour,
+                   double lineSpacing = 0);
 
 // ---- Shapes -------------------------------------------------------------
 void roundRectPath(cairo_t* cr, const Rect& r, double radius);

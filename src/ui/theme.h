@@ -43,6 +43,13 @@ struct Colour {
 
 void setSource(cairo_t* cr, Colour c);
 
+// `top` laid over an opaque `below`: the opaque colour the eye sees.
+constexpr Colour over(Colour top, Colour below) { return below.withAlpha(1.0).mix(top.withAlpha(1.0), top.a); }
+// Relative luminance and the contrast ratio of two opaque colours, as the
+// web's accessibility guidelines define them (1 to 21).
+double luminance(Colour c);
+double contrastRatio(Colour a, Colour b);
+
 // BCP-47 tag pango uses to pick the right CJK glyph forms.
 const char* langTag(Lang lang);
 
@@ -110,21 +117,33 @@ inline constexpr Colour strokeFill = Colour::hex(0xDCF500, 0.4);
 inline constexpr Colour cursorBorder = Colour::hex(0xFFFFFF, 0.7);
 inline constexpr Colour cursorFill = Colour::hex(0xFF0000, 0.4);
 inline constexpr Colour boardPaper = Colour::hex(0xFFFDF7); // under the grid
-inline constexpr Colour clueInk = Colour::hex(0x4A3022);
-inline constexpr Colour clueDone = Colour::hex(0xC2AE9C);   // satisfied clue numbers
-inline constexpr Colour clueBand = Colour::hex(0xFBEFD9);   // clue strip background
+// The board's backdrop: cream paper with a faint honey grain.
+inline constexpr Colour boardGround = cream;
+inline constexpr Colour boardGrain = honeyDeep.withAlpha(0.07);
+// Clue strips. An open line's numbers stand light on a cocoa bar; a
+// satisfied number goes quiet but stays readable, on the bar and on the
+// paper once the bar is gone; numbers of two digits keep a honey tint so
+// "12" never reads as "1 2".
+inline constexpr Colour clueBar = cocoa.withAlpha(0.9);
+inline constexpr Colour clueOpen = white;
+inline constexpr Colour clueOpenTens = honeyLight;
+inline constexpr Colour clueDoneOnBar = cocoaFaint;
+inline constexpr Colour clueDoneOnBarTens = cocoaFaint.mix(honey, 0.4);
+inline constexpr Colour clueOnPaper = cocoa;     // a number before its bar arrives
+inline constexpr Colour clueOnPaperTens = woodDeep.mix(cocoa, 0.4);
+inline constexpr Colour clueDoneOnPaper = cocoaSoft;
+inline constexpr Colour clueDoneOnPaperTens = woodDeep.mix(cocoaSoft, 0.3);
 inline constexpr Colour guideBar = Colour::hex(0xFFD98A, 0.45);
 inline constexpr Colour resultBlack = Colour::hex(0x333333); // black cells on the result
 
 // ---- Fonts --------------------------------------------------------------
-// Families are fontconfig names; pango falls back along the list for glyphs
-// a face lacks (Jua has no kana, so Japanese drops to the Japanese face).
+// Faces by the role they play; the font module (platform/fonts.h) picks the
+// bundled face each text is drawn in: the rounded face where it has every
+// glyph of the text, else the face of the text's language.
 inline constexpr const char* displayFamily = "Jua";          // rounded display face
 inline constexpr const char* toastFamily = "NanumGothic";    // toasts and body text
-inline constexpr const char* displayFamilies =
-    "Jua, NanumSquareRound, M PLUS Rounded 1c, IPAexGothic, IPAGothic, NanumGothic, Noto Sans CJK JP, sans-serif";
-inline constexpr const char* bodyFamilies =
-    "NanumGothic, IPAexGothic, IPAGothic, M PLUS 1p, Noto Sans CJK JP, sans-serif";
+inline constexpr const char* displayFamilies = displayFamily;
+inline constexpr const char* bodyFamilies = toastFamily;
 
 struct FontSpec {
     const char* families = displayFamilies;
@@ -183,12 +202,8 @@ struct FontDescDeleter {
     void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
 };
 using FontDescPtr = std::unique_ptr<PangoFontDescription, FontDescDeleter>;
-FontDescPtr fontDescription(const theme::FontSpec& spec, double sizeOverride = 0);
-
-// Registers the bundled font folder with fontconfig so pango finds our faces.
-// Returns false (and changes nothing) when the folder is missing or empty;
-// the system fonts then stand in. Call before the first text is laid out.
-bool registerFontDir(const std::string& dir);
+// The font of `spec` for this text (its faces depend on the text's glyphs).
+FontDescPtr fontDescription(const theme::FontSpec& spec, std::string_view text, double sizeOverride = 0);
 
 // "ja" for text with kana, "ko" for text with hangul, else "en": lets a label
 // pick the right CJK glyph forms without being told the language.

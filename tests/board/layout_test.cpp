@@ -46,14 +46,32 @@ TEST(BoardLayout, ControlsStayOnTheStageApartAndClearOfTheGrid)
                 EXPECT_FALSE(r.intersects(controls[j].second)) << n << " " << name << " / " << controls[j].first;
         }
         EXPECT_TRUE(inside(l.grid, kStageWidth, kStageHeight)) << n;
-        // The column bars start below the back button; the row bars reach the stage's edge.
+        // The column bars start below the back button; the row bars reach the stage's margin.
         EXPECT_GE(l.grid.y + l.columnGuide.y, kBackButtonBottom) << n;
-        EXPECT_LE(l.grid.x + l.rowGuide.x, 0) << n;
+        EXPECT_DOUBLE_EQ(l.grid.x + l.rowGuide.x, kStageMargin + 1) << n;
         // The frame holds the whole grid.
         EXPECT_LE(l.frame.x, 0);
         EXPECT_LE(l.frame.y, 0);
         EXPECT_GE(l.frame.right(), l.grid.width);
         EXPECT_GE(l.frame.bottom(), l.grid.height);
+    }
+}
+
+// The grid, its paper frame, the row bars and the room of the row clues keep
+// clear of the stage's edges by the margin at every size.
+TEST(BoardLayout, NothingComesNearerThanTheMarginToTheStagesEdges)
+{
+    for (int n : {5, 10, 15, 20}) {
+        const BoardLayout l = boardLayout(metricsFor(n, n), kStageWidth);
+        const Rect frame{l.grid.x + l.frame.x, l.grid.y + l.frame.y, l.frame.width, l.frame.height};
+        for (const auto& [what, r] : {std::pair{"grid", l.grid}, std::pair{"frame", frame}}) {
+            EXPECT_GE(r.x, kStageMargin) << n << " " << what;
+            EXPECT_LE(r.right(), kStageWidth - kStageMargin) << n << " " << what;
+        }
+        // A row strip stands a pixel left of the grid; its bar and numbers reach leftwards from there.
+        EXPECT_GE(l.grid.x - 1 - kRowBar, kStageMargin) << n;
+        EXPECT_GE(l.grid.x - 1 - kRowClueRoom, kStageMargin) << n;
+        EXPECT_GE(l.grid.y - kColumnBar, kBackButtonBottom) << n;
     }
 }
 
@@ -79,7 +97,7 @@ NumberMeasure fakeMeasure()
     };
 }
 
-TEST(RowClues, PackedByGapsThenInkThenASmallerFont)
+TEST(RowClues, PackedByGapsThenASmallerFontThenInk)
 {
     const NumberMeasure m = fakeMeasure();
     const struct {
@@ -88,19 +106,21 @@ TEST(RowClues, PackedByGapsThenInkThenASmallerFont)
         double room;
         bool byInk;
         int gap;
-        bool smaller;
+        double fontSize;
     } cases[] = {
-        {"room to spare", {3, 1}, 88, false, airyGap(18), false},
-        {"the board's gap", {1, 1, 1, 1}, 88, false, 5, false},
-        {"by ink", {1, 1, 1, 1, 1}, 88, true, 4, false},
-        {"a smaller font", {1, 1, 1, 1, 1, 1, 1, 1}, 88, true, 4, true},
-        {"two digits", {12, 3}, 88, false, airyGap(18), false},
+        {"room to spare", {3, 1}, 88, false, airyGap(18), 18},
+        {"the board's gap", {1, 1, 1, 1}, 88, false, 5, 18},
+        // Five boxes of 0.6 x size + 4 with gaps of 5 first fit at 14 px.
+        {"a smaller font, boxes apart", {1, 1, 1, 1, 1}, 88, false, 5, 14},
+        // Eight do not fit even at 10 px; by ink (half the size each, gaps of 4) they do at 14.
+        {"by ink", {1, 1, 1, 1, 1, 1, 1, 1}, 88, true, 4, 14},
+        {"two digits", {12, 3}, 88, false, airyGap(18), 18},
     };
     for (const auto& c : cases) {
         const RowCluePlan p = packRowClues(c.clue, 18, {c.room, 5, 10}, m);
         EXPECT_EQ(p.byInk, c.byInk) << c.what;
         EXPECT_EQ(p.gap, c.gap) << c.what;
-        EXPECT_EQ(p.fontSize < 18, c.smaller) << c.what;
+        EXPECT_DOUBLE_EQ(p.fontSize, c.fontSize) << c.what;
         ASSERT_EQ(p.left.size(), c.clue.size()) << c.what;
         // Left to right in clue order, apart, and clear of the grid.
         double previous = 0; // the grid's left edge

@@ -7,6 +7,7 @@
 
 #include "board/board_pieces.h"
 #include "board/clue_strip_view.h"
+#include "board/life_row.h"
 #include "board/menu_event.h"
 #include "board_rig.h"
 #include "board_fixtures.h"
@@ -190,6 +191,31 @@ TEST(MapPicrossStroke, AStrokeReleasedOverTheRowCluesChangesNothing)
     EXPECT_EQ(rig.rows()[4], "NNNNNNNNNN");
     EXPECT_EQ(rig.count("howto"), 0);
     EXPECT_TRUE(rig.root.sounds.empty());
+}
+
+// A lost life leaves an empty outline in its slot; the heart breaks and the
+// board shakes for a moment and comes back to its place.
+TEST(MapPicrossLives, ALostHeartLeavesItsOutlineAfterABreakAndAShake)
+{
+    BoardRig rig;
+    rig.open(kFive, true);
+    auto slots = std::dynamic_pointer_cast<LifeSlots>(rig.board->findByPath("lifeSlots"));
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->outlines(), 0);
+    const auto box = rig.board->findByPath("box");
+    rig.tap(1, 1); // background
+    EXPECT_EQ(slots->outlines(), 1);
+    EXPECT_TRUE(slots->breaking());
+    double furthest = 0;
+    for (int i = 0; i < 24; ++i) {
+        rig.root.rt.frame(1.0 / 24);
+        furthest = std::max(furthest, std::abs(box->x() - MapPicross::gridX));
+    }
+    EXPECT_GT(furthest, 1.0) << "the board shook";
+    EXPECT_DOUBLE_EQ(box->x(), MapPicross::gridX);
+    EXPECT_FALSE(slots->breaking());
+    EXPECT_EQ(slots->outlines(), 1);
+    EXPECT_EQ(visibleHearts(rig), 1);
 }
 
 TEST(MapPicrossLives, FiveWideWrongFillsCostHeartsAndTheSecondEndsTheGame)
@@ -386,7 +412,7 @@ TEST(MapPicrossClues, TheLongestCluesFitAtEverySize)
                     if (strip->line().axis != Axis::Row) continue;
                     const double inkLeft = topLeft.x + l.ink().first;
                     const double inkRight = inkLeft + l.ink().second;
-                    EXPECT_GE(inkLeft, 0) << n << " " << strip->name;
+                    EXPECT_GE(inkLeft, kStageMargin) << n << " " << strip->name;
                     EXPECT_LE(inkRight, previousInkLeft - 2) << n << " " << strip->name;
                     EXPECT_GE(l.fontSize(), 10) << n << " " << strip->name;
                     previousInkLeft = inkLeft;

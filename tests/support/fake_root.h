@@ -24,17 +24,8 @@
 
 namespace tg::testing {
 
-// The bundled fonts, for the platform's text and for the kit's painters.
-inline void initTestFonts()
-{
-    static const bool done = [] {
-        const auto dir = std::filesystem::path(TG_SOURCE_DIR) / "assets" / "fonts";
-        Fonts::init(dir);
-        registerFontDir(dir.string());
-        return true;
-    }();
-    (void)done;
-}
+// The bundled fonts, as the game registers them at start.
+inline void initTestFonts() { Fonts::init(std::filesystem::path(TG_SOURCE_DIR) / "assets" / "fonts"); }
 
 inline RuntimeOptions fakeRuntimeOptions(std::uint64_t seed)
 {
