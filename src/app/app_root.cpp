@@ -90,7 +90,7 @@ void AppRoot::buildScene()
     mainScean = std::make_shared<MainScean>(l);
     select_SCEAN = std::make_shared<ModeScean>(l);
     buildComponents();
-    headMC = std::make_shared<HeadMC>();
+    headMC = std::make_shared<HeadMC>(l);
     backBtn = makeRoundIconButton("backBtn", IconId::Back, th::iconButtonSize);
     // 300 wide, parked centred below the stage (the dump shows where it waits).
     backMenuBtn = makePillButton("backMenuBtn", 300, words::toList(l), ButtonKind::Primary, IconId::List);

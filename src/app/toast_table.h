@@ -1,7 +1,7 @@
 #pragma once
 // The 23 toast messages. Callers address rows by index, so rows that nothing
-// shows keep their place. Texts are kept byte for byte, trailing spaces,
-// line breaks and zero-width spaces included.
+// shows keep their place. The Korean rows are the source; the Japanese and
+// English rows say the same in their own words, line for line.
 #include <array>
 #include <string_view>
 

@@ -10,6 +10,7 @@
 #include "ui/icons.h"
 #include "ui/paint.h"
 #include "ui/theme.h"
+#include "ui/words.h"
 
 namespace tg {
 
@@ -19,10 +20,10 @@ namespace {
 
 constexpr Rect kNoticeStage{0, 0, th::stageWidth, th::stageHeight};
 constexpr Point kPictureAt{288, 420};
-constexpr Tri kTitle{"새 친구!", "新しいなかま!", "A new friend!"};
+constexpr Tri kTitle{"새 친구!", "新しいなかま！", "A new friend!"};
 // The Korean wording is drawn into the notice; the other languages fill its fields.
 constexpr const char* kCongratsKo = "레벨 업 축하해요, 주인님!\n이제 저도 돌봐 주실 수 있어요.\n앞으로도 열심히 해 주세요!\n(새 친구가 이사 왔어요!)";
-constexpr const char* kAnnounceKo = "새로운 햄스터가 출현합니다";
+constexpr const char* kAnnounceKo = "새로운 햄스터가 나타났어요!";
 
 void centreIn(TextField& t, const Rect& box) {
     t.setPosition(box.x + th::spaceS, box.y + std::max(0.0, (box.height - t.textHeight()) / 2));
@@ -76,9 +77,9 @@ void CatPicture::drawSelf(cairo_t* cr) {
 
 CatNew::CatNew(HamsterHost& root)
     : Container("newCat"),
-      jp("レベルアップおめでとう、ご主人さま!\nこれからはわたしのお世話もしてね。\nこれからもがんばってね!\n(新しいなかまが引っこしてきたよ!)"),
+      jp("レベルアップおめでとう、ご主人さま！\nこれからはわたしのお世話もしてね。\nこの調子でがんばってね！\n（新しいなかまが引っこしてきたよ！）"),
       eng("Hooray, you levelled up, dear keeper!\nNow you get to look after me too.\nKeep up the good work!\n(A newcomer has moved in!)"),
-      jp2("新しいハムスターがあらわれた!"), eng2("A new hamster has appeared!"), root_(root) {
+      jp2("新しいハムスターがあらわれた！"), eng2("A new hamster has appeared!"), root_(root) {
     const std::string title = kTitle(root_.gLanguageMode());
     addChild(std::make_shared<PaintedLayer>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
@@ -94,7 +95,7 @@ CatNew::CatNew(HamsterHost& root)
     txt2 = makeWrappedLabel("txt2", 26, th::honeyDeep, kAnnounceBox.width - 2 * th::spaceS);
     txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kCongratsBox.width - 2 * th::spaceS);
     for (const DisplayPtr& d : {DisplayPtr(bgBtn2), DisplayPtr(bgBtn), DisplayPtr(txt2), DisplayPtr(txt)}) addChild(d);
-    okBtn = makePillButton("okBtn", 220, "OK", ButtonKind::Primary, IconId::Check);
+    okBtn = makePillButton("okBtn", 220, words::ok(root_.gLanguageMode()), ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);
     addChild(okBtn);
 

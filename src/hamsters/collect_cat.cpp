@@ -123,7 +123,7 @@ CATCATALOG::CATCATALOG(HamsterHost& root) : Clip(kHamsterKinds, "top"), root_(ro
     txt = makeWrappedLabel("txt", th::fontBody.size, th::cocoa, kTextBox.width - 2 * th::spaceM);
     txt->setPosition(kTextBox.x + th::spaceM, kTextBox.y + th::spaceM);
     addChild(txt);
-    okBtn = makePillButton("okBtn", 200, "OK", ButtonKind::Primary, IconId::Check);
+    okBtn = makePillButton("okBtn", 200, words::ok(root_.gLanguageMode()), ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(kBox.x + (kBox.width - 200) / 2, kBox.bottom() - th::buttonHeight - 30);
     okBtn->onClick = [this] { removeFN(); };
     addChild(okBtn);
@@ -204,7 +204,7 @@ CollectCat::CollectCat(HamsterHost& root, int count) : Container("collectCat"), 
     nextBtn->onClick = [this] { nextPage(); };
     txt = makeWrappedLabel("txt", th::fontHeading.size, th::cocoa, 160);
     txt->setPosition(288 - 80, navY + (th::iconButtonSize - th::fontHeading.size * 1.3) / 2 - 4);
-    okBtn = makePillButton("okBtn", 220, "OK", ButtonKind::Primary, IconId::Check);
+    okBtn = makePillButton("okBtn", 220, words::ok(root_.gLanguageMode()), ButtonKind::Primary, IconId::Check);
     okBtn->setPosition(288 - 110, kPanel.bottom() - th::buttonHeight - 34);
     okBtn->onClick = [this] { eraserFn(); };
     for (const DisplayPtr& d : {DisplayPtr(prevBtn), DisplayPtr(nextBtn), DisplayPtr(txt), DisplayPtr(okBtn)}) addChild(d);

@@ -26,8 +26,10 @@ BubbleStyle speechStyle() {
     s.fillAlpha = 0.75;
     s.borderWidth = 0;
     s.radius = 6; // a corner ellipse 12 across
-    s.inset = 5;
+    // Room to breathe around the text, and even lines.
+    s.inset = 8;
     s.maxWidth = 100;
+    s.balanceLines = true;
     s.arrow = BubbleStyle::Arrow::Down;
     s.arrowSize = 6;
     s.arrowAt = 0.5;

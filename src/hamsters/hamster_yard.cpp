@@ -17,7 +17,10 @@ namespace {
 
 constexpr double kDimmed = 0.3;
 constexpr double kModeButton = 62;
-constexpr Rect kBoard{2, 56, 72, 222};
+// The board and its soft shadow end within the sign's 280 px, so the closed
+// sign at y = -280 leaves nothing on the stage.
+constexpr Rect kBoard{2, 56, 72, 215};
+constexpr double kRopeCap = 2; // half the rope's width, rounded up
 
 std::shared_ptr<Button> modeButton(const char* name, ModeGlyph glyph, double size = kModeButton) {
     return std::make_shared<Button>(name, size, size, [glyph](cairo_t* cr, const Rect& r, ButtonState s) {
@@ -35,7 +38,14 @@ std::shared_ptr<Button> chevronTab(const char* name, double w, double h, bool do
 class SignBoard : public DisplayObject {
 public:
     SignBoard() : DisplayObject("sign") {}
-    Rect selfBounds() const override { return {0, 0, Symbol15::kWidth, Symbol15::kHeight}; }
+    // The board's soft shadow and the ropes' round ends reach past the sign's
+    // box: a repaint after the sign slides must cover them too, or a line of
+    // shadow stays behind.
+    Rect selfBounds() const override {
+        const Rect shadow{kBoard.x - th::shadowSide, kBoard.y, kBoard.width + 2 * th::shadowSide,
+                          kBoard.height + th::shadowBottom};
+        return Rect{0, -kRopeCap, Symbol15::kWidth, Symbol15::kHeight + kRopeCap}.united(shadow);
+    }
     bool hitTestLocal(Point p) const override { return kBoard.contains(p.x, p.y); }
     void drawSelf(cairo_t* cr) override { paintHangingSign(cr, kBoard, 0); }
 };
@@ -52,10 +62,10 @@ Symbol15::Symbol15() : Container("sideBarmc") {
     for (const auto& b : {btn_1, btn_2, btn_3}) {
         b->setPosition(x, y);
         addChild(b);
-        y += kModeButton + 2;
+        y += kModeButton + 1;
     }
     downbtn = chevronTab("downbtn", 58, 30, false);
-    downbtn->setPosition((kWidth - 58) / 2, kBoard.bottom() - 34);
+    downbtn->setPosition((kWidth - 58) / 2, kBoard.bottom() - 30);
     addChild(downbtn);
 }
 

@@ -30,8 +30,23 @@ void TextBubble::refit() {
     if (field_->textWidth() > style_.maxWidth) {
         field_->setWidth(style_.maxWidth);
         field_->setWordWrap(true);
+        if (style_.balanceLines) balance();
     }
     invalidate();
+}
+
+void TextBubble::balance() {
+    const int lines = field_->numLines();
+    double lo = style_.maxWidth / 2, hi = style_.maxWidth;
+    field_->setWidth(lo);
+    if (field_->numLines() == lines) hi = lo;
+    // Half a pixel is as close as a reader can tell.
+    while (hi - lo > 0.5) {
+        const double mid = (lo + hi) / 2;
+        field_->setWidth(mid);
+        (field_->numLines() > lines ? lo : hi) = mid;
+    }
+    field_->setWidth(hi);
 }
 
 double TextBubble::fullWidth() const { return field_->textWidth() + 2 * style_.inset; }

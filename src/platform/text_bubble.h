@@ -16,6 +16,9 @@ struct BubbleStyle {
     double radius = 10.0;
     double inset = 16.0;
     double maxWidth = 700.0;      // wider text wraps here
+    // A wrapped text takes the narrowest width that keeps its number of lines,
+    // so its lines come out even and none is left with a lone syllable.
+    bool balanceLines = false;
     enum class Arrow { None, Down, Up } arrow = Arrow::None;
     double arrowSize = 12.0;
     double arrowAt = 0.5;         // arrow position along the box, 0..1
@@ -44,6 +47,7 @@ public:
 
 private:
     void refit();
+    void balance();
     BubbleStyle style_;
     std::shared_ptr<TextField> field_;
 };

@@ -44,7 +44,7 @@ int categoryIndexOfName(const std::string& name) {
 List0::List0(CategoryListHost& root, int categoryIndex, Rect box)
     : StateClip(2, joined({"list", std::to_string(categoryIndex)})), root_(root), index_(categoryIndex), box_(box) {
     setMouseChildren(false);
-    txt = makeTextField("txt", th::fontBody, th::cocoaSoft, TextAlign::Left, 0);
+    txt = makeTextField("txt", th::fontCaption, th::cocoaSoft, TextAlign::Left, 0);
     txt->setText("0/0");
     const Rect cb = categoryCountRect(box_);
     txt->setPosition(cb.x, cb.y + (cb.height - txt->textHeight()) / 2);

@@ -6,11 +6,11 @@ std::string_view hintLineText(int gLanguageMode, bool first)
 {
     switch (gLanguageMode) {
     case 1:
-        return first ? "드래그 하여 햄스터를 이동해 보세요" : "햄스터는 레벨100단위로 나타납니다.";
+        return first ? "드래그하여 햄스터를 이동해 보세요." : "햄스터는 레벨 100 단위로 나타납니다.";
     case 2:
-        return first ? "ハムスターを散策しながらドラッグ" : "ハムスターはレベル100単位で表示されます";
+        return first ? "ハムスターをドラッグして動かしてみましょう。" : "ハムスターはレベル100ごとに現れます。";
     default:
-        return first ? "Drag a hamster with a wander through." : "A hamster appears at level 100 units.";
+        return first ? "Drag a hamster to move it around." : "A new hamster comes every 100 levels.";
     }
 }
 

@@ -32,12 +32,12 @@ MainScean::MainScean(Lang lang) : Container("mainScean")
     }));
 
     // The game's name on a paper plaque under the header.
-    addChild(std::make_shared<PaintedLayer>("logo", Rect{88, 128, 400, 128}, [](cairo_t* cr, const Rect& r) {
+    addChild(std::make_shared<PaintedLayer>("logo", Rect{88, 128, 400, 128}, [lang](cairo_t* cr, const Rect& r) {
         paintCard(cr, r);
         const Rect body = shadowedBody(r);
         drawLabel(cr, "Tumblegrid", {th::displayFamilies, 60, false}, {body.x, body.y + 6, body.width, body.height * 0.62},
                   th::cocoa);
-        drawLabel(cr, "♥ picross town ♥", th::fontCaption,
+        drawLabel(cr, words::townSign(lang), th::fontCaption,
                   {body.x, body.y + body.height * 0.64, body.width, body.height * 0.3}, th::honeyDeep);
     }));
 

@@ -132,7 +132,7 @@ void Pop::layout(int frame) {
         reGameBtn->setPainter(pill(root_, words::restart, ButtonKind::Primary, IconId::Restart));
         order = {reGameBtn, listBtn};
     } else {
-        eraseBtn->setPainter(pill(root_, words::close, ButtonKind::Primary, IconId::Back));
+        eraseBtn->setPainter(pill(root_, words::keepPlaying, ButtonKind::Primary, IconId::Play));
         order = {eraseBtn, reviewBtn, exitBtn};
     }
     for (auto* b : {&eraseBtn, &reGameBtn, &listBtn, &saveBtn, &exitBtn, &reviewBtn}) (*b)->setVisible(false);

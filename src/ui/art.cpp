@@ -2,8 +2,10 @@
 #include "ui/path.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace tg {
 namespace {
@@ -480,6 +482,21 @@ void paintResultBg(cairo_t* cr, const Rect& b) {
 } // namespace
 
 const char* categoryName(int index, Lang lang) {
+    if (index < 0 || index >= categoryCount) return "";
+    static const auto oneLine = [] {
+        std::array<std::array<std::string, 3>, categoryCount> out;
+        for (int i = 0; i < categoryCount; ++i)
+            for (Lang l : {Lang::kor, Lang::jp, Lang::eng}) {
+                std::string s = categoryNames[i](l);
+                for (std::size_t at; (at = s.find('\n')) != std::string::npos;) s.replace(at, 1, l == Lang::jp ? "" : " ");
+                out[static_cast<std::size_t>(i)][static_cast<std::size_t>(languageMode(l))] = std::move(s);
+            }
+        return out;
+    }();
+    return oneLine[static_cast<std::size_t>(index)][static_cast<std::size_t>(languageMode(lang))].c_str();
+}
+
+const char* categoryNameLines(int index, Lang lang) {
     if (index < 0 || index >= categoryCount) return "";
     return categoryNames[index](lang);
 }

@@ -9,21 +9,25 @@
 namespace tg {
 
 // The ten categories of small puzzles, index 0..9 standing for m1..m10.
+// A line break marks where a long name may go onto a second line; read on
+// one line it stands for a space (none in Japanese).
 inline constexpr int categoryCount = 10;
 inline constexpr Tri categoryNames[categoryCount] = {
     {"동물", "どうぶつ", "Animals"},
     {"음식", "たべもの", "Food"},
-    {"식물과 꽃", "草花", "Plants & flowers"},
+    {"식물과\n꽃", "草花", "Plants &\nflowers"},
     {"우리 집", "おうち", "Home"},
     {"마을", "まち", "Town"},
-    {"하늘과 날씨", "空とお天気", "Sky & weather"},
+    {"하늘과\n날씨", "空と\nお天気", "Sky &\nweather"},
     {"바다", "うみ", "Sea"},
-    {"놀이와 운동", "あそびとスポーツ", "Play & sport"},
+    {"놀이와\n운동", "あそびと\nスポーツ", "Play &\nsport"},
     {"탈것", "のりもの", "Vehicles"},
-    {"햄스터 생활", "ハムスターの暮らし", "Hamster life"},
+    {"햄스터\n생활", "ハムスターの\n暮らし", "Hamster\nlife"},
 };
-// The name of category `index` (0..9); an index outside that range gives "".
+// The name of category `index` (0..9) on one line; an index outside that range gives "".
 const char* categoryName(int index, Lang lang);
+// The same name with its line break, for a box that may take two lines.
+const char* categoryNameLines(int index, Lang lang);
 // Each category's own accent colour (the emblem's disc).
 Colour categoryColour(int index);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -187,12 +188,14 @@ TextFit drawLabel(cairo_t* cr, std::string_view text, const th::FontSpec& font, 
 }
 
 void drawParagraph(cairo_t* cr, std::string_view text, const th::FontSpec& font, const Rect& box, Colour colour,
-                   double lineSpacing) {
+                   double lineSpacing, TextAlign align) {
     if (text.empty() || box.empty()) return;
     LayoutPtr l = makeLayout(cr, text, font, font.size);
     pango_layout_set_width(l.get(), static_cast<int>(box.width * PANGO_SCALE));
     pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(l.get(), PANGO_ALIGN_CENTER);
+    pango_layout_set_alignment(l.get(), align == TextAlign::Left    ? PANGO_ALIGN_LEFT
+                                        : align == TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                    : PANGO_ALIGN_CENTER);
     pango_layout_set_spacing(l.get(), static_cast<int>(lineSpacing * PANGO_SCALE));
     PangoRectangle ink, logical;
     pango_layout_get_extents(l.get(), &ink, &logical);
@@ -445,7 +448,7 @@ HeaderLayout headerLayout(const Rect& r) {
     HeaderLayout l;
     const double ph = std::min(56.0, r.height - 30);
     const double py = r.y + 10;
-    const double catW = 150, levelW = 176, gap = 12;
+    const double catW = 150, levelW = 200, gap = 12;
     l.catPlaque = {r.right() - th::spaceM - catW, py, catW, ph};
     l.levelPlaque = {l.catPlaque.x - gap - levelW, py, levelW, ph};
     auto textOf = [ph](const Rect& p) {
@@ -459,9 +462,11 @@ HeaderLayout headerLayout(const Rect& r) {
 
 void paintHeaderStrip(cairo_t* cr, const Rect& r, std::string_view levelText, std::string_view catCountText) {
     if (r.empty()) return;
-    // An awning of honey and cream stripes with a scalloped edge: the shop front of the town.
+    // An awning of honey and cream stripes with a scalloped edge: the shop front
+    // of the town. The scallops end above the plaques' lower edge, so the
+    // plaques hide whole scallops and the ones between them show whole.
     const double stripe = 48;
-    const double awning = r.height * 0.42;
+    const double awning = r.height * 0.27;
     const double scallop = stripe / 2;
     const int n = static_cast<int>(std::ceil(r.width / stripe));
     cairo_save(cr);
@@ -598,6 +603,39 @@ Rect categoryCountRect(const Rect& r) {
     return {x, body.bottom() - th::buttonLip - 44, body.right() - 14 - x, 32};
 }
 
+namespace {
+constexpr double kCategoryInset = 14;
+} // namespace
+
+Rect categoryNameRect(const Rect& r) {
+    // Above the count, starting where it starts.
+    const Rect count = categoryCountRect(r);
+    const double top = shadowedBody(r).y + 8;
+    return {count.x, top, count.width, count.y - 2 - top};
+}
+
+double categoryNameSize(const Rect& box) {
+    static std::map<std::pair<long, long>, double> known;
+    const std::pair key{std::lround(box.width * 8), std::lround(box.height * 8)};
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const auto fits = [&](const char* text, double size) {
+        const Size s = measureText(text, {th::fontCardName.families, size, th::fontCardName.bold});
+        return s.width <= box.width && s.height <= box.height;
+    };
+    double size = th::fontCardName.size;
+    for (; size > th::minLabelSize; size -= 1) {
+        bool all = true;
+        for (int i = 0; i < categoryCount && all; ++i)
+            for (Lang l : {Lang::kor, Lang::jp, Lang::eng})
+                if (!fits(categoryName(i, l), size) && !fits(categoryNameLines(i, l), size)) {
+                    all = false;
+                    break;
+                }
+        if (all) break;
+    }
+    return known[key] = size;
+}
+
 void paintCategoryButton(cairo_t* cr, const Rect& r, int index, Lang lang, std::string_view count, bool finished,
                          ButtonState state) {
     const PieceGeometry g = pieceGeometry(r, state);
@@ -610,14 +648,19 @@ void paintCategoryButton(cairo_t* cr, const Rect& r, int index, Lang lang, std::
     }
     paintPiece(cr, g, th::radiusCard, c, state);
     const Rect f = g.face;
-    const double emblem = f.height - 28;
-    const Rect eb{f.x + 14, f.y + 14, emblem, emblem};
+    const double emblem = f.height - 2 * kCategoryInset;
+    const Rect eb{f.x + kCategoryInset, f.y + kCategoryInset, emblem, emblem};
     paintCategoryEmblem(cr, index, eb);
-    const double tx = eb.right() + 12;
-    const Rect nameBox{tx, f.y + 12, f.right() - 14 - tx, f.height * 0.46};
-    drawLabel(cr, categoryName(index, lang), th::fontCardName, nameBox, th::cocoa, TextAlign::Left);
-    const Rect countBox = categoryCountRect(r);
     const double sink = f.y - g.body.y;
+    // Every name in the one size; a name too wide for one line takes its two.
+    Rect nameBox = categoryNameRect(r);
+    const double nameSize = categoryNameSize(nameBox);
+    nameBox.y += sink;
+    const th::FontSpec nameFont{th::fontCardName.families, nameSize, th::fontCardName.bold};
+    const char* name = categoryName(index, lang);
+    if (measureText(name, nameFont).width > nameBox.width) name = categoryNameLines(index, lang);
+    drawParagraph(cr, name, nameFont, nameBox, th::cocoa, 0, TextAlign::Left);
+    const Rect countBox = categoryCountRect(r);
     const Rect cb{countBox.x, countBox.y + sink, countBox.width, countBox.height};
     if (finished) {
         // Finished look: a star and the word instead of the count.
@@ -636,7 +679,7 @@ void paintCategoryButton(cairo_t* cr, const Rect& r, int index, Lang lang, std::
         cairo_fill(cr);
         paintIcon(cr, IconId::Check, {sx + sd * 0.2, sy + sd * 0.2, sd * 0.6, sd * 0.6}, th::white);
     } else if (!count.empty()) {
-        drawLabel(cr, count, th::fontBody, cb, th::cocoaSoft, TextAlign::Left);
+        drawLabel(cr, count, th::fontCaption, cb, th::cocoaSoft, TextAlign::Left);
     }
 }
 

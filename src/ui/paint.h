@@ -44,7 +44,7 @@ std::vector<std::string> facesOf(std::string_view text, const theme::FontSpec& f
 // A paragraph wrapped to the box's width, each line centred, the whole
 // centred vertically in the box; `lineSpacing` adds pixels between lines.
 void drawParagraph(cairo_t* cr, std::string_view text, const theme::FontSpec& font, const Rect& box, Colour colour,
-                   double lineSpacing = 0);
+                   double lineSpacing = 0, TextAlign align = TextAlign::Centre);
 
 // ---- Shapes -------------------------------------------------------------
 void roundRectPath(cairo_t* cr, const Rect& r, double radius);
@@ -117,6 +117,11 @@ void paintToast(cairo_t* cr, const Rect& r, std::string_view text);
 void paintCategoryButton(cairo_t* cr, const Rect& r, int categoryIndex, Lang lang, std::string_view count,
                          bool finished, ButtonState state = ButtonState::Normal);
 Rect categoryCountRect(const Rect& r);
+// Where a category button of footprint `r` sets its name, and the one size
+// every category name is set in there: the largest at which each name of
+// every language fits, on one line or on the two its line break gives.
+Rect categoryNameRect(const Rect& r);
+double categoryNameSize(const Rect& nameBox);
 
 // Thumbnail of a puzzle page slot. The unsolved cover (whiteBtn) shows the
 // size label when given; the solved frame leaves `thumbnailPictureRect` for the picture.

@@ -315,7 +315,7 @@ TEST(Boot, HintLineShowsBelowLevelFiveOnly)
         EXPECT_EQ(shown, level < 5) << level;
         if (shown) {
             const std::string t = root.mainScean->txt->text();
-            EXPECT_TRUE(t == "ハムスターを散策しながらドラッグ" || t == "ハムスターはレベル100単位で表示されます") << t;
+            EXPECT_TRUE(t == "ハムスターをドラッグして動かしてみましょう。" || t == "ハムスターはレベル100ごとに現れます。") << t;
         }
     }
 }
@@ -372,10 +372,10 @@ TEST(Toast, ANewToastReplacesTheShowingOneWithItsOwnTime)
     AppRoot& root = h.bootToMain();
     root.toast(5);
     EXPECT_TRUE(root.toasts().isToast);
-    EXPECT_EQ(root.toasts().commentMcTip->text(), "Save complete\n\nWill be saved ten recent order");
+    EXPECT_EQ(root.toasts().commentMcTip->text(), "Saved!\n\nThe ten most recent boards are kept.");
     h.wait(1.0);
     root.toast(13, 100);
-    EXPECT_EQ(root.toasts().commentMcTip->text(), "Hints that can be left once ");
+    EXPECT_EQ(root.toasts().commentMcTip->text(), "You have one hint left.");
     EXPECT_DOUBLE_EQ(root.toasts().commentMcTip->y(), 100);
     h.wait(1.5);  // toast 5 would have gone by now
     EXPECT_TRUE(root.toasts().isToast);
@@ -404,7 +404,7 @@ TEST(Toast, IsOnTopCentredOnTheBubbleMiddleInThePlayersLanguage)
     const struct {
         const char* lang;
         const char* text;
-    } cases[] = {{"ja", "保存完了"}, {"ko", "저장완료"}, {"de", "Save complete,"}};
+    } cases[] = {{"ja", "保存完了"}, {"ko", "저장 완료"}, {"de", "Saved"}};
     for (const auto& c : cases) {
         AppHarness h(c.lang);
         AppRoot& root = h.bootToMain();

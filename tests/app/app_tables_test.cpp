@@ -1,6 +1,7 @@
 // Language choice, the toast table, the hint line and the music fades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "screens/hint_line.h"
@@ -34,36 +35,49 @@ TEST(ToastArray, HasTwentyThreeRowsWithTheirTimes)
     for (int i = 0; i < kToastCount; ++i) EXPECT_EQ(ToastArray()[static_cast<std::size_t>(i)].time, times[i]) << i;
 }
 
-TEST(ToastArray, KeepsSpacesLineBreaksAndZeroWidthSpaces)
+TEST(ToastArray, RowsKeepTheirPlaceAndLineBreaksInEveryLanguage)
 {
     const struct {
         int index;
         int lang;
         std::string_view text;
     } cases[] = {
-        {5, 1, "저장되었습니다!!. \n\n  저장은 최근 순서10개가 저장됩니다."},
-        {5, 0, "Save complete\n\nWill be saved ten recent order"},
-        {6, 2, "押して、矢印キーを保持 \n 。あなたは連続塗りを\xE2\x80\x8B\xE2\x80\x8Bすることができます"},
-        {6, 0, "Press and hold the arrow keys \n You can Continuous fill "},
-        {7, 1, "피크로스 매니아시군요!!  \n에러체크를 하지 않으며  \n맵의 컬러는 무조건 단색 입니다."},
-        {8, 0, "This feature is useful for beginners. \nIt tells a correct answer and an incorrect answer "},
-        {13, 0, "Hints that can be left once "},
-        {14, 2, "使用できるヒントが1回残って"},
-        {19, 2, "level 1000以上なら広告が自動除去されます"},
-        {20, 2, "必要なレベルに到達することができなかったですcat"},
-        {21, 0, "A hamster appears at level 100 units."},
-        {22, 1, "하단 메뉴 선택 후 햄스터를 선택하세요"},
+        {5, 1, "저장되었습니다!!\n\n저장은 최근 순서 10개가 저장됩니다."},
+        {5, 0, "Saved!\n\nThe ten most recent boards are kept."},
+        {6, 2, "方向キーを長押しすると\n続けてクリックできます。"},
+        {7, 1, "피크로스 매니아시군요!!\n에러 체크를 하지 않으며\n맵의 컬러는 무조건 단색입니다."},
+        {13, 0, "You have one hint left."},
+        {14, 2, "ヒントはもうありません。ごめんなさい。"},
+        {19, 2, "レベル1000以上になると、広告は自動で消えます。"},
+        {21, 0, "A new hamster comes every 100 levels."},
+        {22, 1, "하단 메뉴 선택 후 햄스터를 선택하세요."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToastArray()[static_cast<std::size_t>(c.index)].forLanguage(c.lang), c.text) << c.index;
+    // A translation breaks its lines where the Korean does, and no row repeats another's words.
+    for (int i = 0; i < kToastCount; ++i) {
+        const ToastRow& r = ToastArray()[static_cast<std::size_t>(i)];
+        const auto breaks = [](std::string_view t) { return std::count(t.begin(), t.end(), '\n'); };
+        for (int lang : {0, 2}) {
+            EXPECT_EQ(breaks(r.forLanguage(lang)), breaks(r.forLanguage(1))) << i << " " << lang;
+            EXPECT_EQ(r.forLanguage(lang).find("\xE2\x80\x8B"), std::string_view::npos) << i << " " << lang;
+            for (int j = 0; j < kToastCount; ++j) {
+                const ToastRow& o = ToastArray()[static_cast<std::size_t>(j)];
+                if (j != i && o.forLanguage(1) != r.forLanguage(1))
+                    EXPECT_NE(o.forLanguage(lang), r.forLanguage(lang)) << i << " and " << j << " in " << lang;
+            }
+        }
+        // Korean and Japanese rows say "level" in their own words.
+        for (int lang : {1, 2}) EXPECT_EQ(r.forLanguage(lang).find("level"), std::string_view::npos) << i;
+    }
 }
 
 TEST(HintLine, ShowsOneOfTwoTextsBelowLevelFive)
 {
-    EXPECT_EQ(hintLineFor(4, 1, 0.51), "드래그 하여 햄스터를 이동해 보세요");
-    EXPECT_EQ(hintLineFor(4, 1, 0.5), "햄스터는 레벨100단위로 나타납니다.");
-    EXPECT_EQ(hintLineFor(0, 2, 0.9), "ハムスターを散策しながらドラッグ");
-    EXPECT_EQ(hintLineFor(0, 0, 0.1), "A hamster appears at level 100 units.");
+    EXPECT_EQ(hintLineFor(4, 1, 0.51), "드래그하여 햄스터를 이동해 보세요.");
+    EXPECT_EQ(hintLineFor(4, 1, 0.5), "햄스터는 레벨 100 단위로 나타납니다.");
+    EXPECT_EQ(hintLineFor(0, 2, 0.9), "ハムスターをドラッグして動かしてみましょう。");
+    EXPECT_EQ(hintLineFor(0, 0, 0.1), "A new hamster comes every 100 levels.");
     EXPECT_EQ(hintLineFor(5, 0, 0.9), std::nullopt);
     EXPECT_EQ(hintLineFor(400, 1, 0.1), std::nullopt);
 }

@@ -119,7 +119,7 @@ TEST_F(Faces, EveryTextOfTheTablesUsesOneBundledFace)
         texts.push_back(p.favourites);
     }
     for (int i = 0; i < categoryCount; ++i)
-        texts.push_back({categoryNames[i].kor, categoryNames[i].jp, categoryNames[i].eng});
+        texts.push_back({categoryName(i, Lang::kor), categoryName(i, Lang::jp), categoryName(i, Lang::eng)});
     for (bool first : {true, false})
         texts.push_back({hintLineText(1, first), hintLineText(2, first), hintLineText(0, first)});
     const auto& bundled = Fonts::bundledFamilies();

@@ -142,11 +142,17 @@ TEST(CatNewTest, TextsFollowTheLanguageAndTheJinglePlays) {
 TEST(CatNewTest, CongratulationIsFourLinesEndingInBrackets) {
     FakeRoot root;
     CatNew n(root);
-    for (const std::string& t : {n.jp, n.eng}) {
+    // Japanese brackets are full width.
+    const struct {
+        const std::string& text;
+        std::string open, close;
+    } cases[] = {{n.jp, "（", "）"}, {n.eng, "(", ")"}};
+    for (const auto& c : cases) {
+        const std::string& t = c.text;
         EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 3) << t;
         const std::string last = t.substr(t.rfind('\n') + 1);
-        EXPECT_EQ(last.front(), '(');
-        EXPECT_EQ(last.back(), ')');
+        EXPECT_EQ(last.substr(0, c.open.size()), c.open) << last;
+        EXPECT_EQ(last.substr(last.size() - c.close.size()), c.close) << last;
     }
     EXPECT_EQ(std::count(n.eng2.begin(), n.eng2.end(), '\n'), 0);
 }

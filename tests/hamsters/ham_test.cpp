@@ -216,7 +216,8 @@ TEST(HamTest, BubbleSettingsAndWrapping) {
     EXPECT_FALSE(b.style().text.bold);
     EXPECT_EQ(b.style().fill, 0xFFFFFFu);
     EXPECT_DOUBLE_EQ(b.style().fillAlpha, 0.75);
-    EXPECT_EQ(b.style().inset, 5);
+    EXPECT_EQ(b.style().inset, 8); // room around the text
+    EXPECT_TRUE(b.style().balanceLines);
     EXPECT_EQ(b.style().radius, 6);
     EXPECT_EQ(b.style().arrow, BubbleStyle::Arrow::Down);
     EXPECT_FALSE(b.style().shadow);

@@ -259,3 +259,29 @@ TEST(HamsterYardTest, PausedYardHoldsEveryHamsterFrameAndResumes) {
 
 } // namespace
 } // namespace tg
+
+namespace tg {
+namespace {
+
+// A repaint covers what an object says it covers: the hanging sign's soft
+// shadow must lie inside its bounds, or sliding it away leaves a line behind.
+TEST(HamsterYardTest, TheSideSignDrawsNothingOutsideItsBounds) {
+    testing::initTestFonts();
+    Symbol15 bar;
+    const Rect b = bar.getBounds(&bar);
+    constexpr int kRoom = 20;
+    BitmapData bmp(static_cast<int>(b.width) + 2 * kRoom, static_cast<int>(b.height) + 2 * kRoom, 0);
+    bmp.draw(bar, Matrix{1, 0, 0, 1, kRoom - b.x, kRoom - b.y});
+    int outside = 0, inside = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            if ((bmp.getPixel32(x, y) >> 24) == 0) continue;
+            const bool in = x >= kRoom - 1 && x <= kRoom + b.width + 1 && y >= kRoom - 1 && y <= kRoom + b.height + 1;
+            (in ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0);
+}
+
+} // namespace
+} // namespace tg

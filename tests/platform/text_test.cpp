@@ -65,6 +65,29 @@ TEST_F(Text, CentredTextSitsInTheMiddleOfItsWidth) {
     EXPECT_NEAR((minX + maxX) / 2.0, 150, 4);
 }
 
+// Ten kana at 12 px wrap at 100 px as eight and a lone two; balanced they
+// keep two lines but come out five and five.
+TEST_F(Text, ABalancedBubbleKeepsItsLinesAndEvensThem) {
+    const char* text = "ひげがムズムズするよ";
+    BubbleStyle st;
+    st.text = TextFormat{"NanumGothic", 12, 0x333333};
+    st.maxWidth = 100;
+    TextBubble plain(st);
+    plain.setText(text);
+    st.balanceLines = true;
+    TextBubble even(st);
+    even.setText(text);
+    ASSERT_EQ(plain.field().numLines(), 2);
+    EXPECT_EQ(even.field().numLines(), 2);
+    EXPECT_LT(even.textWidth(), 0.75 * plain.textWidth());
+    EXPECT_GE(even.textWidth(), 0.45 * plain.textWidth());
+    // A text that fits on one line is left as it is.
+    even.setText("ほっぺ");
+    plain.setText("ほっぺ");
+    EXPECT_EQ(even.field().numLines(), 1);
+    EXPECT_DOUBLE_EQ(even.textWidth(), plain.textWidth());
+}
+
 TEST_F(Text, BubbleWrapsAtItsMaximumWidthAndIncludesTheInset) {
     BubbleStyle st;
     st.text = TextFormat{"NanumGothic", 20, 0xFFFFFF};
