@@ -20,10 +20,6 @@ namespace {
 
 constexpr Rect kNoticeStage{0, 0, th::stageWidth, th::stageHeight};
 constexpr Point kPictureAt{288, 420};
-constexpr Tri kTitle{"새 친구!", "新しいなかま！", "A new friend!"};
-// The Korean wording is drawn into the notice; the other languages fill its fields.
-constexpr const char* kCongratsKo = "레벨 업 축하해요, 주인님!\n이제 저도 돌봐 주실 수 있어요.\n앞으로도 열심히 해 주세요!\n(새 친구가 이사 왔어요!)";
-constexpr const char* kAnnounceKo = "새로운 햄스터가 나타났어요!";
 
 void centreIn(TextField& t, const Rect& box) {
     t.setPosition(box.x + th::spaceS, box.y + std::max(0.0, (box.height - t.textHeight()) / 2));
@@ -77,15 +73,14 @@ void CatPicture::drawSelf(cairo_t* cr) {
 
 CatNew::CatNew(HamsterHost& root)
     : Container("newCat"),
-      jp("レベルアップおめでとう、ご主人さま！\nこれからはわたしのお世話もしてね。\nこの調子でがんばってね！\n（新しいなかまが引っこしてきたよ！）"),
-      eng("Hooray, you levelled up, dear keeper!\nNow you get to look after me too.\nKeep up the good work!\n(A newcomer has moved in!)"),
-      jp2("新しいハムスターがあらわれた！"), eng2("A new hamster has appeared!"), root_(root) {
-    const std::string title = kTitle(root_.gLanguageMode());
+      jp(kNoticeCongrats.jp), eng(kNoticeCongrats.eng), jp2(kNoticeAnnounce.jp), eng2(kNoticeAnnounce.eng),
+      root_(root) {
+    const std::string title = kNoticeTitle(root_.gLanguageMode());
     addChild(std::make_shared<PaintedLayer>("panel", kNoticeStage, [title](cairo_t* cr, const Rect& r) {
         paintScrim(cr, r);
         paintDialogPanel(cr, kPanel, title);
-        drawParagraph(cr, kAnnounceKo, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep, 4);
-        drawParagraph(cr, kCongratsKo, th::fontBody, kCongratsBox, th::cocoa, 6);
+        drawParagraph(cr, kNoticeAnnounce.kor, {th::displayFamilies, 26, false}, kAnnounceBox, th::honeyDeep, 4);
+        drawParagraph(cr, kNoticeCongrats.kor, th::fontBody, kCongratsBox, th::cocoa, 6);
     }, true));
     catMc = std::make_shared<CatPicture>();
     catMc->setPosition(kPictureAt.x, kPictureAt.y);

@@ -21,12 +21,10 @@ namespace th = theme;
 namespace {
 
 constexpr Rect kStage{0, 0, th::stageWidth, th::stageHeight};
-constexpr Rect kPanel{20, 84, 536, 872};
+constexpr Rect kPanel = CATCATALOG::kBox;
 constexpr double kSlotGap = 12;
 constexpr double kSlotScale = 0.8;
 constexpr double kSlotAnchorY = 92;
-constexpr Tri kBookTitle{"햄스터 도감", "ハムスター図鑑", "Hamster book"};
-constexpr Tri kLockedName{"???", "???", "???"};
 
 void disc(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);

@@ -45,7 +45,8 @@ private:
 // The profile card: frame k for hamster k.
 class CATCATALOG : public Clip {
 public:
-    static constexpr Rect kBox{36, 118, 504, 800};
+    // The book's own panel: the card lies exactly over it, hiding its ribbon and edges.
+    static constexpr Rect kBox{20, 84, 536, 872};
     static constexpr Rect kTextBox{72, 560, 432, 230};
 
     explicit CATCATALOG(HamsterHost& root);
@@ -66,6 +67,10 @@ public:
 private:
     HamsterHost& root_;
 };
+
+// The book's title and the name under a hamster not yet met.
+inline constexpr Tri kBookTitle{"햄스터 도감", "ハムスター図鑑", "Hamster book"};
+inline constexpr Tri kLockedName{"???", "???", "???"};
 
 class CollectCat : public Container {
 public:

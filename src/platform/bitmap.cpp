@@ -141,8 +141,9 @@ void BitmapData::draw(DisplayObject& obj, const Matrix& m, std::optional<std::ui
     if (tint) {
         cairo_push_group(cr);
         paintSubtree(cr, obj);
+        // The group's pattern is placed for the matrix it was drawn under: mask
+        // under that same matrix, or a scaled drawing lands at its unscaled size.
         cairo_pattern_t* shape = cairo_pop_group(cr);
-        cairo_identity_matrix(cr);
         cairo_set_source_rgb(cr, ((*tint >> 16) & 0xFF) / 255.0, ((*tint >> 8) & 0xFF) / 255.0, (*tint & 0xFF) / 255.0);
         cairo_mask(cr, shape);
         cairo_pattern_destroy(shape);

@@ -79,6 +79,21 @@ TEST(Bitmap, DrawAnObjectWithATint) {
     EXPECT_EQ(tinted.getPixel32(6, 6), 0u);
 }
 
+// A tinted drawing takes the same place and size as a plain one under any matrix.
+TEST(Bitmap, ATintedDrawingIsScaledAndMovedLikeAPlainOne) {
+    auto s = make<Sprite>();
+    s->graphics.beginFill(0xFFFFFF);
+    s->graphics.drawRect(1, 1, 48, 48);
+    for (const Matrix& m : {Matrix{1.16, 0, 0, 1.16, 0, 0}, Matrix{0.58, 0, 0, 0.58, 3, 2}, Matrix{1, 0, 0, 1, 5, 0}}) {
+        BitmapData plain(64, 64), tinted(64, 64);
+        plain.draw(*s, m);
+        tinted.draw(*s, m, 0xFF3366CCu);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                ASSERT_EQ(tinted.getPixel32(x, y) >> 24, plain.getPixel32(x, y) >> 24) << m.a << " at " << x << "," << y;
+    }
+}
+
 TEST(Bitmap, BitmapFillIsDrawnWithoutSmoothing) {
     auto pic = std::make_shared<BitmapData>(2, 1);
     pic->setPixel32(0, 0, 0xFF000000);

@@ -99,6 +99,29 @@ TEST(ResultScreen, TilesTakeTheCellColourBlackAsDarkGreyEmptyStaysEmpty) {
     EXPECT_EQ(tile->getPixel32(29, 40) & 0xFFFFFF, 0x112233u);
 }
 
+// Each tile fills its cell (the tile art scaled to it), so a full picture
+// sits in the middle of its area, as far from the right edge as from the left.
+TEST(ResultScreen, TilesFillTheirCellsSoThePictureIsCentred) {
+    for (int side : {5, 10, 12}) {
+        Result r;
+        r.screen->makeViewPuzzle(picture(side, 0xFF336699));
+        r.run(side * side / 60.0 + 0.1);
+        const auto& out = *r.screen->PuzzlebitmapData;
+        int left = out.width(), right = -1, top = out.height(), bottom = -1;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                if ((out.getPixel32(x, y) >> 24) > 128) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0) << side;
+        const int used = static_cast<int>(r.screen->size) * side;
+        EXPECT_NEAR(left, used - 1 - right, 1) << side;
+        EXPECT_NEAR(top, used - 1 - bottom, 1) << side;
+        EXPECT_LE(left, 2) << side;
+    }
+}
+
 TEST(ResultScreen, EmptyPictureStillEnds) {
     Result r;
     r.screen->makeViewPuzzle(picture(10));
