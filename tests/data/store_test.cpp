@@ -77,14 +77,16 @@ TEST(SharedStart, FirstRunWritesAllFiveKeysWithDefaults)
     EXPECT_EQ(store.disk["sharedSetting"]["visited"], 1);
 }
 
-TEST(SharedSetting, DefaultsInFieldOrder)
+// The defaults as the store writes them, compared as text: a JSON value
+// compares equal whatever its key order and takes 1.0 for 1, the text does
+// not. Our JSON records keep their keys in name order, so the fields stand
+// by name here, not in the record's order.
+TEST(SharedSetting, DefaultsAsTheStoreWritesThem)
 {
-    const json j = toJson(SharedSetting{});
-    const json expected = {{"score", 0},       {"levelCount", 0}, {"autoCheck", 1},   {"autoFill", 1},
-                           {"puzzlePiece", 3}, {"bgSound", 1},    {"effectSound", 1}, {"reviewVisited", 0},
-                           {"visited", 0},     {"pageGroup", 1},  {"pageArr", std::vector<int>(10, 1)},
-                           {"BIGpage", 1},     {"gameMode", 1},   {"catLive", 0}};
-    EXPECT_EQ(j, expected);
+    EXPECT_EQ(toJson(SharedSetting{}).dump(),
+              R"({"BIGpage":1,"autoCheck":1,"autoFill":1,"bgSound":1,"catLive":0,"effectSound":1,"gameMode":1,)"
+              R"("levelCount":0,"pageArr":[1,1,1,1,1,1,1,1,1,1],"pageGroup":1,"puzzlePiece":3,"reviewVisited":0,)"
+              R"("score":0,"visited":0})");
 }
 
 TEST(SharedStart, LaterRunReadsSettingsAndKeepsProgress)
