@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "platform/bitmap.h"
 #include "platform/text_field.h"
 #include "ui/theme.h"
+#include "ui/widgets.h"
 
 namespace tg::testing {
 namespace {
@@ -76,45 +76,66 @@ std::string objectPath(const DisplayObject& o) {
     return p;
 }
 
+// What the object paints of its own, ink in stage coordinates.
+std::vector<RawLabel> labelsPaintedBy(DisplayObject& o, cairo_surface_t* scratch) {
+    // A painting kept as a picture paints its labels only when asked afresh.
+    if (auto* kept = dynamic_cast<CachedPainting*>(&o)) kept->repaint();
+    std::vector<RawLabel> raw;
+    cairo_t* cr = cairo_create(scratch);
+    const Matrix m = o.globalMatrix();
+    const cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+    gRecording = &raw;
+    o.drawSelf(cr);
+    gRecording = nullptr;
+    cairo_destroy(cr);
+    // Painted into the object's own picture, in its local coordinates.
+    for (RawLabel& r : raw)
+        if (r.target != scratch) r.ink = m.apply(r.ink);
+    return raw;
+}
+
+// The object a label drawn by `o` belongs to: `o` itself when it paints the
+// label, else (a text field) the nearest object above it that paints.
+const DisplayObject* ownerOf(const DisplayObject& o) {
+    const DisplayObject* card = &o;
+    while (card && (dynamic_cast<const TextField*>(card) || card->selfBounds().empty())) card = card->parent();
+    return card && card->parent() ? card : nullptr;
+}
+
 } // namespace
 
 std::vector<DrawnLabel> drawnLabels(Stage& stage) {
-    std::vector<RawLabel> raw;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(theme::stageWidth),
+    std::vector<DisplayObject*> shown; // in drawing order
+    forEachShownObject(stage, [&](DisplayObject& o) {
+        if (&o != &stage) shown.push_back(&o);
+    });
+    // Each object paints alone, so every label is known by the object that
+    // drew it, even one that strays off its card.
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(theme::stageWidth),
                                                           static_cast<int>(theme::stageHeight));
-    cairo_t* cr = cairo_create(surface);
-    gRecording = &raw;
-    stage.render(cr, true);
-    gRecording = nullptr;
-    cairo_destroy(cr);
-
     std::vector<DrawnLabel> out;
-    for (const RawLabel& r : raw) {
-        DrawnLabel l{r.text, r.ink, {}, {}};
-        if (r.target != surface) {
-            // Painted into a picture a bitmap keeps: it shows where that bitmap stands, if anywhere.
-            bool shown = false;
-            forEachShownObject(stage, [&](DisplayObject& o) {
-                auto* b = dynamic_cast<Bitmap*>(&o);
-                if (!b || !b->bitmapData() || b->bitmapData()->surface() != r.target) return;
-                l.ink = o.globalMatrix().apply(r.ink);
-                shown = true;
-            });
-            if (!shown) continue;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        for (const RawLabel& r : labelsPaintedBy(*shown[k], scratch)) {
+            DrawnLabel l{r.text, r.ink, {}, {}};
+            const DisplayObject* card = ownerOf(*shown[k]);
+            // A text field laid over a sibling's painting sits on whatever was
+            // drawn last under the middle of its ink.
+            const Point c = l.ink.centre();
+            for (std::size_t u = k; !card && u-- > 0;) {
+                const DisplayObject& under = *shown[u];
+                if (!dynamic_cast<const TextField*>(&under) && !under.selfBounds().empty() &&
+                    under.globalMatrix().apply(under.selfBounds()).contains(c.x, c.y))
+                    card = &under;
+            }
+            if (card) {
+                l.card = objectPath(*card);
+                l.cardBox = card->globalMatrix().apply(card->selfBounds());
+            }
+            out.push_back(l);
         }
-        const Point c = l.ink.centre();
-        forEachShownObject(stage, [&](DisplayObject& o) {
-            if (dynamic_cast<TextField*>(&o) || &o == &stage) return;
-            const Rect self = o.selfBounds();
-            if (self.empty()) return;
-            const Rect g = o.globalMatrix().apply(self);
-            if (!g.contains(c.x, c.y)) return;
-            l.card = objectPath(o);
-            l.cardBox = g;
-        });
-        out.push_back(l);
     }
-    cairo_surface_destroy(surface);
+    cairo_surface_destroy(scratch);
     return out;
 }
 

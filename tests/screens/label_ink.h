@@ -19,9 +19,10 @@ struct DrawnLabel {
     Rect cardBox;      // that object's own content, stage coordinates
 };
 
-// Renders the stage once and returns every text drawn in it, each with the
-// innermost shown object under the middle of its ink (text fields aside):
-// the card, button or panel it is drawn on.
+// Every text the shown objects draw, each with the card it belongs to: the
+// object that painted it, or for a text field the nearest object above it
+// that paints something (the button, thumbnail or panel it is drawn on), or
+// else what was drawn last under it.
 std::vector<DrawnLabel> drawnLabels(Stage& stage);
 
 // The layout faults among them, one line each (empty when tidy).

@@ -129,8 +129,9 @@ TEST(ResultScreen, NextResultDrawsOverThePrevious) {
     EXPECT_NE(r.screen->PuzzlebitmapData, first) << "the cell layer gets a new bitmap";
 }
 
-// "Well done", the puzzle's title (among the longest the catalogue holds) and the way back.
-TEST(ResultScreen, ScreenshotLabelsStayInTheirPlatesInEveryLanguage) {
+// "Well done", the puzzle's title (among the longest the catalogue holds) and the
+// way back: apart, on the stage, and the way back inside its button.
+TEST(ResultScreen, ScreenshotLabelsKeepApartAndOnTheStageInEveryLanguage) {
     std::vector<std::unique_ptr<testing::Shot>> shots;
     const char* titles[] = {"Front of a police car", "바다 위의 해돋이", "トイレットペーパーの芯"};
     for (int lang : {0, 1, 2}) {
