@@ -109,6 +109,11 @@ bool Stage::keyDown(const std::string& key) {
     return ev.consumed;
 }
 
+void Stage::fileDropped(const std::string& path) {
+    FileDropEvent ev(path);
+    dispatchEvent(ev);
+}
+
 void Stage::swipe(int offsetX) {
     SwipeEvent ev(offsetX);
     dispatchEvent(ev);

@@ -33,6 +33,8 @@ public:
     // Sends "keyDown"; true when a listener consumed it.
     bool keyDown(const std::string& key);
     void swipe(int offsetX);
+    // Sends "fileDrop" with the file's path.
+    void fileDropped(const std::string& path);
     // Top-most interactive object under a stage point (the stage itself when none).
     DisplayPtr hitTarget(double x, double y);
     bool pointerIsDown() const { return pressed_.has_value(); }

@@ -28,6 +28,9 @@ ModeScean::ModeScean(Lang lang) : Container("select_SCEAN")
     BigBtn->setPosition((th::stageWidth - w) / 2, 290 + h + th::spaceXL);
     addChild(normalBtn);
     addChild(BigBtn);
+    myPicsBtn = makeRoundIconButton("myPicsBtn", IconId::Picture, th::iconButtonSize);
+    myPicsBtn->setPosition(th::stageWidth - 50 - th::iconButtonSize, 33);
+    addChild(myPicsBtn);
 }
 
 } // namespace tg

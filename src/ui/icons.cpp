@@ -147,6 +147,9 @@ const std::vector<IconDef>& iconTable()
         {IconId::Hamster, "hamster",
          {O(5.6, 6.6, 3.2), O(18.4, 6.6, 3.2), Fill, Save, T(12, 13.4), Sc(1.0, 0.86), O(0, 0, 9.6), Restore,
           O(8.4, 12.4, 1.5), O(15.6, 12.4, 1.5), Save, T(12, 15.6), Sc(1.4, 1), O(0, 0, 1.1), Restore, EvenOdd}},
+        {IconId::Picture, "picture",
+         {RR(3, 4.5, 18, 15, 2.6), S(2.4), O(15.6, 9.4, 1.9), Fill, M(5.2, 17.6), L(10, 11.4), L(13.4, 15.2),
+          L(15.4, 13.2), L(18.8, 17.6), Z, Fill}},
     };
     return table;
 }

@@ -205,6 +205,12 @@ void SdlWindow::handle(const SDL_Event& ev) {
             rt_.stage().keyDown(k);
         }
         break;
+    case SDL_DROPFILE:
+        if (ev.drop.file) {
+            rt_.stage().fileDropped(ev.drop.file);
+            SDL_free(ev.drop.file);
+        }
+        break;
     default: break;
     }
 }
