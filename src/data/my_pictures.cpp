@@ -107,6 +107,18 @@ std::optional<std::vector<std::uint32_t>> thumbFromText(const nlohmann::json& v)
     return px;
 }
 
+// A board the picture's puzzle can take: its size, and only the board's cell codes.
+bool fitsBoard(const PlayerGrid& grid, int size)
+{
+    if (int(grid.size()) != size) return false;
+    for (const auto& row : grid) {
+        if (int(row.size()) != size) return false;
+        for (const auto& cell : row)
+            if (cell != "N" && cell != "S" && cell != "C" && cell != "F") return false;
+    }
+    return true;
+}
+
 int serialOf(const std::string& name)
 {
     if (name.rfind("my", 0) != 0 || name.size() < 3 || name.size() > 11) return 0;
@@ -132,18 +144,24 @@ std::optional<MyPicture> readOne(const nlohmann::json& rec, const std::string& w
     auto thumb = rec.contains("thumb") ? thumbFromText(rec["thumb"]) : std::nullopt;
     if (!thumb) return leftOut("thumb is not a picture");
     p.thumb = std::move(*thumb);
-    const auto text = [&](const char* field) {
-        const auto it = rec.find(field);
-        return it != rec.end() && it->is_string() ? cleanTitle(it->get<std::string>(), 40) : std::string();
-    };
-    p.title = text("title");
-    p.date = text("date");
+    const auto title = rec.find("title");
+    if (title != rec.end() && title->is_string()) p.title = cleanTitle(title->get<std::string>(), 40);
+    // A date shows as stored when it is one: digits and dashes.
+    const auto date = rec.find("date");
+    if (date != rec.end() && date->is_string() && date->get_ref<const std::string&>().size() <= 10 &&
+        date->get_ref<const std::string&>().find_first_not_of("0123456789-") == std::string::npos)
+        p.date = date->get<std::string>();
     const auto complete = rec.find("complete");
     p.complete = complete != rec.end() && complete->is_boolean() && complete->get<bool>();
     if (const auto b = rec.find("board"); b != rec.end() && !b->is_null()) {
         SlotList one = slotListFromJson(nlohmann::json::array({*b}), where + ".board", note);
-        if (!one.empty() && one[0].uniqueMapName == p.uniqueMapName) p.board = std::move(one[0]);
-        else if (!one.empty()) note(where + ".board is named for another picture; it is left out");
+        if (one.empty()) return p;
+        if (one[0].uniqueMapName != p.uniqueMapName)
+            note(where + ".board is named for another picture; it is left out");
+        else if (!fitsBoard(one[0].dataArray, p.size))
+            note(where + ".board is not " + std::to_string(p.size) + " rows of cell codes; it is left out");
+        else
+            p.board = std::move(one[0]);
     }
     return p;
 }
