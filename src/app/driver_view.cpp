@@ -84,6 +84,8 @@ nlohmann::json AppRoot::dump()
             store[key] = it == disk.end() ? nlohmann::json(nullptr) : it->second;
         }
         j["store"] = store;
+        const auto mine = disk.find(kMyPicturesKey);
+        j["myPictures"]["stored"] = mine == disk.end() ? nlohmann::json(nullptr) : mine->second;
     } else {
         j["store"] = nullptr;
     }
