@@ -136,6 +136,31 @@ struct RowReader {
     }
 };
 
+// Opaque pixels of 3 or 4 bytes (a photo): plain sums, byte by byte.
+struct OpaqueBytes {
+    int bytes, r, g, b;  // bytes a pixel, and each channel's byte in it
+    static std::optional<OpaqueBytes> of(const SDL_PixelFormat* f)
+    {
+        if ((f->BytesPerPixel != 3 && f->BytesPerPixel != 4) || f->Amask != 0) return std::nullopt;
+        for (Uint32 m : {f->Rmask, f->Gmask, f->Bmask})
+            if (m != 0xff && m != 0xff00 && m != 0xff0000) return std::nullopt;
+        const auto at = [](Uint8 shift) { return SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8; };
+        if (SDL_BYTEORDER != SDL_LIL_ENDIAN && f->BytesPerPixel == 3) return std::nullopt;
+        return OpaqueBytes{f->BytesPerPixel, at(f->Rshift), at(f->Gshift), at(f->Bshift)};
+    }
+    void addRow(const unsigned char* row, int w, int f, std::vector<Block>& band) const
+    {
+        const unsigned char* p = row;
+        for (int x0 = 0, bx = 0; x0 < w; x0 += f, ++bx) {
+            std::uint32_t sr = 0, sg = 0, sb = 0;
+            const int n = std::min(f, w - x0);
+            for (int k = 0; k < n; ++k, p += bytes) sr += p[r], sg += p[g], sb += p[b];
+            Block& blk = band[std::size_t(bx)];
+            blk.a += 255u * unsigned(n), blk.r += 255u * sr, blk.g += 255u * sg, blk.b += 255u * sb;
+        }
+    }
+};
+
 // One pass over the rows, every output pixel the mean of an f x f block.
 void shrink(SDL_Surface* s, int maxSide, PictureFile& out)
 {
@@ -147,16 +172,21 @@ void shrink(SDL_Surface* s, int maxSide, PictureFile& out)
     out.pixels.assign(std::size_t(tw) * std::size_t(th), 0);
     RowReader rd{s->format};
     rd.keyed = SDL_GetColorKey(s, &rd.key) == 0;
+    const auto opaque = OpaqueBytes::of(s->format);
     std::vector<Block> band(static_cast<std::size_t>(tw));
     SDL_LockSurface(s);
     const auto* base = static_cast<const unsigned char*>(s->pixels);
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = base + std::size_t(y) * std::size_t(s->pitch);
         unsigned a, r, g, b;
-        for (int x = 0, bx = 0, k = 0; x < w; ++x) {
-            rd.read(row, x, a, r, g, b);
-            band[std::size_t(bx)].add(a, r, g, b);
-            if (++k == f) k = 0, ++bx;
+        if (opaque) {
+            opaque->addRow(row, w, f, band);
+        } else {
+            for (int x = 0, bx = 0, k = 0; x < w; ++x) {
+                rd.read(row, x, a, r, g, b);
+                band[std::size_t(bx)].add(a, r, g, b);
+                if (++k == f) k = 0, ++bx;
+            }
         }
         if ((y + 1) % f != 0 && y != h - 1) continue;
         const int ty = y / f, bh = y - ty * f + 1;
