@@ -63,34 +63,138 @@ bool grainy(const solver::Grid& g) {
     return double(runs) / double(g.width + g.height) > 0.28 * g.width;
 }
 
-PicturePuzzle answerAt(const Bitmap& pic, int size, const Cells* reduced = nullptr) {
+// What the subject may stand out from: the border's one commonest colour,
+// and, for a photo whose backdrop has more than one (a wall and a floor),
+// its few common colours.
+std::vector<Background> backdrops(const Bitmap& pic) {
+    std::vector<Background> out = {findBackground(pic)};
+    Background photo = findPhotoBackground(pic);
+    if (!photo.more.empty()) out.push_back(std::move(photo));
+    return out;
+}
+
+// The best-reading fair answer at one size, over the backdrops.
+// Pieces of one kind of cell (filled or empty), 4-connected: how many, and
+// how many of them are specks of one or two cells.
+struct Pieces {
+    int count = 0, specks = 0;
+};
+
+Pieces piecesOf(const solver::Grid& g, bool filled) {
+    const int w = g.width, h = g.height;
+    std::vector<uint8_t> seen(size_t(w) * size_t(h), 0);
+    Pieces out;
+    std::vector<int> stack;
+    for (int i = 0; i < w * h; ++i) {
+        if (seen[size_t(i)] || (g.cells[size_t(i)] != 0) != filled) continue;
+        ++out.count;
+        int cells = 0;
+        seen[size_t(i)] = 1;
+        stack.assign(1, i);
+        while (!stack.empty()) {
+            const int j = stack.back();
+            stack.pop_back();
+            ++cells;
+            const int x = j % w, y = j / w;
+            for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                const int k = ny * w + nx;
+                if (seen[size_t(k)] || (g.cells[size_t(k)] != 0) != filled) continue;
+                seen[size_t(k)] = 1;
+                stack.push_back(k);
+            }
+        }
+        out.specks += cells < 3;
+    }
+    return out;
+}
+
+// A busy photo gives an answer in many pieces and specks, however it is
+// thresholded: no one shape a player would know.
+bool scattered(const solver::Grid& g) {
+    const Pieces on = piecesOf(g, true), off = piecesOf(g, false);
+    return on.count >= 6 || on.specks + off.specks >= 6;
+}
+
+// One subject stands out: most of what differs from the backdrop (on a
+// 20 x 20 reduction) is one connected piece, not spots all over the frame.
+bool oneSubject(const Cells& c20) {
+    solver::Grid g(c20.size, c20.size);
+    for (size_t i = 0; i < g.cells.size(); ++i) g.cells[i] = c20.coverage[i] >= 0.5;
+    const int total = g.filledCount();
+    if (total == 0) return false;
+    // The largest piece: flood each piece in turn, counting its cells.
+    const int w = g.width;
+    std::vector<uint8_t> seen(g.cells.size(), 0);
+    int largest = 0;
+    std::vector<int> stack;
+    for (int i = 0; i < int(g.cells.size()); ++i) {
+        if (seen[size_t(i)] || !g.cells[size_t(i)]) continue;
+        int cells = 0;
+        seen[size_t(i)] = 1;
+        stack.assign(1, i);
+        while (!stack.empty()) {
+            const int j = stack.back();
+            stack.pop_back();
+            ++cells;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = j % w + dx, ny = j / w + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= g.height) continue;
+                    const int k = ny * w + nx;
+                    if (seen[size_t(k)] || !g.cells[size_t(k)]) continue;
+                    seen[size_t(k)] = 1;
+                    stack.push_back(k);
+                }
+        }
+        largest = std::max(largest, cells);
+    }
+    return largest * 10 >= total * 7;
+}
+
+PicturePuzzle answerAt(const Bitmap& pic, int size) {
     PicturePuzzle out;
     out.size = size;
-    const Cells cells = reduced ? *reduced : reduce(pic, size);
-    if (cells.palette.empty()) {
-        out.verdict = PictureVerdict::Blank;
-        out.why = "nothing stands out from the background";
-        return out;
+    double bestScore = -1e9;
+    for (const Background& bg : backdrops(pic)) {
+        const Cells cells = reduce(pic, size, bg);
+        if (cells.palette.empty()) {
+            if (out.why.empty()) out.verdict = PictureVerdict::Blank, out.why = "nothing stands out from the background";
+            continue;
+        }
+        if (borderSubjectShare(pic, bg) > 0.35 || !oneSubject(size == 20 ? cells : reduce(pic, 20, bg))) {
+            if (out.verdict != PictureVerdict::Made)
+                out.verdict = PictureVerdict::Busy, out.why = "no single subject stands out from the background";
+            continue;
+        }
+        AnswerSearch search;
+        // The commonest colours are the ones worth leaving empty; a photo's
+        // rarest shades change little.
+        search.drops = everyDrop(std::min(int(cells.palette.size()), 5));
+        // The best of the three likeliest grids: each repair of a 20 x 20
+        // photo can take tens of milliseconds.
+        search.repairsTried = 3;
+        const Answer a = chooseAnswer(cells, search);
+        if (!a.ok) {
+            if (out.verdict != PictureVerdict::Made && (out.why.empty() || out.verdict == PictureVerdict::Blank))
+                out.verdict = PictureVerdict::NoFairPuzzle, out.why = a.why;
+            continue;
+        }
+        if (grainy(a.grid) || scattered(a.grid)) {
+            if (out.verdict != PictureVerdict::Made)
+                out.verdict = PictureVerdict::Busy, out.why = "the grid falls into pieces rather than one shape";
+            continue;
+        }
+        const int n = size * size;
+        const double score = readScore(read(a.grid, cells), a.dropped, n) - 6.0 * double(a.repair.flips.size()) / n;
+        if (out.verdict == PictureVerdict::Made && score <= bestScore) continue;
+        bestScore = score;
+        out.verdict = PictureVerdict::Made;
+        out.why.clear();
+        out.answer = a.grid;
+        out.colours = colourAnswer(cells, a.grid);
+        out.changed = int(a.repair.flips.size());
     }
-    AnswerSearch search;
-    // The commonest colours are the ones worth leaving empty; a photo's
-    // rarest shades change little.
-    search.drops = everyDrop(std::min(int(cells.palette.size()), 5));
-    search.firstThatPasses = true;
-    const Answer a = chooseAnswer(cells, search);
-    if (!a.ok) {
-        out.why = a.why;
-        return out;
-    }
-    if (grainy(a.grid)) {
-        out.verdict = PictureVerdict::Busy;
-        out.why = "the grid shows grain rather than a shape";
-        return out;
-    }
-    out.verdict = PictureVerdict::Made;
-    out.answer = a.grid;
-    out.colours = colourAnswer(cells, a.grid);
-    out.changed = int(a.repair.flips.size());
     return out;
 }
 
@@ -134,13 +238,12 @@ PicturePuzzle makePicturePuzzle(const Bitmap& pic, int size) {
     }
     if (size == 10 || size == 15 || size == 20) return answerAt(pic, size);
     // From the detail first, then the other sizes, larger first.
-    const Cells c20 = reduce(pic, 20);
-    const int first = sizeForDetail(c20);
+    const int first = sizeForDetail(reduce(pic, 20));
     std::vector<int> order = {first};
     for (int s : {20, 15, 10})
         if (s != first) order.push_back(s);
     for (int s : order) {
-        PicturePuzzle p = answerAt(pic, s, s == 20 ? &c20 : nullptr);
+        PicturePuzzle p = answerAt(pic, s);
         if (p.verdict == PictureVerdict::Made) return p;
         if (s == first) out = p;
     }
