@@ -74,62 +74,14 @@ std::vector<Background> backdrops(const Bitmap& pic) {
 }
 
 // The best-reading fair answer at one size, over the backdrops.
-// Pieces of one kind of cell (filled or empty), 4-connected: how many, and
-// how many of them are specks of one or two cells.
-struct Pieces {
-    int count = 0, specks = 0;
-};
-
-Pieces piecesOf(const solver::Grid& g, bool filled) {
+// The sizes of the pieces one kind of cell (filled or empty) makes, 4- or
+// 8-connected.
+std::vector<int> pieceSizes(const solver::Grid& g, bool filled, bool diagonals) {
     const int w = g.width, h = g.height;
     std::vector<uint8_t> seen(size_t(w) * size_t(h), 0);
-    Pieces out;
-    std::vector<int> stack;
+    std::vector<int> sizes, stack;
     for (int i = 0; i < w * h; ++i) {
         if (seen[size_t(i)] || (g.cells[size_t(i)] != 0) != filled) continue;
-        ++out.count;
-        int cells = 0;
-        seen[size_t(i)] = 1;
-        stack.assign(1, i);
-        while (!stack.empty()) {
-            const int j = stack.back();
-            stack.pop_back();
-            ++cells;
-            const int x = j % w, y = j / w;
-            for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                const int k = ny * w + nx;
-                if (seen[size_t(k)] || (g.cells[size_t(k)] != 0) != filled) continue;
-                seen[size_t(k)] = 1;
-                stack.push_back(k);
-            }
-        }
-        out.specks += cells < 3;
-    }
-    return out;
-}
-
-// A busy photo gives an answer in many pieces and specks, however it is
-// thresholded: no one shape a player would know.
-bool scattered(const solver::Grid& g) {
-    const Pieces on = piecesOf(g, true), off = piecesOf(g, false);
-    return on.count >= 6 || on.specks + off.specks >= 6;
-}
-
-// One subject stands out: most of what differs from the backdrop (on a
-// 20 x 20 reduction) is one connected piece, not spots all over the frame.
-bool oneSubject(const Cells& c20) {
-    solver::Grid g(c20.size, c20.size);
-    for (size_t i = 0; i < g.cells.size(); ++i) g.cells[i] = c20.coverage[i] >= 0.5;
-    const int total = g.filledCount();
-    if (total == 0) return false;
-    // The largest piece: flood each piece in turn, counting its cells.
-    const int w = g.width;
-    std::vector<uint8_t> seen(g.cells.size(), 0);
-    int largest = 0;
-    std::vector<int> stack;
-    for (int i = 0; i < int(g.cells.size()); ++i) {
-        if (seen[size_t(i)] || !g.cells[size_t(i)]) continue;
         int cells = 0;
         seen[size_t(i)] = 1;
         stack.assign(1, i);
@@ -139,17 +91,36 @@ bool oneSubject(const Cells& c20) {
             ++cells;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx != 0 && dy != 0 && !diagonals) || (dx == 0 && dy == 0)) continue;
                     const int nx = j % w + dx, ny = j / w + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= g.height) continue;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
                     const int k = ny * w + nx;
-                    if (seen[size_t(k)] || !g.cells[size_t(k)]) continue;
+                    if (seen[size_t(k)] || (g.cells[size_t(k)] != 0) != filled) continue;
                     seen[size_t(k)] = 1;
                     stack.push_back(k);
                 }
         }
-        largest = std::max(largest, cells);
+        sizes.push_back(cells);
     }
-    return largest * 10 >= total * 7;
+    return sizes;
+}
+
+// A busy photo gives an answer in many pieces and specks (pieces of one or
+// two cells), however it is thresholded: no one shape a player would know.
+bool scattered(const solver::Grid& g) {
+    const std::vector<int> on = pieceSizes(g, true, false), off = pieceSizes(g, false, false);
+    const auto specks = [](const std::vector<int>& v) { return std::count_if(v.begin(), v.end(), [](int n) { return n < 3; }); };
+    return on.size() >= 6 || specks(on) + specks(off) >= 6;
+}
+
+// One subject stands out: most of what differs from the backdrop (on a
+// 20 x 20 reduction) is one connected piece, not spots all over the frame.
+bool oneSubject(const Cells& c20) {
+    solver::Grid g(c20.size, c20.size);
+    for (size_t i = 0; i < g.cells.size(); ++i) g.cells[i] = c20.coverage[i] >= 0.5;
+    const int total = g.filledCount();
+    const std::vector<int> pieces = pieceSizes(g, true, true);
+    return total > 0 && *std::max_element(pieces.begin(), pieces.end()) * 10 >= total * 7;
 }
 
 PicturePuzzle answerAt(const Bitmap& pic, int size) {
