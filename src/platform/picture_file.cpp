@@ -12,30 +12,30 @@ namespace tg {
 
 namespace {
 
-unsigned be16(const unsigned char* p) { return unsigned(p[0]) << 8 | p[1]; }
-unsigned le16(const unsigned char* p) { return unsigned(p[1]) << 8 | p[0]; }
-unsigned le24(const unsigned char* p) { return unsigned(p[2]) << 16 | unsigned(p[1]) << 8 | p[0]; }
-unsigned le32(const unsigned char* p) { return unsigned(p[3]) << 24 | le24(p); }
+unsigned headerBe16(const unsigned char* p) { return unsigned(p[0]) << 8 | p[1]; }
+unsigned headerLe16(const unsigned char* p) { return unsigned(p[1]) << 8 | p[0]; }
+unsigned headerLe24(const unsigned char* p) { return unsigned(p[2]) << 16 | unsigned(p[1]) << 8 | p[0]; }
+unsigned headerLe32(const unsigned char* p) { return unsigned(p[3]) << 24 | headerLe24(p); }
 
 // A size of 0 by 0: the format is known but its size could not be read.
 PictureHeader pngHeader(const unsigned char* d, std::size_t n)
 {
     if (n < 24 || std::memcmp(d + 12, "IHDR", 4) != 0) return {"PNG", 0, 0};
-    return {"PNG", (long long)be16(d + 16) << 16 | be16(d + 18), (long long)be16(d + 20) << 16 | be16(d + 22)};
+    return {"PNG", (long long)headerBe16(d + 16) << 16 | headerBe16(d + 18), (long long)headerBe16(d + 20) << 16 | headerBe16(d + 22)};
 }
 
 // The frame's own size counts too: the decoder makes the first frame's surface.
 PictureHeader gifHeader(const unsigned char* d, std::size_t n)
 {
     if (n < 13) return {"GIF", 0, 0};
-    long long w = le16(d + 6), h = le16(d + 8);
+    long long w = headerLe16(d + 6), h = headerLe16(d + 8);
     std::size_t pos = 13;
     if (d[10] & 0x80) pos += std::size_t(3) << ((d[10] & 7) + 1);
     while (pos < n) {
         if (d[pos] == 0x2c) {
             if (pos + 9 > n) break;
-            w = std::max<long long>(w, le16(d + pos + 5));
-            h = std::max<long long>(h, le16(d + pos + 7));
+            w = std::max<long long>(w, headerLe16(d + pos + 5));
+            h = std::max<long long>(h, headerLe16(d + pos + 7));
             break;
         }
         if (d[pos] != 0x21 || pos + 2 > n) break;
@@ -58,9 +58,9 @@ PictureHeader jpegHeader(const unsigned char* d, std::size_t n)
         const bool frame = m >= 0xc0 && m <= 0xcf && m != 0xc4 && m != 0xc8 && m != 0xcc;
         if (frame) {
             if (i + 9 > n) break;
-            return {"JPEG", be16(d + i + 7), be16(d + i + 5)};
+            return {"JPEG", headerBe16(d + i + 7), headerBe16(d + i + 5)};
         }
-        i += 2 + be16(d + i + 2);
+        i += 2 + headerBe16(d + i + 2);
     }
     return {"JPEG", 0, 0};
 }
@@ -68,12 +68,12 @@ PictureHeader jpegHeader(const unsigned char* d, std::size_t n)
 PictureHeader webpHeader(const unsigned char* d, std::size_t n)
 {
     if (n >= 30 && std::memcmp(d + 12, "VP8 ", 4) == 0 && d[23] == 0x9d && d[24] == 0x01 && d[25] == 0x2a)
-        return {"WebP", le16(d + 26) & 0x3fff, le16(d + 28) & 0x3fff};
+        return {"WebP", headerLe16(d + 26) & 0x3fff, headerLe16(d + 28) & 0x3fff};
     if (n >= 25 && std::memcmp(d + 12, "VP8L", 4) == 0 && d[20] == 0x2f) {
-        const unsigned bits = le32(d + 21);
+        const unsigned bits = headerLe32(d + 21);
         return {"WebP", (bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1};
     }
-    if (n >= 30 && std::memcmp(d + 12, "VP8X", 4) == 0) return {"WebP", le24(d + 24) + 1ll, le24(d + 27) + 1ll};
+    if (n >= 30 && std::memcmp(d + 12, "VP8X", 4) == 0) return {"WebP", headerLe24(d + 24) + 1ll, headerLe24(d + 27) + 1ll};
     return {"WebP", 0, 0};
 }
 

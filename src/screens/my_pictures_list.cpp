@@ -14,28 +14,28 @@ namespace tg {
 namespace th = theme;
 
 namespace {
-constexpr double kPanelWidth = 540;
-constexpr double kPanelHeight = 900;
-constexpr double kCardWidth = 156;
-constexpr double kCardHeight = 196;
-constexpr double kCardGap = 12;
-constexpr double kGridTop = 96;
-constexpr double kThumbSide = 116;
-constexpr double kArrow = 64;
+constexpr double kListPanelWidth = 540;
+constexpr double kListPanelHeight = 900;
+constexpr double kListCardWidth = 156;
+constexpr double kListCardHeight = 196;
+constexpr double kListCardGap = 12;
+constexpr double kListGridTop = 96;
+constexpr double kListThumbSide = 116;
+constexpr double kListArrow = 64;
 } // namespace
 
 Rect MyPicturesList::panelRect()
 {
-    return {(th::stageWidth - kPanelWidth) / 2, (th::stageHeight - kPanelHeight) / 2, kPanelWidth, kPanelHeight};
+    return {(th::stageWidth - kListPanelWidth) / 2, (th::stageHeight - kListPanelHeight) / 2, kListPanelWidth, kListPanelHeight};
 }
 
 Rect MyPicturesList::cardRect(int slot)
 {
     const Rect p = panelRect();
-    const double gridW = 3 * kCardWidth + 2 * kCardGap;
+    const double gridW = 3 * kListCardWidth + 2 * kListCardGap;
     const int col = slot % 3, row = slot / 3;
-    return {p.x + (p.width - gridW) / 2 + col * (kCardWidth + kCardGap), p.y + kGridTop + row * (kCardHeight + kCardGap),
-            kCardWidth, kCardHeight};
+    return {p.x + (p.width - gridW) / 2 + col * (kListCardWidth + kListCardGap), p.y + kListGridTop + row * (kListCardHeight + kListCardGap),
+            kListCardWidth, kListCardHeight};
 }
 
 MyPicturesList::MyPicturesList(MyPicturesHost& host) : Sprite(kName), host_(host)
@@ -58,7 +58,7 @@ MyPicturesList::MyPicturesList(MyPicturesHost& host) : Sprite(kName), host_(host
                 drawLabel(cr, body.substr(nl + 1), th::fontBody, {text.x, text.y + 44, text.width, 40}, th::cocoa);
             } else {
                 drawLabel(cr, words::myPicturesHint(lang), th::fontCaption,
-                          {p.x + 20, p.bottom() - 196, p.width - 40, 28}, th::cocoaSoft);
+                          {p.x + 20, p.bottom() - 186, p.width - 40, 24}, th::cocoaSoft);
             }
         },
         true));
@@ -85,10 +85,10 @@ MyPicturesList::MyPicturesList(MyPicturesHost& host) : Sprite(kName), host_(host
     }
     const Rect p = panelRect();
     const double arrowsY = p.bottom() - 160;
-    prevBtn = makeRoundIconButton("prevBtn", IconId::ArrowLeft, kArrow);
-    nextBtn = makeRoundIconButton("nextBtn", IconId::ArrowRight, kArrow);
+    prevBtn = makeRoundIconButton("prevBtn", IconId::ArrowLeft, kListArrow);
+    nextBtn = makeRoundIconButton("nextBtn", IconId::ArrowRight, kListArrow);
     prevBtn->setPosition(p.x + 40, arrowsY);
-    nextBtn->setPosition(p.right() - 40 - kArrow, arrowsY);
+    nextBtn->setPosition(p.right() - 40 - kListArrow, arrowsY);
     prevBtn->onClick = [this] { host_.playSound("clickSound"), showPage(page_ - 1); };
     nextBtn->onClick = [this] { host_.playSound("clickSound"), showPage(page_ + 1); };
     pageDots_ = std::make_shared<PaintedLayer>("pageDots", Rect{p.x + 120, arrowsY + 20, p.width - 240, 24},
@@ -146,7 +146,7 @@ void MyPicturesList::paintCard(cairo_t* cr, const Rect& r, ButtonState s, int sl
     const MyPicture& e = list[std::size_t(index)];
     const Rect body = s == ButtonState::Pressed ? r.inflated(-3) : r;
     tg::paintCard(cr, body);
-    const Rect thumb{body.x + (body.width - kThumbSide) / 2, body.y + 12, kThumbSide, kThumbSide};
+    const Rect thumb{body.x + (body.width - kListThumbSide) / 2, body.y + 12, kListThumbSide, kListThumbSide};
     cairo_save(cr);
     roundRectPath(cr, thumb, 10);
     cairo_clip(cr);
@@ -154,7 +154,7 @@ void MyPicturesList::paintCard(cairo_t* cr, const Rect& r, ButtonState s, int sl
     cairo_paint(cr);
     const BitmapData& bmp = *thumbs_[std::size_t(index)];
     cairo_translate(cr, thumb.x, thumb.y);
-    cairo_scale(cr, kThumbSide / bmp.width(), kThumbSide / bmp.height());
+    cairo_scale(cr, kListThumbSide / bmp.width(), kListThumbSide / bmp.height());
     cairo_set_source_surface(cr, bmp.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
