@@ -104,8 +104,9 @@ void MapPicross::mouseDownHandler(Arrow arrow)
     radioshow();
     pad_.setPaddStatus(true);
     movePadTimerFn2();
-    // Held, the arrow repeats until it is let go anywhere.
+    // Held, the arrow repeats until it is let go anywhere (or the game is lost).
     stopRepeat();
+    if (game_.finished()) return;
     Longtimer_->start();
     padUp_ = listenOnStage("mouseUp", [this](PointerEvent&) { stopRepeat(); });
 }

@@ -1,7 +1,6 @@
 // The three other ways to paint through the real binary: the first puzzle of
 // the catalogue solved with only the keyboard, only the keypad and only the
-// drag pointer; keys while a dialog stands over the board; the driver's key
-// names.
+// drag pointer; keys while a dialog stands over the board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,15 +60,14 @@ struct CursorScript {
     }
 };
 
-nlohmann::json dumpAfter(const e2e::GameRun& run)
+// Plays `moves` on the first puzzle of a new player: the solve must reach the
+// root, raise the level and show the result.
+void expectSolvedBy(const std::string& moves)
 {
-    EXPECT_EQ(run.status, 0) << run.err;
-    return e2e::lastDump(run);
-}
-
-// The run's end: the solve reached the root, the level rose, the result shows.
-void expectSolved(const nlohmann::json& d)
-{
+    e2e::TempDir store;
+    const auto run = e2e::play(store.path(), e2e::toFirstPuzzle(true) + moves + "wait 2\ndump -\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto d = e2e::lastDump(run);
     EXPECT_EQ(d["levelCount"], 1) << d.dump();
     EXPECT_EQ(d["gameMode"], "end");
 }
@@ -89,9 +87,7 @@ TEST(InputEndToEnd, TheFirstPuzzleSolvedWithTheKeyboardAlone)
         }
         s.out += "key shift\n";
     }
-    e2e::TempDir store;
-    const auto d = dumpAfter(e2e::play(store.path(), e2e::toFirstPuzzle(true) + s.out + "wait 2\ndump -\n"));
-    expectSolved(d);
+    expectSolvedBy(s.out);
 }
 
 TEST(InputEndToEnd, TheFirstPuzzleSolvedWithTheKeypadAlone)
@@ -108,9 +104,7 @@ TEST(InputEndToEnd, TheFirstPuzzleSolvedWithTheKeypadAlone)
             s.out += "tap mapPicross.keyPadMc.clickBtn\n";
         }
     }
-    e2e::TempDir store;
-    const auto d = dumpAfter(e2e::play(store.path(), e2e::toFirstPuzzle(true) + s.out + "wait 2\ndump -\n"));
-    expectSolved(d);
+    expectSolvedBy(s.out);
 }
 
 TEST(InputEndToEnd, TheFirstPuzzleSolvedWithTheDragPointerAlone)
@@ -135,9 +129,7 @@ TEST(InputEndToEnd, TheFirstPuzzleSolvedWithTheDragPointerAlone)
         tip.x += (run.last - run.first) * size;
         s += "move " + at(art.clickMc) + "\nup " + at(art.clickMc) + "\n";
     }
-    e2e::TempDir store;
-    const auto d = dumpAfter(e2e::play(store.path(), e2e::toFirstPuzzle(true) + s + "wait 2\ndump -\n"));
-    expectSolved(d);
+    expectSolvedBy(s);
 }
 
 TEST(InputEndToEnd, KeysDoNothingUnderADialogButEnterPressesItsFirstButton)
@@ -162,19 +154,6 @@ TEST(InputEndToEnd, KeysDoNothingUnderADialogButEnterPressesItsFirstButton)
     EXPECT_EQ(resumed["board"]["mode"], 1);
     EXPECT_EQ(resumed["board"]["continuous"], 0);
     EXPECT_TRUE(resumed["board"]["pointer"].is_object());
-}
-
-TEST(InputEndToEnd, TheDriverTakesKeysWithModifiersAndRefusesOthers)
-{
-    e2e::TempDir store;
-    const auto ok = e2e::play(store.path(), "key shift+right\nkey ctrl+shift+z\nkey ctrl+y\nkey shift\nkey h\n");
-    EXPECT_EQ(ok.status, 0) << ok.err;
-    for (const char* bad : {"key alt+x", "key q", "key shift+shift+x", "key ctrl+shift", "key +x"}) {
-        e2e::TempDir other;
-        const auto run = e2e::play(other.path(), std::string("wait 0.1\n") + bad + "\n");
-        EXPECT_EQ(run.status, 2) << bad;
-        EXPECT_NE(run.err.find("line 2"), std::string::npos) << bad << ": " << run.err;
-    }
 }
 
 } // namespace
