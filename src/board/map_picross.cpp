@@ -51,7 +51,6 @@ Picture pictureOf(const BitmapData& bmp)
     return p;
 }
 
-
 } // namespace
 
 MapPicross::MapPicross(BoardHost& root)
@@ -153,6 +152,8 @@ void MapPicross::buildControls()
     const auto addButton = [this](const char* name, IconId icon, const Rect& at, bool shown,
                                   std::function<void()> click) {
         auto b = makeRoundIconButton(name, icon, at.width);
+        // Kept as pictures: a load redraws the whole top of the board around them.
+        b->setCacheAsBitmap(true);
         b->setPosition(at.x, at.y);
         b->setVisible(shown);
         b->onClick = std::move(click);
@@ -200,12 +201,9 @@ void MapPicross::loadCommon(bool howTo)
         if (level == 0 || level == 25) root_.makeTip();
     }
     selectMode(false);
-    stopRepeat();
-    stopPointerDrag();
     showInputMode(1);
     pad_.load();
     lastIntent_.reset();
-    radioInit();
 }
 
 bool MapPicross::takePicture(std::shared_ptr<BitmapData> picture, const MapOptions& options, bool howTo)
@@ -690,7 +688,7 @@ void MapPicross::showInputMode(int mode)
         keyPadMc_->keyPad2();
     } else {
         keyPadMc_->keyPad1();
-        keyPadMc_->showToggles(false); // they belong to the arrows
+        radioInit(); // the continuous toggles belong to the arrows: hidden, they are off too
     }
     dragPointer_->setVisible(mode == 2);
     if (mode == 2) placePointer(kPointerHome);

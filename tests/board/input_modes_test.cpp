@@ -104,7 +104,9 @@ TEST(InputModes, EveryLoadGoesBackToTouchAndSwitchingKeepsBoardAndCursor)
     tapPath(rig, "modeBtn3");
     tapPath(rig, "keyPadMc.downBtn");
     EXPECT_EQ(cursorOf(rig), (CellPos{3, 1}));
+    tapPath(rig, "keyPadMc.ck1");
     tapPath(rig, "modeBtn2");
+    EXPECT_EQ(rig.board->cursor().continuous(), Continuous::Off) << "hidden with the arrows, the toggles are off";
     tapPath(rig, "modeBtn1");
     EXPECT_EQ(rig.rows()[0], "SSSSNNNNNN");
     EXPECT_EQ(cursorOf(rig), (CellPos{3, 1}));
