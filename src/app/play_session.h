@@ -25,8 +25,9 @@ class RESULT;
 class HeadMC;
 class Button;
 
-// The family of the open puzzle; isMapMODE spells it "", "S" or "B".
-enum class PuzzleKind : char { None = 0, Small = 'S', Big = 'B' };
+// The family of the open puzzle; isMapMODE spells it "", "S", "B" or, for
+// one of the player's own pictures, "P".
+enum class PuzzleKind : char { None = 0, Small = 'S', Big = 'B', Mine = 'P' };
 
 class PlaySession {
 public:
@@ -50,6 +51,8 @@ public:
     void SMapSelect(MapEntry& entry, int indexOnPage, const BitmapData& sheet);
     // Piece `totalIndex` of a big picture; an almost empty piece counts as solved at once.
     void BMapSelect(BigMapEntry& entry, int totalIndex);
+    // One of the player's own pictures: fresh, or resumed from its saved board.
+    void PictureSelect(std::shared_ptr<BitmapData> picture, const std::string& title, const SavedBoard* saved);
     // The lesson's board: the built-in picture on a fresh grid.
     void HowToMapSelect(const std::string& lessonTitle);
     // The same puzzle again, from a fresh grid.
@@ -70,6 +73,8 @@ public:
     // --- finish ------------------------------------------------------------------------
     void displayFn();  // "NEMOEND": level, saved board, solved mark; the result 1 s later
     void displayFn2();
+    // What a solved picture of the player's changes (it raises no level).
+    std::function<void()> onPictureSolved;
     // A solved board is waiting for its result.
     bool resultPending() const { return calls_.pending("displayFn2"); }
     void onCompleteEnd();
@@ -96,11 +101,12 @@ public:
     PlayerGrid picrossMapDataArray;
     std::shared_ptr<BitmapData> howBmd;
 
+    // The live board's grid, lives and hints (the stored ones when no board is loaded).
+    void liveState(PlayerGrid& grid, int& lives, int& hints);
+
 private:
     void putBoardOnScreen();
     void loadBoard(bool resumed);
-    // The live board's grid, lives and hints (the stored ones when no board is loaded).
-    void liveState(PlayerGrid& grid, int& lives, int& hints);
     std::string titleOfBig(const BigMapEntry& entry) const;
     int bigIndexOf(const BigMapEntry& entry) const;
     void setPencilOnThumbnail(bool on);
