@@ -50,8 +50,9 @@ AppRoot::AppRoot(Runtime& rt)
     registerScreens();
     wireNavigator();
     play_ = std::make_unique<PlaySession>(
-        *this, PlaySession::Scene{nav_, board_, pages_, result_, headMC, backBtn, backMenuBtn,
-                                  [this] { CompletePercent(); }, [this] { FireClearStart(); }});
+        *this, PlaySession::Scene{nav_, board_, pages_, sheet_, result_, headMC, backBtn, backMenuBtn,
+                                  [this] { CompletePercent(); }, [this] { FireClearStart(); },
+                                  [this] { totalCompleteOpen(); }});
 }
 
 AppRoot::~AppRoot()
@@ -73,7 +74,8 @@ void AppRoot::buildComponents()
     SMALL_LIST_SCEAN = slist_;
     pages_ = std::make_shared<SLISTcopy>(*this);
     Detail_LIST_SCEAN = pages_;
-    BIT_DETAIL_LIST_SCEAN = std::make_shared<BIGSCEAN>(*this);
+    sheet_ = std::make_shared<BIGSCEAN>(*this);
+    BIT_DETAIL_LIST_SCEAN = sheet_;
     board_ = std::make_shared<MapPicross>(*this);
     mapPicross = board_;
     result_ = std::make_shared<RESULT>(*this);

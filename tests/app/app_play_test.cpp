@@ -2,6 +2,7 @@
 // and the review prompt after a result; big-picture pieces.
 #include <gtest/gtest.h>
 
+#include "screens/big_sheet.h"
 #include "screens/header_strip.h"
 #include "ui/widgets.h"
 #include "app_harness.h"
@@ -356,10 +357,13 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     ASSERT_TRUE(big.savePng(h.assets / "img/80_01.png"));
     root->startFn();
     root->BigFn();
+    BIGSCEAN& sheet = root->sheet();
+    sheet.requesPage(1);  // read the picture again
     h.wait(0.6);
+    ASSERT_EQ(sheet.btnArr.size(), 2u);
     BigMapEntry& pic = *root->data().containerBigDataPack[0];
     h.effects();
-    root->BMapSelect(pic, 0);
+    sheet.myFun(*sheet.pieceButton(0));
     h.rt->endTurn();
     EXPECT_EQ(root->gameMode(), "blistScean");
     EXPECT_EQ(pic.mapCompleteAlreadyNum, std::vector<int>{0});
@@ -368,17 +372,21 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     EXPECT_TRUE(root->headMC->visible());
     EXPECT_EQ(root->dump()["store"]["containerBigDataPack"][0]["mapCompleteAlreadyNum"], nlohmann::json({0}));
 
-    root->BMapSelect(pic, 1);
+    EXPECT_FALSE(sheet.pieceButton(0)->visible());
+    sheet.myFun(*sheet.pieceButton(1));
     EXPECT_EQ(root->gameMode(), "bPlayScean");
     EXPECT_EQ(root->play().SelectedBtnName, "n_b_1_1_0");
+    EXPECT_EQ(root->Map_Title(), "Position (1,0)");
     EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), -1000);
     root->forBigsaveD();
     EXPECT_EQ(root->data().SLOT_BIG_ARRAY.size(), 1u);
+    EXPECT_EQ(sheet.pieceButton(1)->tile(), PieceTile::Bdp);
     h.rt->stage().dispatch("NEMOEND");
     EXPECT_EQ(root->data().sharedSetting.levelCount, 1);
     EXPECT_TRUE(pic.complete);
     EXPECT_TRUE(root->data().isSelectPackBooelan);
     EXPECT_TRUE(root->data().SLOT_BIG_ARRAY.empty());
+    EXPECT_FALSE(sheet.pieceButton(1)->visible());
     h.wait(3);
     h.effects();
     root->ReslutMcToMapList();

@@ -87,11 +87,11 @@ public:
     void SMapSelect(MapEntry& entry, int slot) override { selected.push_back({entry.uniqueMapName, slot}); }
     std::shared_ptr<BitmapData> SImage() override { return sheet; }
     void FireBoom(double x, double y) override { bursts.push_back({x, y}); }
-    void BMapSelect(BigMapEntry& entry, int totalIndex) override
+    void BMapSelect(const BigPiece& piece, BigMapEntry& entry) override
     {
-        selected.push_back({entry.uniqueMapName, totalIndex});
+        selected.push_back({entry.uniqueMapName, piece.totalIndex});
+        pieces.push_back(piece);
     }
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry&) override { return sheet; }
     void FireClearStart() override { calls.push_back("FireClearStart"); }
     void displayBack() override
     {
@@ -164,6 +164,7 @@ public:
     std::vector<Played> sounds;
     std::vector<int> opened;
     std::vector<Selected> selected;
+    std::vector<BigPiece> pieces;  // what BMapSelect was handed
     std::vector<Point> bursts;
     std::vector<std::string> calls;
     std::vector<int> modes;
