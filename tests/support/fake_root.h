@@ -36,10 +36,10 @@ inline void initTestFonts()
     (void)done;
 }
 
-inline RuntimeOptions fakeRuntimeOptions(std::uint64_t seed)
+inline RuntimeOptions fakeRuntimeOptions(std::uint64_t seed, std::filesystem::path assets = {})
 {
     RuntimeOptions o;
-    o.assetsDir = std::filesystem::path(TG_SOURCE_DIR) / "assets";
+    o.assetsDir = assets.empty() ? std::filesystem::path(TG_SOURCE_DIR) / "assets" : std::move(assets);
     o.storeDir = std::filesystem::temp_directory_path();
     o.lang = "en";
     o.seed = seed;
@@ -56,6 +56,12 @@ public:
         initTestFonts();
     }
     explicit FakeRoot(Store* store) : FakeRoot(7, 0, store) {}
+    // The same on an assets folder of the test's own (fixture pictures).
+    FakeRoot(const std::filesystem::path& assets, int language, Store* store = nullptr)
+        : rt(fakeRuntimeOptions(7, assets)), game(store), language(language)
+    {
+        initTestFonts();
+    }
 
     struct Toast {
         int index;
