@@ -123,15 +123,10 @@ BIGSCEAN::BIGSCEAN(BigSheetHost& host) : Container(kName), host_(host), loader_(
     gridTxt->setX((th::stageWidth - kGridBadgeWidth) / 2);
     addChild(gridTxt);
 
-    controls_ = makePageControls(kControlsY);
+    controls_ = addPageControls(*this, kControlsY, [this] { prevPage(); }, [this] { nextPage(); });
     prevBtn = controls_.prevBtn;
     nextBtn = controls_.nextBtn;
     pageTxt = controls_.pageTxt;
-    prevBtn->onClick = [this] { prevPage(); };
-    nextBtn->onClick = [this] { nextPage(); };
-    addChild(prevBtn);
-    addChild(nextBtn);
-    addChild(pageTxt);
 
     Stage& stage = host_.runtime().stage();
     stage_ = std::static_pointer_cast<Stage>(stage.shared_from_this());
@@ -321,10 +316,11 @@ void BIGSCEAN::addBtn() {
     if (entry->complete) return;
     const auto& solved = entry->mapCompleteAlreadyNum;
     const GameData& data = host_.data();
+    const auto tiles = std::make_shared<const PieceTiles>(btnSize);
     totalIndex = 0;
     for (int r = 0; r < seroCount; ++r) {
         for (int c = 0; c < garoCount; ++c) {
-            auto b = make<MyBtn>(modeGrid, btnSize);
+            auto b = make<MyBtn>(modeGrid, btnSize, tiles);
             btnArr.push_back(b);
             b->totalIndex = totalIndex;
             const std::string col = std::to_string(c), row = std::to_string(r);
@@ -345,7 +341,8 @@ void BIGSCEAN::addBtn() {
 
 void BIGSCEAN::myFun(MyBtn& btn) {
     BigMapEntry* entry = record();
-    if (!_bmd || !entry || btn.isComplete()) return;
+    // While a new page's picture is on its way the buttons are the page before's.
+    if (!_bmd || !entry || btn.isComplete() || !btnHolder->mouseChildren()) return;
     for (const auto& b : btnArr)
         if (b.get() == &btn) target = b;
     const Rect r = btn.PixelRect();

@@ -192,15 +192,10 @@ SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) 
         addChild(item);
     }
 
-    controls_ = makePageControls(kControlsY);
+    controls_ = addPageControls(*this, kControlsY, [this] { prevPage(); }, [this] { nextPage(); });
     prevBtn = controls_.prevBtn;
     nextBtn = controls_.nextBtn;
     pageTxt = controls_.pageTxt;
-    prevBtn->onClick = [this] { prevPage(); };
-    nextBtn->onClick = [this] { nextPage(); };
-    addChild(prevBtn);
-    addChild(nextBtn);
-    addChild(pageTxt);
 
     // The swipe gesture arrives on the stage; only the screen in view turns.
     Stage& stage = root_.runtime().stage();

@@ -159,7 +159,7 @@ void PageControls::setPage(int page, int pages) const
                           theme::iconButtonSize - theme::shadowBottom});
 }
 
-PageControls makePageControls(double y)
+PageControls addPageControls(DisplayObject& screen, double y, std::function<void()> prev, std::function<void()> next)
 {
     namespace th = theme;
     PageControls c;
@@ -170,6 +170,11 @@ PageControls makePageControls(double y)
     c.nextBtn->setPosition(th::stageWidth - kPageButtonInset - th::iconButtonSize, y);
     c.pageTxt = makeTextField("pageTxt", th::fontHeading, th::cocoa, TextAlign::Center, kPageLabelWidth);
     c.setPage(1, 1);
+    c.prevBtn->onClick = std::move(prev);
+    c.nextBtn->onClick = std::move(next);
+    screen.addChild(c.prevBtn);
+    screen.addChild(c.nextBtn);
+    screen.addChild(c.pageTxt);
     return c;
 }
 

@@ -135,7 +135,8 @@ struct PageControls {
     // "page/pages", centred between the buttons.
     void setPage(int page, int pages) const;
 };
-PageControls makePageControls(double y);
+// Adds the controls to `screen`, the arrows calling `prev` and `next`.
+PageControls addPageControls(DisplayObject& screen, double y, std::function<void()> prev, std::function<void()> next);
 void paintPageTray(cairo_t* cr, double y);
 
 // A screen stands in view: on the stage, shown all the way up, and not
