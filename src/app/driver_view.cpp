@@ -62,7 +62,7 @@ nlohmann::json AppRoot::dump()
     }
     j["overlays"] = shown;
     if (toasts_ && toasts_->isToast)
-        j["toast"] = {{"index", toasts_->toastIndex}, {"text", toasts_->commentMcTip->text()}, {"y", toasts_->toastY}};
+        j["toast"] = {{"index", toasts_->toastIndex >= 0 ? nlohmann::json(toasts_->toastIndex) : nlohmann::json(nullptr)}, {"text", toasts_->commentMcTip->text()}, {"y", toasts_->toastY}};
     else
         j["toast"] = nullptr;
     if (auto* hs = dynamic_cast<HeadlessSound*>(&rt_.sound())) {
@@ -79,6 +79,7 @@ nlohmann::json AppRoot::dump()
         j["bigSheet"] = {{"page", sheet_->page}, {"solved", sheet_->solvedOnPage()}};
     else
         j["bigSheet"] = nullptr;
+    j["myPictures"] = pictures_->dumpJson();
     if (Store* onDisk = data_.store()) {
         nlohmann::json store = nlohmann::json::object();
         const auto disk = onDisk->readBackFromDisk();
@@ -88,6 +89,8 @@ nlohmann::json AppRoot::dump()
             store[key] = it == disk.end() ? nlohmann::json(nullptr) : it->second;
         }
         j["store"] = store;
+        const auto mine = disk.find(kMyPicturesKey);
+        j["myPictures"]["stored"] = mine == disk.end() ? nlohmann::json(nullptr) : mine->second;
     } else {
         j["store"] = nullptr;
     }

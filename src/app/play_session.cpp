@@ -38,6 +38,7 @@ std::string_view PlaySession::isMapMODE() const
     switch (kind) {
     case PuzzleKind::Small: return "S";
     case PuzzleKind::Big: return "B";
+    case PuzzleKind::Mine: return "P";
     case PuzzleKind::None: break;
     }
     return "";
@@ -121,6 +122,26 @@ void PlaySession::BMapSelect(const BigPiece& piece, BigMapEntry& entry)
     mapBmd = piece.picture;
     loadBoard(resumed);
     scene_.nav.place(scene_.nav.screenOf(GameMode::blistScean), kSheetAway);
+    putBoardOnScreen();
+}
+
+void PlaySession::PictureSelect(std::shared_ptr<BitmapData> picture, const std::string& title,
+                                const SavedBoard* saved)
+{
+    shell_.playSound("clickSound");
+    scene_.header->setVisible(false);
+    kind = PuzzleKind::Mine;
+    Map_Title = title;
+    scene_.nav.preMode = GameMode::sPlayScean;
+    scene_.nav.setGameMode(GameMode::sPlayScean);
+    mapBmd = std::move(picture);
+    rw = mapBmd->width();
+    rh = mapBmd->height();
+    // As a fetch of a saved board would leave them.
+    data_.heartCount = saved ? saved->heartCount : 0;
+    if (saved) data_.isCheckSave = saved->autoCheck, data_.hintCount = saved->hintCount;
+    picrossMapDataArray = saved ? DeepCopyUtil::clone(saved->dataArray) : INITDataPixel(rw, rh);
+    loadBoard(saved != nullptr);
     putBoardOnScreen();
 }
 
@@ -235,6 +256,11 @@ void PlaySession::displayFn()
 {
     // The lesson's board sends its own event; a stray solve with no puzzle open changes nothing.
     if (kind == PuzzleKind::None || scene_.nav.overlay(Layer::howMc)) return;
+    if (kind == PuzzleKind::Mine) {
+        if (onPictureSolved) onPictureSolved();
+        calls_.after(kResultPause, "displayFn2", [this] { displayFn2(); });
+        return;
+    }
     data_.sharedFlushLevelCount();
     scene_.header->levelTxt->setText(std::to_string(data_.sharedSetting.levelCount));
     if (kind == PuzzleKind::Big) {

@@ -28,8 +28,9 @@ class RESULT;
 class HeadMC;
 class Button;
 
-// The family of the open puzzle; isMapMODE spells it "", "S" or "B".
-enum class PuzzleKind : char { None = 0, Small = 'S', Big = 'B' };
+// The family of the open puzzle; isMapMODE spells it "", "S", "B" or, for
+// one of the player's own pictures, "P".
+enum class PuzzleKind : char { None = 0, Small = 'S', Big = 'B', Mine = 'P' };
 
 class PlaySession {
 public:
@@ -56,6 +57,8 @@ public:
     // A piece of a big picture, as the sheet cut it out; an almost empty piece
     // counts as solved at once.
     void BMapSelect(const BigPiece& piece, BigMapEntry& entry);
+    // One of the player's own pictures: fresh, or resumed from its saved board.
+    void PictureSelect(std::shared_ptr<BitmapData> picture, const std::string& title, const SavedBoard* saved);
     // The lesson's board: the built-in picture on a fresh grid.
     void HowToMapSelect(const std::string& lessonTitle);
     // The same puzzle again, from a fresh grid.
@@ -75,6 +78,8 @@ public:
     // --- finish ------------------------------------------------------------------------
     void displayFn();  // "NEMOEND": level, saved board, solved mark; the result 1 s later
     void displayFn2();
+    // What a solved picture of the player's changes (it raises no level).
+    std::function<void()> onPictureSolved;
     // A solved board is waiting for its result.
     bool resultPending() const { return calls_.pending("displayFn2"); }
     void onCompleteEnd();
@@ -101,11 +106,12 @@ public:
     PlayerGrid picrossMapDataArray;
     std::shared_ptr<BitmapData> howBmd;
 
+    // The live board's grid, lives and hints (the stored ones when no board is loaded).
+    void liveState(PlayerGrid& grid, int& lives, int& hints);
+
 private:
     void putBoardOnScreen();
     void loadBoard(bool resumed);
-    // The live board's grid, lives and hints (the stored ones when no board is loaded).
-    void liveState(PlayerGrid& grid, int& lives, int& hints);
     void setPencilOnThumbnail(bool on);
     // The open piece's button, while the sheet shows its picture.
     MyBtn* pieceOnSheet() const;
