@@ -51,8 +51,9 @@ AppRoot::AppRoot(Runtime& rt)
     registerScreens();
     wireNavigator();
     play_ = std::make_unique<PlaySession>(
-        *this, PlaySession::Scene{nav_, board_, pages_, result_, headMC, backBtn, backMenuBtn,
-                                  [this] { CompletePercent(); }, [this] { FireClearStart(); }});
+        *this, PlaySession::Scene{nav_, board_, pages_, sheet_, result_, headMC, backBtn, backMenuBtn,
+                                  [this] { CompletePercent(); }, [this] { FireClearStart(); },
+                                  [this] { totalCompleteOpen(); }});
     pictures_ = std::make_unique<PictureRoad>(
         *this, PictureRoad::Scene{nav_, *play_, board_, headMC, [this](const std::string& text) {
                                       if (toasts_) toasts_->say(text, 4);
@@ -80,7 +81,8 @@ void AppRoot::buildComponents()
     SMALL_LIST_SCEAN = slist_;
     pages_ = std::make_shared<SLISTcopy>(*this);
     Detail_LIST_SCEAN = pages_;
-    BIT_DETAIL_LIST_SCEAN = std::make_shared<BIGSCEAN>(*this);
+    sheet_ = std::make_shared<BIGSCEAN>(*this);
+    BIT_DETAIL_LIST_SCEAN = sheet_;
     board_ = std::make_shared<MapPicross>(*this);
     mapPicross = board_;
     result_ = std::make_shared<RESULT>(*this);

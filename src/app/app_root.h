@@ -71,8 +71,7 @@ public:
     void SMapSelect(MapEntry& entry, int indexOnPage) override;
     std::shared_ptr<BitmapData> SImage() override { return SImage_; }
     void FireBoom(double x, double y) override;
-    void BMapSelect(BigMapEntry& entry, int totalIndex) override { play_->BMapSelect(entry, totalIndex); }
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry) override { return play_->bigPicture(entry); }
+    void BMapSelect(const BigPiece& piece, BigMapEntry& entry) override { play_->BMapSelect(piece, entry); }
     void FireClearStart() override;
     void displayBack() override;
     std::string Map_Title() const override { return play_->Map_Title; }
@@ -172,6 +171,7 @@ public:
     Toasts& toasts() { return *toasts_; }
     Music& music() { return music_; }
     FireEffects& effects() { return *fx_; }
+    BIGSCEAN& sheet() { return *sheet_; }
     nlohmann::json dump();
     std::optional<Point> boardCellCentre(int col, int row);
 
@@ -229,6 +229,7 @@ private:
     // The components behind the screen fields.
     std::shared_ptr<SLIST> slist_;
     std::shared_ptr<SLISTcopy> pages_;
+    std::shared_ptr<BIGSCEAN> sheet_;
     std::shared_ptr<RESULT> result_;
     std::shared_ptr<SETTINGMain> settings_;
     std::shared_ptr<MapPicross> board_;

@@ -2,6 +2,7 @@
 #include "app/app_root.h"
 
 #include "board/map_picross.h"
+#include "screens/big_sheet.h"
 #include "screens/header_strip.h"
 #include "screens/loading_cover.h"
 #include "screens/main_screen.h"
@@ -74,6 +75,10 @@ nlohmann::json AppRoot::dump()
     j["music"] = {{"playing", rt_.sound().musicPlaying()}, {"volume", rt_.sound().musicVolume()}};
     j["ads"] = {{"banner", rt_.ads().bannerShowing()}, {"interstitials", rt_.ads().interstitialsShown()}};
     j["board"] = boardDump();
+    if (sheet_->shown())
+        j["bigSheet"] = {{"page", sheet_->page}, {"solved", sheet_->solvedOnPage()}};
+    else
+        j["bigSheet"] = nullptr;
     j["myPictures"] = pictures_->dumpJson();
     if (Store* onDisk = data_.store()) {
         nlohmann::json store = nlohmann::json::object();

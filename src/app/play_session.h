@@ -21,6 +21,9 @@ class Shell;
 class Navigator;
 class MapPicross;
 class SLISTcopy;
+class BIGSCEAN;
+class MyBtn;
+struct BigPiece;
 class RESULT;
 class HeadMC;
 class Button;
@@ -36,12 +39,14 @@ public:
         Navigator& nav;
         std::shared_ptr<MapPicross> board;  // mapPicross
         std::shared_ptr<SLISTcopy> pages;   // Detail_LIST_SCEAN
+        std::shared_ptr<BIGSCEAN> sheet;    // BIT_DETAIL_LIST_SCEAN
         std::shared_ptr<RESULT> result;     // ResultMc
         std::shared_ptr<HeadMC> header;     // headMC
         std::shared_ptr<Button> backBtn;
         std::shared_ptr<Button> backMenuBtn;
         std::function<void()> CompletePercent; // recount the categories and show the counts
         std::function<void()> FireClearStart;  // the fireworks of a completed big picture
+        std::function<void()> totalCompleteOpen; // the ending check
     };
 
     PlaySession(Shell& shell, Scene scene);
@@ -49,8 +54,9 @@ public:
     // --- launch ---------------------------------------------------------------
     // A small puzzle, cut out of the puzzle sheet (from thumbnail `indexOnPage`).
     void SMapSelect(MapEntry& entry, int indexOnPage, const BitmapData& sheet);
-    // Piece `totalIndex` of a big picture; an almost empty piece counts as solved at once.
-    void BMapSelect(BigMapEntry& entry, int totalIndex);
+    // A piece of a big picture, as the sheet cut it out; an almost empty piece
+    // counts as solved at once.
+    void BMapSelect(const BigPiece& piece, BigMapEntry& entry);
     // One of the player's own pictures: fresh, or resumed from its saved board.
     void PictureSelect(std::shared_ptr<BitmapData> picture, const std::string& title, const SavedBoard* saved);
     // The lesson's board: the built-in picture on a fresh grid.
@@ -62,7 +68,6 @@ public:
     // The board clears and is parked.
     void refreshMap();
     bool checkPossiblePuzzle(const BitmapData& picture) const;
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry);
 
     // --- saved boards --------------------------------------------------------------
     void saveD();       // the live small board
@@ -107,15 +112,14 @@ public:
 private:
     void putBoardOnScreen();
     void loadBoard(bool resumed);
-    std::string titleOfBig(const BigMapEntry& entry) const;
-    int bigIndexOf(const BigMapEntry& entry) const;
     void setPencilOnThumbnail(bool on);
+    // The open piece's button, while the sheet shows its picture.
+    MyBtn* pieceOnSheet() const;
 
     Shell& shell_;
     GameData& data_;
     Scene scene_;
     int bigPieceCount_ = 0;
-    std::vector<std::pair<std::string, std::shared_ptr<BitmapData>>> bigImages_;
     ScheduledCalls calls_;
 };
 
