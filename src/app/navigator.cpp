@@ -1,6 +1,10 @@
 #include "app/navigator.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/clock.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
@@ -11,7 +15,7 @@ constexpr std::string_view kGameModeNames[kGameModeCount] = {
     "sPlayScean", "bPlayScean", "howPlayScean", "end",
 };
 constexpr std::string_view kLayerNames[kOverlayCount + 1] = {
-    "popMc", "replayMc", "viewcat", "collectCat", "howMc", "tipMc", "intro", "endClip", "loader", "SetMc",
+    "popMc", "replayMc", "viewcat", "collectCat", "howMc", "tipMc", "intro", "endClip", "loader", "myPictures", "SetMc",
 };
 
 // ------------------------------------------------------------------ the back table
@@ -30,7 +34,7 @@ constexpr LayerBack kLayerBack[] = {
     {Layer::viewcat, OnBack::Hold},  {Layer::intro, OnBack::Hold},    {Layer::collectCat, OnBack::Hold},
     {Layer::endClip, OnBack::Hold},  {Layer::loader, OnBack::Hold},   {Layer::replayMc, OnBack::Hold},
     {Layer::SetMc, OnBack::Close},   {Layer::tipMc, OnBack::Close},   {Layer::howMc, OnBack::Close},
-    {Layer::popMc, OnBack::Close},
+    {Layer::popMc, OnBack::Close},   {Layer::myPictures, OnBack::Close},
 };
 
 enum class OnScreenBack {
@@ -56,6 +60,19 @@ constexpr ScreenBack kScreenBack[] = {
     {GameMode::howPlayScean, OnScreenBack::Nothing, GameMode::howPlayScean},
     {GameMode::end, OnScreenBack::Nothing, GameMode::end},
 };
+
+// The layers that are dialogs: a panel with buttons, the first its main action.
+constexpr Layer kDialogs[] = {Layer::popMc, Layer::replayMc, Layer::viewcat, Layer::tipMc, Layer::intro, Layer::endClip};
+
+// The first shown button of a dialog, in the order it was built.
+Button* firstButton(DisplayObject& o)
+{
+    if (!o.visible()) return nullptr;
+    if (auto* b = dynamic_cast<Button*>(&o)) return b->mouseEnabled() ? b : nullptr;
+    for (const DisplayPtr& c : o.children())
+        if (Button* b = firstButton(*c)) return b;
+    return nullptr;
+}
 
 } // namespace
 
@@ -173,6 +190,26 @@ void Navigator::back()
     if (click) click();
     if (backOnLayers()) return;
     backOnScreen();
+}
+
+bool Navigator::layerShowing() const
+{
+    for (const LayerBack& rule : kLayerBack)
+        if (showing(rule.layer)) return true;
+    return false;
+}
+
+bool Navigator::enter()
+{
+    for (const LayerBack& rule : kLayerBack) {
+        if (!showing(rule.layer)) continue;
+        if (std::find(std::begin(kDialogs), std::end(kDialogs), rule.layer) == std::end(kDialogs)) return false;
+        Button* first = firstButton(*overlay(rule.layer));
+        if (!first || !first->onClick) return false;
+        first->onClick(); // as a tap on it: the button's own handler plays what it plays
+        return true;
+    }
+    return false;
 }
 
 bool Navigator::backOnLayers()

@@ -47,9 +47,10 @@ enum class Layer : std::uint8_t {
     intro,      // the intro card
     endClip,    // the ending card
     loader,     // a playing movie
+    myPictures, // the list of the player's own pictures
     SetMc,      // the settings panel
 };
-inline constexpr int kOverlayCount = 9; // the layers before SetMc
+inline constexpr int kOverlayCount = 10; // the layers before SetMc
 std::string_view layerName(Layer layer);
 
 class Navigator {
@@ -108,6 +109,11 @@ public:
     std::function<bool()> holdBack;            // true: the back key does nothing at all now
     // The back button and the device's back key (menuBackFn).
     void back();
+    // A layer stands over the screen: keys other than back and Enter do nothing.
+    bool layerShowing() const;
+    // Enter on a dialog presses its first button (its main action); other
+    // layers take no Enter. False when no dialog shows.
+    bool enter();
     bool backEnable = true;
 
 private:

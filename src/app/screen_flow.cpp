@@ -103,7 +103,20 @@ void AppRoot::eraseBuyPop()
 void AppRoot::reloadPop()
 {
     erasePop();
+    if (play_->kind == PuzzleKind::Mine) {
+        pictures_->forgetBoard();
+        play_->redrawMap();
+        return;
+    }
     play_->reloadPop();
+}
+
+void AppRoot::saveD()
+{
+    if (play_->kind == PuzzleKind::Mine)
+        pictures_->saveBoard();
+    else
+        play_->saveD();
 }
 
 void AppRoot::goListPop()
@@ -113,6 +126,8 @@ void AppRoot::goListPop()
     moveBtnErset();
     if (play_->kind == PuzzleKind::Big)
         BGameToBMapListFn();
+    else if (play_->kind == PuzzleKind::Mine)
+        pictures_->backToList();
     else
         SGameToMapSelectFn();
 }
@@ -151,6 +166,22 @@ void AppRoot::BGameToBMapListFn()
     refreshMap();
 }
 
+void AppRoot::routeKey(KeyEvent& e)
+{
+    // Letting go of Shift ends a keyboard stroke whatever stands over the board.
+    if (e.type == "keyUp") return board_->keyUp(e.key);
+    // While a layer stands over the screen, keys do nothing but what a dialog takes.
+    if (nav_.layerShowing()) {
+        if (e.key == "enter") e.consumed = nav_.enter();
+        return;
+    }
+    const GameMode m = nav_.gameMode();
+    if ((m == GameMode::sPlayScean || m == GameMode::bPlayScean) && mapPicross->x() == 0) {
+        e.consumed = true;
+        board_->keyDown(e.key, e.shift, e.ctrl);
+    }
+}
+
 void AppRoot::moveBtn() { headMC->setVisible(false); }
 void AppRoot::moveBtnErset() { headMC->setVisible(true); }
 
@@ -167,6 +198,8 @@ void AppRoot::ReslutMcToMapList()
         mainScean->setPosition(0, 0);
         nav_.mainScreenMoved();
         nav_.setGameMode(GameMode::mainScean);
+    } else if (play_->kind == PuzzleKind::Mine) {
+        pictures_->backToList();
     } else if (nav_.preMode == GameMode::sPlayScean) {
         SGameToMapSelectFn();
         if (ListItem* item = pages_->slot(play_->SelectedITEM)) item->fire();

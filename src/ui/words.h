@@ -28,6 +28,8 @@ inline constexpr Tri finished{"완성!", "クリア！", "Complete!"};
 // Result.
 inline constexpr Tri wellDone{"완성했어요!", "できました！", "Well done!"};
 inline constexpr Tri toList{"목록으로", "リストへ", "To the list"};
+// Board: the keypad's continuous toggles.
+inline constexpr Tri continuous{"연속", "れんぞく", "continuous"};
 // Settings panel.
 inline constexpr Tri autoCheck{"정답 확인", "答え合わせ", "Check answers"};
 inline constexpr Tri autoFill{"자동 채우기", "自動で埋める", "Auto fill"};
@@ -82,6 +84,7 @@ inline constexpr Tri endingBody{
     "すべてのパズルを解きました！\nハムスターの町のみんなが感謝しています。",
     "Every puzzle is solved!\nAll of hamster town thanks you."};
 
-inline constexpr Tri bigPicturesSoon{"큰 그림은 준비 중이에요", "大きな絵はじゅんび中です", "Big pictures are on their way"};
+// The big-picture sheet, when a picture's file cannot be read.
+inline constexpr Tri pictureMissing{"그림을 찾을 수 없어요", "絵が見つかりません", "Picture missing"};
 
 } // namespace tg::words

@@ -136,7 +136,9 @@ TEST_F(Faces, EveryTextOfTheTablesUsesOneBundledFace)
                     if (chars[i] == "\n") continue;
                     const std::string& f = faces[i];
                     EXPECT_NE(std::find(bundled.begin(), bundled.end(), f), bundled.end()) << f << " for " << text;
-                    if (lang == Lang::jp) EXPECT_EQ(f, Fonts::kJapanese) << text << " at " << chars[i];
+                    if (lang == Lang::jp) {
+                        EXPECT_EQ(f, Fonts::kJapanese) << text << " at " << chars[i];
+                    }
                     if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
                 }
                 EXPECT_LE(distinct.size(), 1u) << text << " in " << face;

@@ -29,13 +29,17 @@ public:
         scr->addChild(box("lid", 280, 30, 200, 120, 0x20A040));
         auto hidden = scr->addChild(box("hidden", 50, 300, 100, 60, 0));
         hidden->setVisible(false);
+        scr->addChild(box("parked", 1000, 50, 100, 60, 0)); // a screen waits off the stage
         auto board = root_->addChild(box("board", 100, 500, 300, 300, 0xFFFFFF));
         board->on<PointerEvent>("mouseDown", [this](PointerEvent& e) { cells.push_back(cellAt(e)); });
         board->on<PointerEvent>("mouseMove", [this](PointerEvent& e) {
             if (rt_->stage().pointerIsDown()) cells.push_back(cellAt(e));
         });
         rt.clock().delayedCall(1.0, [this] { ++timers; });
-        rt.stage().on<KeyEvent>("keyDown", [this](KeyEvent& e) { keys.push_back(e.key); });
+        rt.stage().on<KeyEvent>("keyDown", [this](KeyEvent& e) {
+            keys.push_back(std::string(e.ctrl ? "ctrl+" : "") + (e.shift ? "shift+" : "") + e.key);
+        });
+        rt.stage().on<KeyEvent>("keyUp", [this](KeyEvent& e) { keys.push_back("up " + e.key); });
     }
     DisplayObject& root() override { return *root_; }
     nlohmann::json dump() override { return {{"taps", taps}, {"timers", timers}}; }
@@ -90,8 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap scr.covered\n", 1, "covered"},
                       BadLine{"tap scr.hidden\n", 1, "not showing"},
                       BadLine{"wait soon\n", 1, "not a number"},
+                      BadLine{"wait 1\nwait -0.5\n", 2, "positive number"},
+                      BadLine{"tap scr.parked\n", 1, "off screen"},
+                      BadLine{"tap 576 80\n", 1, "off the stage"},
+                      BadLine{"tap 100 -1\n", 1, "off the stage"},
                       BadLine{"cell 5 0\n", 1, "no board cell"},
                       BadLine{"key tab\n", 1, "unknown key"},
+                      BadLine{"key alt+x\n", 1, "unknown key"},
+                      BadLine{"key ctrl+ctrl+x\n", 1, "unknown key"},
                       BadLine{"swipe up\n", 1, "left or right"},
                       BadLine{"stroke 0 0 1\n", 1, "takes 4 arguments"},
                       // Numbers beyond any sane script: a wait past one day, a cell past an int.
@@ -118,7 +128,14 @@ TEST_F(Driver, StrokeVisitsEveryCellOnTheWay) {
 
 TEST_F(Driver, KeysAndEscapeIsTheBackKey) {
     EXPECT_EQ(run("key left\nkey escape\nkey back\n"), 0);
-    EXPECT_EQ(game.keys, (std::vector<std::string>{"left", "back", "back"}));
+    // A key without Shift lets go of it, as fingers do.
+    EXPECT_EQ(game.keys, (std::vector<std::string>{"left", "up shift", "back", "up shift", "back", "up shift"}));
+}
+
+TEST_F(Driver, KeysTakeShiftAndCtrlAndShiftAloneIsLetGo) {
+    EXPECT_EQ(run("key shift+right\nkey shift+right\nkey shift\nkey ctrl+shift+z\nkey shift+ctrl+y\nkey x\n"), 0);
+    EXPECT_EQ(game.keys, (std::vector<std::string>{"shift+right", "shift+right", "up shift", "ctrl+shift+z",
+                                                   "ctrl+shift+y", "x", "up shift"}));
 }
 
 TEST_F(Driver, DumpAndScreenshotWriteFiles) {

@@ -62,7 +62,6 @@ void screenWords(const Out& o) {
         {"mode.smallNote", "mode screen: first card, the line under it", words::smallPuzzlesNote},
         {"mode.big", "mode screen: second card", words::bigPictures},
         {"mode.bigNote", "mode screen: second card, the line under it", words::bigPicturesNote},
-        {"mode.bigSoon", "mode screen: while the big pictures are not ready", words::bigPicturesSoon},
         {"list.title", "category list: title", words::categories},
         {"list.finished", "category list: a finished category, instead of its count", words::finished},
         {"result.title", "result screen: title over the solved picture", words::wellDone},

@@ -90,7 +90,7 @@ public:
         const std::string& cmd = w[0];
         Stage& st = rt_.stage();
         if (cmd == "tap") {
-            if (w.size() == 3) { const Point p{number(w[1]), number(w[2])}; tapAt(p); return; }
+            if (w.size() == 3) { tapAt(onStage(number(w[1]), number(w[2]))); return; }
             needArgs(w, 1);
             tapPath(w[1]);
         } else if (cmd == "down" || cmd == "move" || cmd == "up") {
@@ -113,6 +113,10 @@ public:
             if (w[1] == "left") st.swipe(-1);
             else if (w[1] == "right") st.swipe(1);
             else throw ScriptError{"swipe takes left or right"};
+        } else if (cmd == "drop") {
+            // A file dropped on the window, as the desktop sends it.
+            needArgs(w, 1);
+            st.fileDropped(w[1]);
         } else if (cmd == "wait") {
             needArgs(w, 1);
             wait(number(w[1]));
@@ -136,6 +140,19 @@ public:
     }
 
 private:
+    // A tap lands on the stage or nowhere a player could reach: a script that
+    // taps past the edge has its numbers wrong.
+    static Point onStage(double x, double y) {
+        if (x < 0 || y < 0 || x >= Stage::kWidth || y >= Stage::kHeight)
+            throw ScriptError{"tap " + numberText(x) + " " + numberText(y) + " is off the stage (576 x 1024)"};
+        return {x, y};
+    }
+    static std::string numberText(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+
     void tapAt(Point p) {
         rt_.stage().pointerDown(p.x, p.y);
         rt_.stage().pointerUp(p.x, p.y);
@@ -178,14 +195,32 @@ private:
         st.pointerUp(e.x, e.y);
     }
 
+    // NAME is a key with its modifiers before it, joined by "+" ("shift+right",
+    // "ctrl+shift+z"). Shift alone is a press and release of Shift.
     void key(const std::string& name) {
-        static const char* known[] = {"back", "left", "right", "up", "down", "space", "enter", "escape"};
+        static const char* known[] = {"back", "left", "right", "up", "down", "space", "enter", "escape",
+                                      "x", "z", "y", "h"};
+        bool shift = false, ctrl = false;
+        std::string rest = name;
+        for (std::size_t plus; (plus = rest.find('+')) != std::string::npos;) {
+            const std::string mod = rest.substr(0, plus);
+            bool& held = mod == "shift" ? shift : ctrl;
+            if ((mod != "shift" && mod != "ctrl") || held) throw ScriptError{"unknown key '" + name + "'"};
+            held = true;
+            rest.erase(0, plus + 1);
+        }
+        if (rest == "shift" && !shift && !ctrl) {
+            rt_.stage().keyUp("shift");
+            return;
+        }
         bool ok = false;
-        for (const char* k : known) ok = ok || name == k;
+        for (const char* k : known) ok = ok || rest == k;
         if (!ok) throw ScriptError{"unknown key '" + name + "'"};
         // Escape is the device's back key on the desktop.
-        if (name == "back" || name == "escape") rt_.native().pressBack();
-        else rt_.stage().keyDown(name);
+        if (rest == "back" || rest == "escape") rt_.native().pressBack();
+        else rt_.stage().keyDown(rest, shift, ctrl);
+        // Shift let go after a key without it, as fingers do.
+        if (!shift) rt_.stage().keyUp("shift");
     }
 
     void wait(double seconds) {
