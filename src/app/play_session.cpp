@@ -13,6 +13,7 @@
 #include "screens/header_strip.h"
 #include "screens/puzzle_pages.h"
 #include "screens/result_screen.h"
+#include "ui/words.h"
 #include "ui/widgets.h"
 
 namespace tg {
@@ -99,7 +100,8 @@ void PlaySession::BMapSelect(const BigPiece& piece, BigMapEntry& entry)
     SelectedBtn = piece.totalIndex;
     SelectedBtnName = piece.uniqueMapName;
     bigPieceCount_ = piece.pieceCount;
-    Map_Title = piece.titleName;
+    // The result names the piece in the player's words, counting from 1.
+    Map_Title = words::pieceTitle(shell_.gLanguageMode(), piece.col + 1, piece.row + 1);
     scene_.nav.preMode = GameMode::bPlayScean;
     scene_.nav.setGameMode(GameMode::bPlayScean);
     rw = piece.picture->width();

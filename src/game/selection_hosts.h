@@ -36,6 +36,7 @@ struct BigPiece {
     int pieceCount = 0;                  // the pieces of the whole picture
     std::string uniqueMapName;           // picture_column_row: keys its saved board
     std::string titleName;               // its position label, "Position (c,r)"
+    int col = 0, row = 0;                // its place in the picture's grid, from 0
 };
 
 class BigSheetHost : public virtual Shell {

@@ -158,6 +158,26 @@ void Fonts::setLanguage(PangoLayout* layout, std::string_view text) {
     pango_attr_list_unref(attrs);
 }
 
+namespace {
+// Signs a face may borrow from the next one without a word changing face
+// (× … · ♪ and the like): the rounded face lacks a few of them.
+bool isSign(char32_t cp) {
+    return (cp >= 0xA0 && cp <= 0xBF) || cp == 0xD7 || cp == 0xF7 || (cp >= 0x2000 && cp <= 0x2BFF);
+}
+} // namespace
+
+bool Fonts::coversWords(const std::string& family, std::string_view text) {
+    const auto& sets = state().charsets;
+    const auto it = sets.find(bundledName(family));
+    if (it == sets.end()) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = nextCodePoint(text, i);
+        if (cp < 0x20 || cp == 0x200B || isSign(cp)) continue;
+        if (!FcCharSetHasChar(it->second, cp)) return false;
+    }
+    return true;
+}
+
 bool Fonts::covers(const std::string& family, std::string_view text) {
     const auto& sets = state().charsets;
     const auto it = sets.find(bundledName(family));
@@ -200,8 +220,10 @@ std::string Fonts::familyList(const std::string& family, std::string_view text) 
     std::vector<std::string> order;
     if (f == kRounded) {
         // The rounded face has Latin, digits and the common hangul syllables,
-        // no kana or kanji: it leads only where it has every glyph.
-        if (text.empty() || covers(f, text)) order = {kRounded, own};
+        // no kana or kanji: it leads only where it has every letter. A sign
+        // it lacks (× in "5×5", …) comes from the body face beside it, so a
+        // Korean caption keeps its rounded letters.
+        if (text.empty() || (!japanese && coversWords(f, text)) || covers(f, text)) order = {kRounded, own};
         else order = {own, kRounded};
     } else if (f == kKorean || f == kJapanese) {
         order = {own};

@@ -20,7 +20,7 @@ public:
     static PangoFontMap* fontMap();
     static PangoContext* context();
     // The pango family list for a text in a face the game names. The rounded
-    // display face leads only for a text whose every glyph it has; otherwise
+    // display face leads only for a text whose every letter it has; otherwise
     // the text's own language leads: a text with kana or kanji in the
     // Japanese face, anything else in the Korean body face. So one text
     // never mixes faces within a word, and kana never come from the Korean face.
@@ -31,6 +31,8 @@ public:
     static void setLanguage(PangoLayout* layout, std::string_view text);
     // Whether the face of this family name has a glyph for every character of the text.
     static bool covers(const std::string& family, std::string_view text);
+    // The same, for the letters and digits of the text only (signs such as × and … aside).
+    static bool coversWords(const std::string& family, std::string_view text);
     static const std::vector<std::string>& bundledFamilies();
     // The family pango drew each character of a laid-out text in, one entry per
     // code point (line breaks included): which face a player actually sees.

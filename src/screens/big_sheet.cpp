@@ -348,7 +348,8 @@ void BIGSCEAN::myFun(MyBtn& btn) {
     const Rect r = btn.PixelRect();
     auto piece = std::make_shared<BitmapData>(btn._size, btn._size, 0);
     piece->copyPixels(*_bmd, static_cast<int>(r.x), static_cast<int>(r.y), btn._size, btn._size, 0, 0);
-    host_.BMapSelect(BigPiece{piece, btn.totalIndex, garoCount * seroCount, btn.uniqueMapName, btn.titleName},
+    host_.BMapSelect(BigPiece{piece, btn.totalIndex, garoCount * seroCount, btn.uniqueMapName, btn.titleName,
+                              static_cast<int>(btn.POS.x) / modeGrid, static_cast<int>(btn.POS.y) / modeGrid},
                      *entry);
 }
 

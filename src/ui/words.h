@@ -2,6 +2,8 @@
 // Words that belong to the artwork of the screens (button faces, dialog
 // titles, card names): in Korean mode the game shows them drawn in rather
 // than in a text field, so they live with the art, in all three languages.
+#include <string>
+
 #include "ui/theme.h"
 
 namespace tg::words {
@@ -25,6 +27,16 @@ inline constexpr Tri chooseMode{"놀이 고르기", "あそびをえらぶ", "Ch
 // Category list and pages.
 inline constexpr Tri categories{"카테고리", "カテゴリー", "Categories"};
 inline constexpr Tri finished{"완성!", "クリア！", "Complete!"};
+// Result: a big picture's piece, by its column and row (from 1).
+inline std::string pieceTitle(Lang l, int col, int row)
+{
+    const std::string c = std::to_string(col), r = std::to_string(row);
+    switch (l) {
+    case Lang::kor: return "조각 (" + c + ", " + r + ")";
+    case Lang::jp: return "ピース（" + c + ", " + r + "）";
+    default: return "Piece (" + c + ", " + r + ")";
+    }
+}
 // Result.
 inline constexpr Tri wellDone{"완성했어요!", "できました！", "Well done!"};
 inline constexpr Tri toList{"목록으로", "リストへ", "To the list"};

@@ -376,7 +376,7 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     sheet.myFun(*sheet.pieceButton(1));
     EXPECT_EQ(root->gameMode(), "bPlayScean");
     EXPECT_EQ(root->play().SelectedBtnName, "n_b_1_1_0");
-    EXPECT_EQ(root->Map_Title(), "Position (1,0)");
+    EXPECT_EQ(root->Map_Title(), "Piece (2, 1)") << "column 1, row 0, counted from 1 for the player";
     EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), -1000);
     root->forBigsaveD();
     EXPECT_EQ(root->data().SLOT_BIG_ARRAY.size(), 1u);

@@ -59,6 +59,9 @@ std::vector<std::string> bubbleFaces(const std::string& text, const char* face)
     return b.field().faces();
 }
 
+// Signs the rounded face may borrow from the body face (it has no × or …).
+bool isSign(const std::string& c) { return c == "\u00D7" || c == "\u2026" || c == "\u00B7"; }
+
 using FacesFn = std::vector<std::string> (*)(const std::string&, const char*);
 const struct {
     const char* what;
@@ -77,6 +80,19 @@ TEST_F(Faces, JapaneseDrawsTheLongVowelMarkAndKanjiInTheJapaneseFace)
             for (std::size_t i = 0; i < chars.size(); ++i)
                 EXPECT_EQ(faces[i], Fonts::kJapanese) << p.what << " in " << face << ": " << chars[i];
         }
+    }
+}
+
+// A Korean caption with a sign the rounded face lacks keeps its rounded
+// letters; only the sign comes from the body face.
+TEST_F(Faces, ASignTheRoundedFaceLacksLeavesItsLettersRounded)
+{
+    for (const std::string text : {"5\u00D75부터 20\u00D720까지", "낮잠 자고 싶어요\u2026"}) {
+        const auto faces = kitFaces(text, th::displayFamily);
+        const auto chars = characters(text);
+        ASSERT_EQ(faces.size(), chars.size()) << text;
+        for (std::size_t i = 0; i < chars.size(); ++i)
+            EXPECT_EQ(faces[i], isSign(chars[i]) ? Fonts::kKorean : Fonts::kRounded) << text << " at " << chars[i];
     }
 }
 
@@ -130,10 +146,10 @@ TEST_F(Faces, EveryTextOfTheTablesUsesOneBundledFace)
                 const auto faces = kitFaces(text, face);
                 const auto chars = characters(text);
                 ASSERT_EQ(faces.size(), chars.size()) << text;
-                // Line breaks aside, the whole text comes from one face we ship.
+                // Line breaks and borrowed signs aside, the whole text comes from one face we ship.
                 std::vector<std::string> distinct;
                 for (std::size_t i = 0; i < faces.size(); ++i) {
-                    if (chars[i] == "\n") continue;
+                    if (chars[i] == "\n" || (lang != Lang::jp && isSign(chars[i]))) continue;
                     const std::string& f = faces[i];
                     EXPECT_NE(std::find(bundled.begin(), bundled.end(), f), bundled.end()) << f << " for " << text;
                     if (lang == Lang::jp) {

@@ -8,15 +8,18 @@
 
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
+#include "big_pieces.h"
 #include "e2e.h"
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "platform/store.h"
 #include "platform/text_field.h"
 #include "puzzles.h"
+#include "support/picture_fixtures.h"
 
 using namespace e2e;
 using json = nlohmann::json;
@@ -33,7 +36,7 @@ struct Prep {
 };
 
 struct Shot {
-    std::string name;   // NN-what, the file's name
+    std::string name;   // what it shows; the file is NN-name.png, NN its place in the table
     std::string steps;  // driver lines that lead to the screen
     std::function<bool(json)> shows; // what the dump must say
     bool words = true;  // the screen carries text of the language
@@ -57,6 +60,34 @@ std::string solveFirst()
 const std::string kToBoard = "tap mainScean.startBtn\nwait 0.7\ntap select_SCEAN.normalBtn\nwait 0.7\n"
                              "tap SMALL_LIST_SCEAN.list0\nwait 0.7\ntap Detail_LIST_SCEAN.m0\nwait 0.5\n";
 
+// A piece of the first big picture with a few runs to fill, and its board not counted at once.
+const Piece& bigPiece()
+{
+    static const Piece piece = [] {
+        for (const Piece& p : piecesOf(1)) {
+            int filled = 0;
+            for (const auto& row : p.filled)
+                for (bool f : row) filled += f;
+            if (!p.atOnce && filled > 8) return p;
+        }
+        return Piece{};
+    }();
+    return piece;
+}
+
+// The pictures the runs drop on the window: a cat, and a text file that only looks like a picture.
+fs::path picture(const std::string& name)
+{
+    static TempDir dir;
+    static const bool made = [] {
+        tg::testing::writeCatPng(dir / "cat.png");
+        tg::testing::writeText(dir / "notes.png", "shopping list: cheese\n");
+        return true;
+    }();
+    (void)made;
+    return dir / name;
+}
+
 std::vector<GameScript> runs()
 {
     const FirstPuzzle& p = firstPuzzle();
@@ -65,80 +96,100 @@ std::vector<GameScript> runs()
     };
     std::vector<GameScript> out;
     out.push_back({{1}, {
-        {"01-main", "wait 4\n", [](json d) { return modeIs(d, "mainScean"); }},
-        {"02-main-menu-toast",
+        {"main", "wait 4\n", [](json d) { return modeIs(d, "mainScean"); }},
+        {"main-menu-toast",
          "tap mainScean.hamsterYard.sideBarmc.downbtn\nwait 0.6\ntap mainScean.hamsterYard.downbtn\nwait 0.7\n",
          [](json d) { return toastIs(d, 22); }},
-        {"03-speech", "wait 3\ntap mainScean.hamsterYard.sideBarmc.btn_2\ntap mainScean.hamsterYard.ham1\nwait 0.3\n",
+        {"speech", "wait 3\ntap mainScean.hamsterYard.sideBarmc.btn_2\ntap mainScean.hamsterYard.ham1\nwait 0.3\n",
          [](json d) { return modeIs(d, "mainScean"); }},
-        {"04-intro-card", "wait 3\ntap mainScean.introBtn\nwait 0.3\n",
+        {"intro-card", "wait 3\ntap mainScean.introBtn\nwait 0.3\n",
          [](json d) { return overlayIs(d, "intro") && toastIs(d, 21); }},
-        {"05-settings", "tap intro.okBtn\nwait 3\ntap mainScean.settingMc\nwait 0.7\n",
+        {"settings", "tap intro.okBtn\nwait 3\ntap mainScean.settingMc\nwait 0.7\n",
          [](json d) { return d["screens"]["SetMc"]["visible"] == true; }},
-        {"06-settings-check-off", "tap SetMc.autoCheckBtn\nwait 0.2\n", [](json d) { return toastIs(d, 7); }},
-        {"07-settings-check-on", "tap SetMc.autoCheckBtn\nwait 0.2\n", [](json d) { return toastIs(d, 8); }},
-        {"08-exit-dialog", "wait 3\ntap SetMc.exitSetBtn\nwait 0.7\nkey back\nwait 0.6\n",
+        {"settings-check-off", "tap SetMc.autoCheckBtn\nwait 0.2\n", [](json d) { return toastIs(d, 7); }},
+        {"settings-check-on", "tap SetMc.autoCheckBtn\nwait 0.2\n", [](json d) { return toastIs(d, 8); }},
+        {"exit-dialog", "wait 3\ntap SetMc.exitSetBtn\nwait 0.7\nkey back\nwait 0.6\n",
          [](json d) { return popFrame(d, 3); }},
-        {"09-book", "key back\nwait 0.6\ntap mainScean.collectBtn\nwait 0.6\n",
+        {"book", "key back\nwait 0.6\ntap mainScean.collectBtn\nwait 0.6\n",
          [](json d) { return overlayIs(d, "collectCat"); }},
-        {"10-profile", "tap collectCat.m0\nwait 0.2\n", [](json d) { return overlayIs(d, "collectCat"); }},
-        {"11-book-page-2", "tap collectCat.top.okBtn\ntap collectCat.nextBtn\nwait 0.2\n",
+        {"profile", "tap collectCat.m0\nwait 0.2\n", [](json d) { return overlayIs(d, "collectCat"); }},
+        {"book-page-2", "tap collectCat.top.okBtn\ntap collectCat.nextBtn\nwait 0.2\n",
          [](json d) { return overlayIs(d, "collectCat"); }},
-        {"12-mode", "tap collectCat.okBtn\nwait 0.6\ntap mainScean.startBtn\nwait 0.7\n",
+        {"mode", "tap collectCat.okBtn\nwait 0.6\ntap mainScean.startBtn\nwait 0.7\n",
          [](json d) { return modeIs(d, "modeScean"); }},
-        {"13-categories", "tap select_SCEAN.normalBtn\nwait 0.7\n", [](json d) { return modeIs(d, "normalScean"); }},
-        {"14-pages", "tap SMALL_LIST_SCEAN.list0\nwait 0.7\n", [](json d) { return modeIs(d, "nlistScean"); }},
-        {"15-board-5x5", "tap Detail_LIST_SCEAN.m0\nwait 0.5\n", [](json d) { return d["board"].is_object(); },
+        {"categories", "tap select_SCEAN.normalBtn\nwait 0.7\n", [](json d) { return modeIs(d, "normalScean"); }},
+        {"pages", "tap SMALL_LIST_SCEAN.list0\nwait 0.7\n", [](json d) { return modeIs(d, "nlistScean"); }},
+        {"board-5x5", "tap Detail_LIST_SCEAN.m0\nwait 0.5\n", [](json d) { return d["board"].is_object(); },
          false},
-        {"16-board-no-hints", "tap mapPicross.hintBtn\nwait 1.5\ntap mapPicross.hintBtn\nwait 0.2\n",
+        {"board-keypad", "tap mapPicross.modeBtn3\nwait 0.2\ntap mapPicross.keyPadMc.rightBtn\nwait 0.2\n",
+         [](json d) { return d["board"]["mode"] == 3; }, false},
+        {"board-pointer", "tap mapPicross.modeBtn2\nwait 0.2\n", [](json d) { return d["board"]["mode"] == 2; }, false},
+        {"board-no-hints", "tap mapPicross.modeBtn1\nwait 3\ntap mapPicross.hintBtn\nwait 1.5\ntap mapPicross.hintBtn\nwait 0.2\n",
          [](json d) { return toastIs(d, 14); }},
-        {"17-board-heart-breaks", "wait 3\n" + empty(0) + "wait 0.15\n",
+        {"board-heart-breaks", "wait 3\n" + empty(0) + "wait 0.15\n",
          [](json d) { return d["board"]["lives"] == 1; }, false},
-        {"18-pause", "wait 1\nkey back\nwait 0.6\n", [](json d) { return popFrame(d, 1); }},
-        {"19-saved", "tap popMc.saveBtn\nwait 0.8\n", [](json d) { return toastIs(d, 5); }},
-        {"20-resumed", "wait 2\ntap Detail_LIST_SCEAN.m0\nwait 0.5\n",
+        {"pause", "wait 1\nkey back\nwait 0.6\n", [](json d) { return popFrame(d, 1); }},
+        {"saved", "tap popMc.saveBtn\nwait 0.8\n", [](json d) { return toastIs(d, 5); }},
+        {"resumed", "wait 2\ntap Detail_LIST_SCEAN.m0\nwait 0.5\n",
          [](json d) { return toastIs(d, 3) || toastIs(d, 4); }},
-        {"21-game-over", "wait 3\n" + empty(1) + "wait 0.6\n", [](json d) { return popFrame(d, 2); }},
+        {"game-over", "wait 3\n" + empty(1) + "wait 0.6\n", [](json d) { return popFrame(d, 2); }},
     }});
     out.push_back({{0}, {
-        {"22-tips", "wait 4\n" + kToBoard, [](json d) { return overlayIs(d, "tipMc"); }},
-        {"23-result", "tap tipMc.closeBtn\nwait 0.1\n" + solveFirst() + "wait 3\n",
+        {"tips", "wait 4\n" + kToBoard, [](json d) { return overlayIs(d, "tipMc"); }},
+        {"result", "tap tipMc.closeBtn\nwait 0.1\n" + solveFirst() + "wait 3\n",
          [](json d) { return d["screens"]["ResultMc"]["x"] == 0.0; }},
     }});
     out.push_back({{1}, {
-        {"24-board-20x20",
+        {"board-20x20",
          "wait 4\ntap mainScean.startBtn\nwait 0.7\ntap select_SCEAN.normalBtn\nwait 0.7\ntap SMALL_LIST_SCEAN.list0\n"
          "wait 0.7\ntap Detail_LIST_SCEAN.nextBtn\nwait 0.3\ntap Detail_LIST_SCEAN.nextBtn\nwait 0.3\n"
          "tap Detail_LIST_SCEAN.m4\nwait 0.5\n",
          [](json d) { return d["board"]["width"] == 20; }, false},
     }});
     out.push_back({{99}, {
-        {"25-new-hamster", "wait 4\n" + kToBoard + solveFirst() + "wait 4\n",
+        {"new-hamster", "wait 4\n" + kToBoard + solveFirst() + "wait 4\n",
          [](json d) { return overlayIs(d, "viewcat"); }},
     }});
     out.push_back({{149}, {
-        {"26-review", "wait 4\n" + kToBoard + solveFirst() + "wait 4\n",
+        {"review", "wait 4\n" + kToBoard + solveFirst() + "wait 4\n",
          [](json d) { return overlayIs(d, "replayMc"); }},
-        {"27-review-yes", "tap replayMc.yesBtn\nwait 0.3\n", [](json d) { return d["overlays"]["replayMc"] == 2; }},
+        {"review-yes", "tap replayMc.yesBtn\nwait 0.3\n", [](json d) { return d["overlays"]["replayMc"] == 2; }},
     }});
     out.push_back({{149}, {
-        {"28-review-no", "wait 4\n" + kToBoard + solveFirst() + "wait 4\ntap replayMc.noBtn\nwait 0.3\n",
+        {"review-no", "wait 4\n" + kToBoard + solveFirst() + "wait 4\ntap replayMc.noBtn\nwait 0.3\n",
          [](json d) { return d["overlays"]["replayMc"] == 3; }},
     }});
     out.push_back({{1}, {
-        {"29-lesson", "wait 4\ntap mainScean.howBtn\nwait 1\n", [](json d) { return overlayIs(d, "howMc"); }, false},
+        {"lesson", "wait 4\ntap mainScean.howBtn\nwait 1\n", [](json d) { return overlayIs(d, "howMc"); }, false},
     }});
     out.push_back({{1}, {
-        {"30-big-sheet", "wait 4\ntap mainScean.startBtn\nwait 0.7\ntap select_SCEAN.BigBtn\nwait 0.7\n",
+        {"big-sheet", "wait 4\ntap mainScean.startBtn\nwait 0.7\ntap select_SCEAN.BigBtn\nwait 0.7\n",
          [](json d) { return modeIs(d, "blistScean"); }},
+        {"big-piece-board", "tap " + bigPiece().name() + "\nwait 0.5\n", [](json d) { return d["board"].is_object(); },
+         false},
+        {"big-piece-result", strokes(bigPiece()) + "wait 4\n",
+         [](json d) { return d["screens"]["ResultMc"]["x"] == 0.0; }},
+        {"big-sheet-after", "tap backMenuBtn\nwait 1\n", [](json d) { return modeIs(d, "blistScean"); }},
+    }});
+    out.push_back({{1}, {
+        {"my-pictures-empty", "wait 4\ntap mainScean.startBtn\nwait 0.7\ntap select_SCEAN.myPicsBtn\nwait 0.7\n",
+         [](json d) { return overlayIs(d, "myPictures"); }},
+        {"my-pictures-refused", "drop " + picture("notes.png").string() + "\nwait 0.5\n",
+         [](json d) { return d["toast"].is_object(); }},
+        {"my-picture-board", "wait 4\ndrop " + picture("cat.png").string() + "\nwait 0.5\n",
+         [](json d) { return d["board"].is_object(); }, false},
+        {"my-picture-kept", "drop " + picture("cat.png").string() + "\nwait 0.5\n",
+         [](json d) { return d["toast"].is_object(); }},
+        {"my-pictures-two", "wait 4\nkey back\nwait 0.6\ntap popMc.listBtn\nwait 1\n",
+         [](json d) { return overlayIs(d, "myPictures") && d["myPictures"]["count"] == 2; }},
     }});
     out.push_back({{}, {
-        {"31-loading", "wait 0.3\n", [](json d) { return d["screens"]["swfLoadMc"]["visible"] == true; }},
+        {"loading", "wait 0.3\n", [](json d) { return d["screens"]["swfLoadMc"]["visible"] == true; }},
     }});
     out.push_back({{1400, true}, {
-        {"32-ending", "wait 4\n", [](json d) { return overlayIs(d, "endClip"); }},
-        {"33-main-every-hamster", "tap endClip.closeBtn\nwait 3\n", [](json d) { return d["nowCatNum"] == 15; }},
-        {"34-profile-15", "tap mainScean.collectBtn\nwait 0.6\ntap collectCat.nextBtn\ntap collectCat.m5\nwait 0.2\n",
+        {"ending", "wait 4\n", [](json d) { return overlayIs(d, "endClip"); }},
+        {"main-every-hamster", "tap endClip.closeBtn\nwait 3\n", [](json d) { return d["nowCatNum"] == 15; }},
+        {"profile-15", "tap mainScean.collectBtn\nwait 0.6\ntap collectCat.nextBtn\ntap collectCat.m5\nwait 0.2\n",
          [](json d) { return overlayIs(d, "collectCat"); }},
     }});
     return out;
@@ -216,6 +267,49 @@ void writeSheets(const fs::path& dir, const std::vector<std::string>& names)
     }
 }
 
+// The file names of every shot, in the table's order: NN-name.
+std::vector<std::string> shotFiles()
+{
+    std::vector<std::string> names;
+    for (const GameScript& run : runs())
+        for (const Shot& s : run.shots) names.push_back((names.size() < 9 ? "0" : "") + std::to_string(names.size() + 1) + "-" + s.name);
+    return names;
+}
+
+// Every run of the table in one language; what went wrong, or nothing.
+std::string playLanguage(const fs::path& dir, const std::string& lang)
+{
+    const auto names = shotFiles();
+    std::size_t shot = 0;
+    std::string problems;
+    fs::create_directories(dir / lang);
+    for (const GameScript& run : runs()) {
+        TempDir store;
+        prepare(store / "s", run.prep);
+        std::string script;
+        for (std::size_t i = 0; i < run.shots.size(); ++i)
+            script += run.shots[i].steps + "screenshot " + (dir / lang / (names[shot + i] + ".png")).string() + "\ndump -\n";
+        const GameRun r = play(store / "s", script, lang);
+        const std::string what = lang + " " + names[shot];
+        // A refused picture is named on stderr; nothing else may be.
+        std::string err;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("notes.png") == std::string::npos) err += line + "\n";
+        if (r.status != 0 || !err.empty()) problems += what + ": status " + std::to_string(r.status) + ": " + err + "\n";
+        const auto dumps = dumpsOf(r.out);
+        if (dumps.size() != run.shots.size()) {
+            problems += what + ": " + std::to_string(dumps.size()) + " dumps\n";
+        } else {
+            for (std::size_t i = 0; i < dumps.size(); ++i)
+                if (dumps[i].is_discarded() || !run.shots[i].shows(dumps[i]))
+                    problems += lang + " " + names[shot + i] + " shows the wrong state: " + dumps[i].dump() + "\n";
+        }
+        shot += run.shots.size();
+    }
+    return problems;
+}
+
 TEST(ScreenTable, EveryScreenInEveryLanguage)
 {
     std::optional<TempDir> temp;
@@ -227,38 +321,26 @@ TEST(ScreenTable, EveryScreenInEveryLanguage)
         dir = temp->path();
     }
     ASSERT_FALSE(firstPuzzle().name.empty());
-    std::vector<std::string> names;
-    for (const GameScript& run : runs())
-        for (const Shot& s : run.shots) names.push_back(s.name);
-
-    for (const char* lang : kLangs) {
-        fs::create_directories(dir / lang);
-        for (const GameScript& run : runs()) {
-            TempDir store;
-            prepare(store / "s", run.prep);
-            std::string script;
-            for (const Shot& s : run.shots)
-                script += s.steps + "screenshot " + (dir / lang / (s.name + ".png")).string() + "\ndump -\n";
-            const GameRun r = play(store / "s", script, lang);
-            ASSERT_EQ(r.status, 0) << lang << " " << run.shots.front().name << ": " << r.err;
-            EXPECT_EQ(r.err, "") << lang << " " << run.shots.front().name;
-            const auto dumps = dumpsOf(r.out);
-            ASSERT_EQ(dumps.size(), run.shots.size()) << lang << " " << run.shots.front().name;
-            for (std::size_t i = 0; i < dumps.size(); ++i)
-                EXPECT_TRUE(!dumps[i].is_discarded() && run.shots[i].shows(dumps[i])) << lang << " " << run.shots[i].name << ": " << dumps[i].dump();
-        }
-    }
+    ASSERT_GE(bigPiece().index, 0);
+    (void)picture("cat.png");
+    // The three languages run side by side: each its own games, stores and pictures.
+    std::vector<std::future<std::string>> runsOf;
+    for (const char* lang : kLangs) runsOf.push_back(std::async(std::launch::async, playLanguage, dir, std::string(lang)));
+    for (auto& r : runsOf) EXPECT_EQ(r.get(), "");
+    const auto names = shotFiles();
     // A screen with words looks different in each language.
+    std::size_t at = 0;
     for (const GameScript& run : runs())
         for (const Shot& s : run.shots) {
+            const std::string file = names[at++] + ".png";
             if (!s.words) continue;
-            auto ko = tg::BitmapData::loadPng(dir / "ko" / (s.name + ".png"));
-            auto ja = tg::BitmapData::loadPng(dir / "ja" / (s.name + ".png"));
-            auto en = tg::BitmapData::loadPng(dir / "en" / (s.name + ".png"));
-            ASSERT_TRUE(ko && ja && en) << s.name;
-            EXPECT_GT(differing(*ko, *en), 200) << s.name << ": Korean and English look the same";
-            EXPECT_GT(differing(*ja, *en), 200) << s.name << ": Japanese and English look the same";
-            EXPECT_GT(differing(*ko, *ja), 200) << s.name << ": Korean and Japanese look the same";
+            auto ko = tg::BitmapData::loadPng(dir / "ko" / file);
+            auto ja = tg::BitmapData::loadPng(dir / "ja" / file);
+            auto en = tg::BitmapData::loadPng(dir / "en" / file);
+            ASSERT_TRUE(ko && ja && en) << file;
+            EXPECT_GT(differing(*ko, *en), 200) << file << ": Korean and English look the same";
+            EXPECT_GT(differing(*ja, *en), 200) << file << ": Japanese and English look the same";
+            EXPECT_GT(differing(*ko, *ja), 200) << file << ": Korean and Japanese look the same";
         }
     writeSheets(dir, names);
 }

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/toast_table.h"
 #include "data/catalogue.h"
@@ -18,26 +19,38 @@
 #include "hamsters/hamster_profiles.h"
 #include "screens/hint_line.h"
 #include "ui/art.h"
+#include "ui/my_pictures_words.h"
 #include "ui/words.h"
 
 namespace {
 
 using namespace tg;
 
+// A text as one TSV field: a line break is written \n, a tab \t.
+std::string field(std::string_view text) {
+    std::string t;
+    for (char c : text) {
+        if (c == '\n') t += "\\n";
+        else if (c == '\t') t += "\\t";
+        else t += c;
+    }
+    return t;
+}
+
+// One table: in Japanese and English each row also carries the Korean it translates.
 struct Out {
     Lang lang;
-    void row(const std::string& id, const std::string& where, std::string_view text) const {
-        std::string t;
-        for (char c : text) {
-            if (c == '\n') t += "\\n";
-            else if (c == '\t') t += "\\t";
-            else t += c;
-        }
-        std::cout << id << '\t' << where << '\t' << t << '\n';
+    bool withKorean() const { return lang != Lang::kor; }
+    void row(const std::string& id, const std::string& where, std::string_view text, std::string_view korean = {}) const {
+        std::cout << id << '\t' << where << '\t' << field(text);
+        if (withKorean()) std::cout << '\t' << field(korean);
+        std::cout << '\n';
     }
-    void row(const std::string& id, const std::string& where, const Tri& tri) const { row(id, where, tri(lang)); }
+    void row(const std::string& id, const std::string& where, const Tri& tri) const {
+        row(id, where, tri(lang), tri(Lang::kor));
+    }
     void row(const std::string& id, const std::string& where, const LangText& l) const {
-        row(id, where, l.forLanguage(lang));
+        row(id, where, l.forLanguage(lang), l.forLanguage(Lang::kor));
     }
 };
 
@@ -102,14 +115,30 @@ void screenWords(const Out& o) {
         {"notice.congrats", "new-hamster notice: the hamster's four lines to its keeper", kNoticeCongrats},
         {"book.title", "hamster book: title", kBookTitle},
         {"book.locked", "hamster book: the name under a hamster not met yet", kLockedName},
+        {"board.continuous", "board, keypad mode: the label of the two continuous-fill switches", words::continuous},
+        {"bigsheet.missing", "big-picture sheet: in place of a picture whose file cannot be read", words::pictureMissing},
+        {"mypics.title", "My pictures list: title; mode screen: the small button at the bottom", words::myPictures},
+        {"mypics.empty", "My pictures list, with no picture yet", words::myPicturesEmpty},
+        {"mypics.hint", "My pictures list, under the pictures", words::myPicturesHint},
+        {"mypics.kept", "toast: a picture dropped during play was made into a puzzle and kept", words::myPictureKept},
+        {"mypics.notPicture", "toast: a dropped file is not a picture", words::pictureNotAPicture},
+        {"mypics.cannotOpen", "toast: a dropped file cannot be opened", words::pictureCannotOpen},
+        {"mypics.damaged", "toast: a dropped picture file is damaged", words::pictureDamaged},
+        {"mypics.tooLarge", "toast: a dropped picture is too large", words::pictureTooLarge},
+        {"mypics.blank", "toast: a dropped picture shows nothing but its background", words::pictureBlank},
+        {"mypics.lowContrast", "toast: a dropped picture's subject is too close to its background", words::pictureLowContrast},
+        {"mypics.busy", "toast: a dropped picture is too busy", words::pictureBusy},
+        {"mypics.noPuzzle", "toast: no fair puzzle could be made of a dropped picture", words::pictureNoPuzzle},
     };
     for (const auto& r : rows) o.row(r.id, r.where, r.text);
+    o.row("result.piece", "result screen: the name of a solved big-picture piece (column 3, row 2 here)",
+          words::pieceTitle(o.lang, 3, 2), words::pieceTitle(Lang::kor, 3, 2));
 }
 
 void tableWords(const Out& o) {
     for (bool first : {true, false})
         o.row(std::string("hint.") + (first ? "1" : "2"), "main screen: the hint line under the start button (below level 5)",
-              hintLineText(languageMode(o.lang), first));
+              hintLineText(languageMode(o.lang), first), hintLineText(languageMode(Lang::kor), first));
     for (int i = 0; i < kToastCount; ++i) {
         const ToastRow& r = ToastArray()[static_cast<std::size_t>(i)];
         o.row("toast." + two(i), "toast (black bubble), " + std::to_string(r.time) + " s", r.text);
@@ -124,21 +153,22 @@ void tableWords(const Out& o) {
         else o.row(id + ".profile", "profile card: three lines about the hamster (drawn on the card)", p.profile);
     }
     for (int c = 0; c < categoryCount; ++c)
-        o.row("category." + two(c + 1), "category list button; puzzle pages heading", categoryName(c, o.lang));
+        o.row("category." + two(c + 1), "category list button; puzzle pages heading", categoryName(c, o.lang),
+              categoryName(c, Lang::kor));
     int k = 0;
     for (const TitleRow& r : titleMapData()) {
         ++k;
         const std::string id = "bigpicture." + two(k);
         if (o.lang == Lang::kor) {
-            o.row(id + ".title", "big-picture sheet and result: the picture's name", r.korTitle);
+            o.row(id + ".title", "big-picture sheet: the picture's name", r.korTitle);
             o.row(id + ".caption", "big-picture sheet: the line about the picture", r.korCaption);
             continue;
         }
         const std::string& t = o.lang == Lang::jp ? r.jp : r.eng;
         const auto dash = t.find('-');
-        o.row(id + ".title", "big-picture sheet and result: the picture's name", t.substr(0, dash));
+        o.row(id + ".title", "big-picture sheet: the picture's name", t.substr(0, dash), r.korTitle);
         o.row(id + ".caption", "big-picture sheet: the line about the picture",
-              dash == std::string::npos ? std::string() : t.substr(dash + 1));
+              dash == std::string::npos ? std::string() : t.substr(dash + 1), r.korCaption);
     }
 }
 
@@ -151,9 +181,16 @@ void puzzleTitles(const Out& o, const std::filesystem::path& assets) {
         std::cerr << "tumblegrid-words: the catalogue could not be read: " << cat.error << "\n";
         return;
     }
-    for (const auto& e : cat.entries)
+    std::vector<std::string> korean;
+    if (o.withKorean()) {
+        const CatalogueResult kor = parseCatalogue(text.str(), languageMode(Lang::kor), 1 << 20, 1 << 20, &std::cerr);
+        for (const auto& e : kor.entries) korean.push_back(e->titleLabel);
+    }
+    for (std::size_t i = 0; i < cat.entries.size(); ++i) {
+        const auto& e = cat.entries[i];
         o.row("puzzle." + e->uniqueMapName, "puzzle pages (under a solved thumbnail) and result: the puzzle's name",
-              e->titleLabel);
+              e->titleLabel, i < korean.size() ? korean[i] : std::string());
+    }
 }
 
 } // namespace
@@ -170,7 +207,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Out o{lang == "ko" ? Lang::kor : lang == "ja" ? Lang::jp : Lang::eng};
-    std::cout << "id\twhere\ttext\n";
+    std::cout << "id\twhere\ttext" << (o.withKorean() ? "\tkorean" : "") << "\n";
     screenWords(o);
     tableWords(o);
     puzzleTitles(o, assets);

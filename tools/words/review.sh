@@ -9,21 +9,28 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/review-tools}
 out=${OUT_DIR:-$root/build/review}
 here="$root/tools/words"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTG_BENCH=OFF >/dev/null
+if [ -z "${BUILD_DIR:-}" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTG_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --target tumblegrid screen_table_test tumblegrid-words -j "${JOBS:-4}" >/dev/null
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT INT TERM
 TG_SCREEN_TABLE_DIR="$shots" "$build/tests/e2e/screen_table_test" >/dev/null
 for lang in ko ja en; do
-    case $lang in ko) name=Korean ;; ja) name=Japanese ;; en) name=English ;; esac
+    case $lang in
+        ko) name=Korean; korean="" ;;
+        ja) name=Japanese; korean=", and \`korean\` (the Korean text it translates: Korean is the source)" ;;
+        en) name=English; korean=", and \`korean\` (the Korean text it translates: Korean is the source)" ;;
+    esac
     dir="$out/words-$lang"
     rm -rf "$dir"
     mkdir -p "$dir/screens" "$dir/table"
     cp "$shots/$lang/"*.png "$dir/screens/"
     cp "$shots/"table-*.png "$dir/table/"
     "$build/tools/words/tumblegrid-words" --lang "$lang" > "$dir/words.tsv"
-    awk -v lang="$name" -v notes="$here/notes-$lang.md" '
+    awk -v lang="$name" -v code="$lang" -v korean="$korean" -v notes="$here/notes-$lang.md" '
         /@NOTES@/ { while ((getline line < notes) > 0) print line; next }
-        { gsub(/@LANGUAGE@/, lang); print }' "$here/BRIEF.template.md" > "$dir/BRIEF.md"
+        { gsub(/@LANGUAGE@/, lang); gsub(/@CODE@/, code); gsub(/@KOREAN@/, korean); print }' \
+        "$here/BRIEF.template.md" > "$dir/BRIEF.md"
 done
 echo "review folders in $out"
