@@ -153,7 +153,21 @@ const char* Fonts::languageOf(std::string_view s) {
 
 void Fonts::setLanguage(PangoLayout* layout, std::string_view text) {
     PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(languageOf(text))));
+    const char* lang = languageOf(text);
+    pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(lang)));
+    // Korean wraps between words, never between the syllables of one word.
+    if (std::string_view(lang) == "ko") {
+        for (std::size_t i = 0; i < text.size();) {
+            while (i < text.size() && (text[i] == ' ' || text[i] == '\n')) ++i;
+            const std::size_t start = i;
+            while (i < text.size() && text[i] != ' ' && text[i] != '\n') ++i;
+            if (i == start) continue;
+            PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+            keep->start_index = static_cast<guint>(start);
+            keep->end_index = static_cast<guint>(i);
+            pango_attr_list_insert(attrs, keep);
+        }
+    }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
 }
@@ -164,30 +178,29 @@ namespace {
 bool isSign(char32_t cp) {
     return (cp >= 0xA0 && cp <= 0xBF) || cp == 0xD7 || cp == 0xF7 || (cp >= 0x2000 && cp <= 0x2BFF);
 }
-} // namespace
 
-bool Fonts::coversWords(const std::string& family, std::string_view text) {
+// Whether the family has every character of the text that `counts`; line
+// breaks and zero-width spaces draw nothing and never count.
+template <typename Counts>
+bool coversWhere(const std::string& family, std::string_view text, Counts counts) {
     const auto& sets = state().charsets;
     const auto it = sets.find(bundledName(family));
     if (it == sets.end()) return false;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodePoint(text, i);
-        if (cp < 0x20 || cp == 0x200B || isSign(cp)) continue;
+        if (cp < 0x20 || cp == 0x200B || !counts(cp)) continue;
         if (!FcCharSetHasChar(it->second, cp)) return false;
     }
     return true;
 }
+} // namespace
+
+bool Fonts::coversWords(const std::string& family, std::string_view text) {
+    return coversWhere(family, text, [](char32_t cp) { return !isSign(cp); });
+}
 
 bool Fonts::covers(const std::string& family, std::string_view text) {
-    const auto& sets = state().charsets;
-    const auto it = sets.find(bundledName(family));
-    if (it == sets.end()) return false;
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t cp = nextCodePoint(text, i);
-        if (cp < 0x20 || cp == 0x200B) continue; // line breaks and zero-width spaces draw nothing
-        if (!FcCharSetHasChar(it->second, cp)) return false;
-    }
-    return true;
+    return coversWhere(family, text, [](char32_t) { return true; });
 }
 
 std::vector<std::string> Fonts::facesOf(PangoLayout* layout) {

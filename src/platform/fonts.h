@@ -27,7 +27,8 @@ public:
     static std::string familyList(const std::string& family, std::string_view text = {});
     // "ja" for a text with kana (or kanji alone), "ko" for one with hangul, else "en".
     static const char* languageOf(std::string_view utf8);
-    // The layout's language, from its text: pango then picks that language's glyph forms.
+    // The layout's language, from its text: pango then picks that language's
+    // glyph forms. A Korean text wraps only between its words.
     static void setLanguage(PangoLayout* layout, std::string_view text);
     // Whether the face of this family name has a glyph for every character of the text.
     static bool covers(const std::string& family, std::string_view text);

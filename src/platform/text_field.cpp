@@ -120,6 +120,16 @@ void TextField::placeText() const {
 double TextField::textWidth() const { relayout(); return textW_; }
 double TextField::textHeight() const { relayout(); return textH_; }
 int TextField::numLines() const { relayout(); return pango_layout_get_line_count(layout_); }
+std::vector<std::string> TextField::lines() const {
+    relayout();
+    std::vector<std::string> out;
+    const std::string_view text = pango_layout_get_text(layout_);
+    for (GSList* l = pango_layout_get_lines_readonly(layout_); l; l = l->next) {
+        const auto* line = static_cast<PangoLayoutLine*>(l->data);
+        out.emplace_back(text.substr(static_cast<std::size_t>(line->start_index), static_cast<std::size_t>(line->length)));
+    }
+    return out;
+}
 std::vector<std::string> TextField::faces() const { relayout(); return Fonts::facesOf(layout_); }
 
 Rect TextField::selfBounds() const {

@@ -44,6 +44,8 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    // The text of each laid-out line, as wrapped.
+    std::vector<std::string> lines() const;
     // The face each character is drawn in (Fonts::facesOf).
     std::vector<std::string> faces() const;
 

@@ -325,8 +325,16 @@ TEST(ScreenTable, EveryScreenInEveryLanguage)
     (void)picture("cat.png");
     // The three languages run side by side: each its own games, stores and pictures.
     std::vector<std::future<std::string>> runsOf;
-    for (const char* lang : kLangs) runsOf.push_back(std::async(std::launch::async, playLanguage, dir, std::string(lang)));
+    for (const char* lang : kLangs) {
+        runsOf.push_back(std::async(std::launch::async, playLanguage, dir, std::string(lang)));
+#ifdef TG_ONE_LANGUAGE
+        break;
+#endif
+    }
     for (auto& r : runsOf) EXPECT_EQ(r.get(), "");
+#ifdef TG_ONE_LANGUAGE
+    return;
+#endif
     const auto names = shotFiles();
     // A screen with words looks different in each language.
     std::size_t at = 0;

@@ -88,6 +88,34 @@ TEST_F(Text, ABalancedBubbleKeepsItsLinesAndEvensThem) {
     EXPECT_DOUBLE_EQ(even.textWidth(), plain.textWidth());
 }
 
+// Korean wraps between words: the speech line that once broke as "그|림이"
+// keeps each word whole, plain or balanced; Japanese still wraps anywhere.
+TEST_F(Text, KoreanWrapsOnlyBetweenWords) {
+    for (bool balanced : {false, true}) {
+        BubbleStyle st;
+        st.text = TextFormat{"NanumGothic", 12, 0x333333};
+        st.maxWidth = 90;
+        st.balanceLines = balanced;
+        TextBubble b(st);
+        b.setText("숫자를 보면 그림이 보여요!");
+        const auto lines = b.field().lines();
+        ASSERT_GE(lines.size(), 2u) << balanced;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            const std::string word = l.substr(0, l.find(' '));
+            EXPECT_NE(std::string("숫자를 보면 그림이 보여요!").find(" " + word), std::string::npos)
+                << "a line starts inside a word: '" << l << "'";
+        }
+        EXPECT_EQ(lines.front().rfind("숫자를", 0), 0u);
+    }
+    BubbleStyle st;
+    st.text = TextFormat{"NanumGothic", 12, 0x333333};
+    st.maxWidth = 60;
+    TextBubble ja(st);
+    ja.setText("ひげがムズムズするよ");
+    EXPECT_GE(ja.field().numLines(), 2);
+}
+
 TEST_F(Text, BubbleWrapsAtItsMaximumWidthAndIncludesTheInset) {
     BubbleStyle st;
     st.text = TextFormat{"NanumGothic", 20, 0xFFFFFF};
