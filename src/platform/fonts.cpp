@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 namespace tg {
@@ -151,22 +152,68 @@ const char* Fonts::languageOf(std::string_view s) {
     return han ? "ja" : "en";
 }
 
+namespace {
+bool isHiragana(char32_t cp) { return cp >= 0x3041 && cp <= 0x309F; }
+// Marks that close a phrase: a line may break after them.
+bool endsPhrase(char32_t cp) {
+    return cp == 0x3001 || cp == 0x3002 || cp == 0xFF01 || cp == 0xFF1F || cp == 0x300D || cp == 0xFF09 || cp == ' ';
+}
+// Marks that never start a line (small kana, the long vowel mark, closing marks).
+bool clingsToPrevious(char32_t cp) {
+    static constexpr char32_t small[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087,
+                                         0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7,
+                                         0x30FC, 0x3001, 0x3002, 0xFF01, 0xFF1F, 0x300D, 0xFF09};
+    return std::find(std::begin(small), std::end(small), cp) != std::end(small);
+}
+
+void keepTogether(PangoAttrList* attrs, std::size_t start, std::size_t end) {
+    PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+    keep->start_index = static_cast<guint>(start);
+    keep->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attrs, keep);
+}
+
+// Japanese phrases for wrapping: a phrase runs up to its trailing kana (the
+// particle or ending after a word), so "数字を見ると絵が見えるよ！" breaks as
+// 数字を|見ると|絵が|見えるよ！ and never leaves が at a line's start. A
+// phrase too long to keep (a long run of kana) may break anywhere.
+void keepJapanesePhrases(PangoAttrList* attrs, std::string_view text) {
+    constexpr int kLongest = 8;
+    std::size_t start = 0, i = 0;
+    int count = 0;
+    char32_t prev = 0;
+    while (i < text.size()) {
+        const std::size_t at = i;
+        const char32_t cp = nextCodePoint(text, i);
+        const bool newPhrase = cp == '\n' || prev == '\n' ||
+                               (at > start && !clingsToPrevious(cp) &&
+                                (endsPhrase(prev) || (isHiragana(prev) && !isHiragana(cp))));
+        if (newPhrase) {
+            if (count > 1 && count <= kLongest) keepTogether(attrs, start, at);
+            start = at;
+            count = 0;
+        }
+        ++count;
+        prev = cp;
+    }
+    if (count > 1 && count <= kLongest) keepTogether(attrs, start, text.size());
+}
+} // namespace
+
 void Fonts::setLanguage(PangoLayout* layout, std::string_view text) {
     PangoAttrList* attrs = pango_attr_list_new();
     const char* lang = languageOf(text);
     pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(lang)));
-    // Korean wraps between words, never between the syllables of one word.
     if (std::string_view(lang) == "ko") {
+        // Korean wraps between words, never between the syllables of one word.
         for (std::size_t i = 0; i < text.size();) {
             while (i < text.size() && (text[i] == ' ' || text[i] == '\n')) ++i;
             const std::size_t start = i;
             while (i < text.size() && text[i] != ' ' && text[i] != '\n') ++i;
-            if (i == start) continue;
-            PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
-            keep->start_index = static_cast<guint>(start);
-            keep->end_index = static_cast<guint>(i);
-            pango_attr_list_insert(attrs, keep);
+            if (i > start) keepTogether(attrs, start, i);
         }
+    } else if (std::string_view(lang) == "ja") {
+        keepJapanesePhrases(attrs, text);
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);

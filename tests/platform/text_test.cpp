@@ -65,13 +65,13 @@ TEST_F(Text, CentredTextSitsInTheMiddleOfItsWidth) {
     EXPECT_NEAR((minX + maxX) / 2.0, 150, 4);
 }
 
-// Ten kana at 12 px wrap at 100 px as eight and a lone two; balanced they
-// keep two lines but come out five and five.
+// A line at 12 px wraps at 160 px leaving one short word alone; balanced it
+// keeps two lines but comes out even.
 TEST_F(Text, ABalancedBubbleKeepsItsLinesAndEvensThem) {
-    const char* text = "ひげがムズムズするよ";
+    const char* text = "Pictures hide in the numbers, look!";
     BubbleStyle st;
     st.text = TextFormat{"NanumGothic", 12, 0x333333};
-    st.maxWidth = 100;
+    st.maxWidth = 160;
     TextBubble plain(st);
     plain.setText(text);
     st.balanceLines = true;
@@ -114,6 +114,31 @@ TEST_F(Text, KoreanWrapsOnlyBetweenWords) {
     TextBubble ja(st);
     ja.setText("ひげがムズムズするよ");
     EXPECT_GE(ja.field().numLines(), 2);
+}
+
+// Japanese wraps between phrases: a particle stays with its word, so no line
+// starts with が, and a long run of kana still wraps to fit.
+TEST_F(Text, JapaneseWrapsBetweenPhrases) {
+    BubbleStyle st;
+    st.text = TextFormat{"NanumGothic", 12, 0x333333};
+    st.balanceLines = true;
+    for (double width : {70.0, 100.0, 130.0}) {
+        st.maxWidth = width;
+        TextBubble b(st);
+        b.setText("数字を見ると絵が見えるよ！");
+        const auto lines = b.field().lines();
+        ASSERT_GE(lines.size(), 2u) << width;
+        for (const std::string& l : lines) {
+            EXPECT_NE(l.rfind("が", 0), 0u) << width << ": '" << l << "'";
+            EXPECT_NE(l.rfind("よ", 0), 0u) << width << ": '" << l << "'";
+        }
+        EXPECT_LE(b.textWidth(), width + 0.5) << width;
+    }
+    st.maxWidth = 60;
+    TextBubble kana(st);
+    kana.setText("きょうもいっしょにあそぼうね");
+    EXPECT_GE(kana.field().numLines(), 2);
+    EXPECT_LE(kana.textWidth(), 60.5);
 }
 
 TEST_F(Text, BubbleWrapsAtItsMaximumWidthAndIncludesTheInset) {
