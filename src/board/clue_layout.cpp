@@ -45,7 +45,9 @@ RowCluePlan packRowClues(const std::vector<int>& clue, double fontSize, const Ro
     for (plan.fontSize = fontSize;; plan.fontSize -= 1) {
         plan.gap = std::max(rules.boardGap, airyGap(plan.fontSize));
         if (fits()) break;
-        plan.gap = rules.boardGap;
+        // The board's gap, but never less than a third of a digit: in a big
+        // font "1 1 1" with a few pixels between reads as one hundred and eleven.
+        plan.gap = std::max(rules.boardGap, static_cast<int>(plan.fontSize * 0.3));
         if (fits() || plan.fontSize - 1 < rules.smallest) break;
     }
     if (!fits()) {

@@ -10,7 +10,7 @@ std::string_view hintLineText(int gLanguageMode, bool first)
     case 2:
         return first ? "ハムスターをドラッグして動かしてみましょう。" : "ハムスターはレベル100ごとに現れます。";
     default:
-        return first ? "Drag a hamster to move it around." : "A new hamster comes every 100 levels.";
+        return first ? "Drag a hamster to move it around." : "A new hamster moves in every 100 levels.";
     }
 }
 

@@ -15,10 +15,10 @@ inline constexpr int categoryCount = 10;
 inline constexpr Tri categoryNames[categoryCount] = {
     {"동물", "どうぶつ", "Animals"},
     {"음식", "たべもの", "Food"},
-    {"식물과\n꽃", "草花", "Plants &\nflowers"},
+    {"식물과\n꽃", "草花", "Plants"},
     {"우리 집", "おうち", "Home"},
     {"마을", "まち", "Town"},
-    {"하늘과\n날씨", "空と\nお天気", "Sky &\nweather"},
+    {"하늘과\n날씨", "空と\nお天気", "Weather"},
     {"바다", "うみ", "Sea"},
     {"놀이와\n운동", "あそびと\nスポーツ", "Play &\nsport"},
     {"탈것", "のりもの", "Vehicles"},

@@ -202,7 +202,9 @@ inline constexpr Colour toastFace = Colour::hex(0x000000);
 inline constexpr Colour toastText = Colour::hex(0xFFFFFF);
 inline constexpr double toastRadius = 10;
 inline constexpr double toastInset = 16;
-inline constexpr double toastWrap = 700;
+// A long line wraps so the whole bubble keeps a margin inside the stage
+// (wrapping at 700 would run a line off both edges of the 576-wide stage).
+inline constexpr double toastWrap = stageWidth - 2 * toastInset - 2 * spaceM;
 
 } // namespace theme
 

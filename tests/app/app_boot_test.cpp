@@ -277,12 +277,12 @@ TEST(Boot, UnreadableCatalogueKeepsTheCoverUpAndTheStoreUntouched)
         const char* catalogueText;  // nullptr: no file at all
         const char* words;
     } cases[] = {
-        {"en", nullptr, "The puzzle catalogue could not be read."},
+        {"en", nullptr, "We couldn't load the puzzle list."},
         {"ko", "this is not xml <<<", "퍼즐 목록을 읽을 수 없어요."},
         {"ja", "<PicrossMap><Map></PicrossMap>", "パズルの一覧を読み込めませんでした。"},
         // Readable, but not one playable puzzle: as broken as an unreadable file.
         {"en", "<PicrossMap><Map uniqueMapName=\"x\" dataRectangle=\"0,0,5\"/></PicrossMap>",
-         "The puzzle catalogue could not be read."},
+         "We couldn't load the puzzle list."},
     };
     for (const auto& c : cases) {
         AppHarness h(c.lang);
@@ -397,7 +397,7 @@ TEST(Toast, ANewToastReplacesTheShowingOneWithItsOwnTime)
     AppRoot& root = h.bootToMain();
     root.toast(5);
     EXPECT_TRUE(root.toasts().isToast);
-    EXPECT_EQ(root.toasts().commentMcTip->text(), "Saved!\n\nThe ten most recent boards are kept.");
+    EXPECT_EQ(root.toasts().commentMcTip->text(), "Saved!\n\nOnly your ten most recent boards are kept.");
     h.wait(1.0);
     root.toast(13, 100);
     EXPECT_EQ(root.toasts().commentMcTip->text(), "You have one hint left.");
@@ -429,7 +429,7 @@ TEST(Toast, IsOnTopCentredOnTheBubbleMiddleInThePlayersLanguage)
     const struct {
         const char* lang;
         const char* text;
-    } cases[] = {{"ja", "保存完了"}, {"ko", "저장 완료"}, {"de", "Saved"}};
+    } cases[] = {{"ja", "保存しました。"}, {"ko", "저장 완료"}, {"de", "Saved!"}};
     for (const auto& c : cases) {
         AppHarness h(c.lang);
         AppRoot& root = h.bootToMain();
@@ -443,7 +443,7 @@ TEST(Toast, IsOnTopCentredOnTheBubbleMiddleInThePlayersLanguage)
     }
 }
 
-TEST(Toast, ALongTextWrapsAtSevenHundred)
+TEST(Toast, ALongTextWrapsInsideTheStage)
 {
     AppHarness h;
     AppRoot& root = h.bootToMain();
@@ -452,13 +452,13 @@ TEST(Toast, ALongTextWrapsAtSevenHundred)
     root.toast(7, 200);  // one line break: two lines
     EXPECT_GT(root.toasts().commentMcTip->fullHeight(), oneLine + 15);
     EXPECT_DOUBLE_EQ(root.toasts().commentMcTip->y(), 200);
-    EXPECT_EQ(root.toasts().commentMcTip->style().maxWidth, 700);
+    EXPECT_EQ(root.toasts().commentMcTip->style().maxWidth, theme::stageWidth - 2 * 16 - 2 * theme::spaceM);
     EXPECT_EQ(root.toasts().commentMcTip->style().inset, 16);
     EXPECT_EQ(root.toasts().commentMcTip->style().radius, 10);
     std::string longText;
     for (int i = 0; i < 12; ++i) longText += "hamsters nibble seeds ";
     root.toasts().commentMcTip->setText(longText);
-    EXPECT_LE(root.toasts().commentMcTip->fullWidth(), 700 + 2 * 16 + 1e-9);
+    EXPECT_LE(root.toasts().commentMcTip->fullWidth(), theme::stageWidth - 2 * theme::spaceM + 1e-9);
     EXPECT_GT(root.toasts().commentMcTip->fullHeight(), oneLine + 15);
 }
 

@@ -53,15 +53,15 @@ TEST(ToastArray, RowsKeepTheirPlaceAndLineBreaksInEveryLanguage)
         int lang;
         std::string_view text;
     } cases[] = {
-        {5, 1, "저장되었습니다!!\n\n저장은 최근 순서 10개가 저장됩니다."},
-        {5, 0, "Saved!\n\nThe ten most recent boards are kept."},
-        {6, 2, "方向キーを長押しすると\n続けてクリックできます。"},
-        {7, 1, "피크로스 매니아시군요!!\n에러 체크를 하지 않으며\n맵의 컬러는 무조건 단색입니다."},
+        {5, 1, "저장되었습니다!\n\n최근 10개까지 저장됩니다."},
+        {5, 0, "Saved!\n\nOnly your ten most recent boards are kept."},
+        {6, 2, "方向キーを長押しすると\n続けて入力できます。"},
+        {7, 1, "그림 퍼즐 마니아시군요!\n정답 확인을 하지 않으며\n퍼즐의 색은 무조건 단색입니다."},
         {13, 0, "You have one hint left."},
         {14, 2, "ヒントはもうありません。ごめんなさい。"},
         {19, 2, "レベル1000以上になると、広告は自動で消えます。"},
-        {21, 0, "A new hamster comes every 100 levels."},
-        {22, 1, "하단 메뉴 선택 후 햄스터를 선택하세요."},
+        {21, 0, "A new hamster moves in every 100 levels."},
+        {22, 1, "하단 메뉴를 고른 뒤 햄스터를 선택하세요."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToastArray()[static_cast<std::size_t>(c.index)].forLanguage(c.lang), c.text) << c.index;
@@ -89,7 +89,7 @@ TEST(HintLine, ShowsOneOfTwoTextsBelowLevelFive)
     EXPECT_EQ(hintLineFor(4, 1, 0.51), "드래그하여 햄스터를 이동해 보세요.");
     EXPECT_EQ(hintLineFor(4, 1, 0.5), "햄스터는 레벨 100 단위로 나타납니다.");
     EXPECT_EQ(hintLineFor(0, 2, 0.9), "ハムスターをドラッグして動かしてみましょう。");
-    EXPECT_EQ(hintLineFor(0, 0, 0.1), "A new hamster comes every 100 levels.");
+    EXPECT_EQ(hintLineFor(0, 0, 0.1), "A new hamster moves in every 100 levels.");
     EXPECT_EQ(hintLineFor(5, 0, 0.9), std::nullopt);
     EXPECT_EQ(hintLineFor(400, 1, 0.1), std::nullopt);
 }

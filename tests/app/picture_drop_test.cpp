@@ -88,7 +88,7 @@ TEST_F(DroppedOnTheWindow, AFileThatIsNoPictureIsRefusedOnScreen)
     EXPECT_EQ(d["gameMode"], "mainScean");
     EXPECT_TRUE(d["board"].is_null());
     ASSERT_FALSE(d["toast"].is_null());
-    EXPECT_NE(d["toast"]["text"].get<std::string>().find("not a picture"), std::string::npos);
+    EXPECT_NE(d["toast"]["text"].get<std::string>().find("isn't a picture"), std::string::npos);
     EXPECT_EQ(d["myPictures"]["count"], 0);
 }
 

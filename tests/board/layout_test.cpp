@@ -206,6 +206,17 @@ TEST(RowClues, PackedByGapsThenASmallerFontThenInk)
     }
 }
 
+// In a big font the board's few pixels would run "1 1 1" together: the gap
+// stays near a third of a digit and the font shrinks instead (boxes of 0.6 x size + 4).
+TEST(RowClues, ABigFontKeepsItsNumbersApart)
+{
+    const RowCluePlan p = packRowClues({1, 1, 1}, 36, {72, 5, 10}, fakeMeasure());
+    EXPECT_FALSE(p.byInk);
+    EXPECT_DOUBLE_EQ(p.fontSize, 23);
+    EXPECT_EQ(p.gap, 6);
+    EXPECT_GE(p.gap, 0.25 * p.fontSize);
+}
+
 TEST(RowClues, AFontNeverShrinksBelowTheSmallest)
 {
     const RowCluePlan p = packRowClues(std::vector<int>(40, 8), 18, {88, 5, 10}, fakeMeasure());

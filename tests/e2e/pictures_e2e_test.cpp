@@ -121,9 +121,9 @@ TEST(PicturesE2E, ABadPictureIsRefusedAndTheGameGoesOn)
         std::function<void(const std::filesystem::path&)> make;
         const char* says;
     } cases[] = {
-        {"notes.png", [](const auto& f) { tg::testing::writeText(f, "shopping list: cheese\n"); }, "not a picture"},
+        {"notes.png", [](const auto& f) { tg::testing::writeText(f, "shopping list: cheese\n"); }, "isn't a picture"},
         {"blank.png", [](const auto& f) { tg::testing::writePlainPng(f, 200, 200, 0.8); }, "nothing to see"},
-        {"missing.png", [](const auto&) {}, "could not be opened"},
+        {"missing.png", [](const auto&) {}, "couldn't be opened"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.name);
