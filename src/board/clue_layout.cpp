@@ -32,6 +32,14 @@ double columnClueTop(double fontSize, int fromGrid, double labelHeight)
 
 double columnClueLeft(double textWidth) { return -(textWidth + 2) / 2 - 1; }
 
+double columnClueFont(int num, double fontSize, double cellSize, double smallest,
+                      const std::function<double(int, double)>& inkWidth)
+{
+    double size = fontSize;
+    while (size - 1 >= smallest && inkWidth(num, size) > cellSize - kColumnClueGap) size -= 1;
+    return size;
+}
+
 int airyGap(double fontSize) { return std::max(8, static_cast<int>(fontSize * 0.45)); }
 
 RowCluePlan packRowClues(const std::vector<int>& clue, double fontSize, const RowClueRules& rules,
@@ -45,10 +53,12 @@ RowCluePlan packRowClues(const std::vector<int>& clue, double fontSize, const Ro
     for (plan.fontSize = fontSize;; plan.fontSize -= 1) {
         plan.gap = std::max(rules.boardGap, airyGap(plan.fontSize));
         if (fits()) break;
-        // The board's gap, but never less than a third of a digit: in a big
-        // font "1 1 1" with a few pixels between reads as one hundred and eleven.
-        plan.gap = std::max(rules.boardGap, static_cast<int>(plan.fontSize * 0.3));
-        if (fits() || plan.fontSize - 1 < rules.smallest) break;
+        // The board's gap, but above the smallest font never less than 0.4 of
+        // the font: in a big font "1 1 1" with a few pixels between reads as
+        // one hundred and eleven.
+        const bool smallest = plan.fontSize - 1 < rules.smallest;
+        plan.gap = smallest ? rules.boardGap : std::max(rules.boardGap, static_cast<int>(plan.fontSize * 0.4));
+        if (fits() || smallest) break;
     }
     if (!fits()) {
         plan.byInk = true;

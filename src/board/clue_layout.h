@@ -15,6 +15,12 @@ namespace tg {
 double columnClueTop(double fontSize, int fromGrid, double labelHeight);
 // The left of a column's number of text width `textWidth`, centred on the column.
 double columnClueLeft(double textWidth);
+// The font of a column's number: the board's, or smaller for a wide number
+// (two digits in a narrow column) so its ink keeps `kColumnClueGap` clear of
+// the next column's, never below `smallest`.
+inline constexpr double kColumnClueGap = 5;
+double columnClueFont(int num, double fontSize, double cellSize, double smallest,
+                      const std::function<double(int, double)>& inkWidth);
 
 // How the text of a number measures at a size: its box width, and where its
 // ink starts and how wide it is within that box.

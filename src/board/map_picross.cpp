@@ -398,7 +398,10 @@ void MapPicross::buildColumnClues()
         view->setPosition(s.line.index * m.size + m.size / 2, -1);
         const int n = static_cast<int>(s.labels.size());
         for (int k = 0; k < n; ++k) {
-            auto label = std::make_shared<HintText>(s.labels[k].num, m.fontSize);
+            const int num = s.labels[k].num;
+            const double font = columnClueFont(num, m.fontSize, m.size, 10,
+                                               [](int v, double f) { return HintText::inkSpan(v, f).second; });
+            auto label = std::make_shared<HintText>(num, font);
             label->setPosition(columnClueLeft(label->TW()), columnClueTop(m.fontSize, n - 1 - k, label->textHeight()));
             view->addLabel(label);
         }

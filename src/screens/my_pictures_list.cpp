@@ -52,10 +52,8 @@ MyPicturesList::MyPicturesList(MyPicturesHost& host) : Sprite(kName), host_(host
             if (empty) {
                 paintIcon(cr, IconId::Picture, {p.x + p.width / 2 - 60, p.y + 240, 120, 120}, th::cocoaFaint);
                 const Rect text{p.x + 40, p.y + 390, p.width - 80, 120};
-                const std::string body = words::myPicturesEmpty(lang);
-                const auto nl = body.find('\n');
-                drawLabel(cr, body.substr(0, nl), th::fontBody, {text.x, text.y, text.width, 40}, th::cocoa);
-                drawLabel(cr, body.substr(nl + 1), th::fontBody, {text.x, text.y + 44, text.width, 40}, th::cocoa);
+                // One paragraph, spaced like every other card's text.
+                drawParagraph(cr, words::myPicturesEmpty(lang), th::fontBody, text, th::cocoa, 6);
             } else {
                 drawLabel(cr, words::myPicturesHint(lang), th::fontCaption,
                           {p.x + 20, p.bottom() - 186, p.width - 40, 24}, th::cocoaSoft);

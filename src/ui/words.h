@@ -20,7 +20,7 @@ inline constexpr Tri townSign{"♥ 그림 퍼즐 마을 ♥", "♥ お絵かき�
 inline constexpr Tri level{"레벨", "レベル", "Lv"};
 // Mode screen.
 inline constexpr Tri smallPuzzles{"작은 퍼즐", "小さなパズル", "Small puzzles"};
-inline constexpr Tri smallPuzzlesNote{"5×5부터 20×20까지", "5×5から20×20まで", "From 5×5 to 20×20"};
+inline constexpr Tri smallPuzzlesNote{"5x5부터 20x20까지", "5x5から20x20まで", "From 5x5 to 20x20"};
 inline constexpr Tri bigPictures{"큰 그림", "大きな絵", "Big pictures"};
 inline constexpr Tri bigPicturesNote{"조각을 모아 그림 완성", "ピースを集めて絵を完成", "One big picture, piece by piece"};
 inline constexpr Tri chooseMode{"놀이 고르기", "あそびをえらぶ", "Choose a game"};

@@ -181,7 +181,8 @@ TEST(RowClues, PackedByGapsThenASmallerFontThenInk)
         double fontSize;
     } cases[] = {
         {"room to spare", {3, 1}, 88, false, airyGap(18), 18},
-        {"the board's gap", {1, 1, 1, 1}, 88, false, 5, 18},
+        // The board's gap of 5 would do, but numbers stay 0.4 of the font apart.
+        {"a readable gap", {1, 1, 1, 1}, 88, false, 7, 18},
         // Five boxes of 0.6 x size + 4 with gaps of 5 first fit at 14 px.
         {"a smaller font, boxes apart", {1, 1, 1, 1, 1}, 88, false, 5, 14},
         // Eight do not fit even at 10 px; by ink (half the size each, gaps of 4) they do at 14.
@@ -207,14 +208,25 @@ TEST(RowClues, PackedByGapsThenASmallerFontThenInk)
 }
 
 // In a big font the board's few pixels would run "1 1 1" together: the gap
-// stays near a third of a digit and the font shrinks instead (boxes of 0.6 x size + 4).
+// stays 0.4 of the font and the font shrinks instead (boxes of 0.6 x size + 4).
 TEST(RowClues, ABigFontKeepsItsNumbersApart)
 {
     const RowCluePlan p = packRowClues({1, 1, 1}, 36, {72, 5, 10}, fakeMeasure());
     EXPECT_FALSE(p.byInk);
-    EXPECT_DOUBLE_EQ(p.fontSize, 23);
-    EXPECT_EQ(p.gap, 6);
-    EXPECT_GE(p.gap, 0.25 * p.fontSize);
+    EXPECT_DOUBLE_EQ(p.fontSize, 20);
+    EXPECT_EQ(p.gap, 8);
+}
+
+// Side by side, two-digit column numbers keep a gap between their ink: a
+// number too wide for its column takes a smaller font, a narrow one keeps the board's.
+TEST(ColumnClues, AWideNumberShrinksToKeepClearOfItsNeighbours)
+{
+    const auto ink = [](int num, double size) { return (num >= 10 ? 1.0 : 0.5) * size; };
+    EXPECT_DOUBLE_EQ(columnClueFont(7, 20, 24, 10, ink), 20);
+    const double two = columnClueFont(18, 20, 24, 10, ink);
+    EXPECT_LE(ink(18, two), 24 - kColumnClueGap);
+    EXPECT_DOUBLE_EQ(two, 19);
+    EXPECT_DOUBLE_EQ(columnClueFont(18, 20, 12, 10, ink), 10) << "never below the smallest";
 }
 
 TEST(RowClues, AFontNeverShrinksBelowTheSmallest)
