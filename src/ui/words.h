@@ -67,7 +67,7 @@ inline constexpr Tri review{"리뷰 쓰기", "レビューする", "Write a revi
 // Review prompt, frames 1 to 3.
 inline constexpr Tri reviewAsk{"텀블그리드, 재미있게 즐기고 계신가요?", "タンブルグリッドを楽しんでいますか？", "Enjoying Tumblegrid?"};
 inline constexpr Tri reviewAfterYes{"리뷰를 남겨 주시겠어요?", "レビューを書いていただけますか？", "Would you like to leave us a review?"};
-inline constexpr Tri reviewAfterNo{"의견을 들려 주시겠어요?", "ご意見をお聞かせいただけますか？", "Could you tell us in a review how we can do better?"};
+inline constexpr Tri reviewAfterNo{"의견을 들려 주시겠어요?", "ご意見をお聞かせいただけますか？", "Could you tell us how we can do better?"};
 inline constexpr Tri yes{"네", "はい", "Yes"};
 inline constexpr Tri no{"아니요", "いいえ", "No"};
 inline constexpr Tri sure{"좋아요", "いいですよ", "Sure"};
