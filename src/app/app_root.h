@@ -90,6 +90,8 @@ public:
     void eraseCollectFn() override { nav_.close(Layer::collectCat); }
     void eraseNewCat() override { nav_.close(Layer::viewcat); }
     void erasehowMcPop() override;
+    std::vector<std::string> howToMarks() const override;
+    StageBox howToPart(HowToPart part) const override;
     void tipErase() override { nav_.close(Layer::tipMc); }
 
     // --- start-up (in the order they run) ----------------------------------
@@ -156,6 +158,7 @@ public:
     AdvertRules& adverts() { return adverts_; }
     Toasts& toasts() { return *toasts_; }
     Music& music() { return music_; }
+    Movies& movies() { return movies_; }
     FireEffects& effects() { return *fx_; }
     nlohmann::json dump();
     std::optional<Point> boardCellCentre(int col, int row);

@@ -74,6 +74,10 @@ nlohmann::json AppRoot::dump()
     j["music"] = {{"playing", rt_.sound().musicPlaying()}, {"volume", rt_.sound().musicVolume()}};
     j["ads"] = {{"banner", rt_.ads().bannerShowing()}, {"interstitials", rt_.ads().interstitialsShown()}};
     j["board"] = boardDump();
+    if (const std::string_view movie = movies_.playing(); !movie.empty())
+        j["movie"] = movie;
+    else
+        j["movie"] = nullptr;
     if (Store* onDisk = data_.store()) {
         nlohmann::json store = nlohmann::json::object();
         const auto disk = onDisk->readBackFromDisk();

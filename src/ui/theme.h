@@ -125,6 +125,9 @@ inline constexpr const char* displayFamilies =
     "Jua, NanumSquareRound, M PLUS Rounded 1c, IPAexGothic, IPAGothic, NanumGothic, Noto Sans CJK JP, sans-serif";
 inline constexpr const char* bodyFamilies =
     "NanumGothic, IPAexGothic, IPAGothic, M PLUS 1p, Noto Sans CJK JP, sans-serif";
+// Japanese text reads in the Japanese face throughout (kana, kanji, and its
+// Latin and punctuation too), not in the Korean faces' Latin.
+inline constexpr const char* japaneseFamilies = "IPAexGothic, IPAGothic, M PLUS 1p, Noto Sans CJK JP, sans-serif";
 
 struct FontSpec {
     const char* families = displayFamilies;
@@ -140,6 +143,12 @@ inline constexpr FontSpec fontBody{displayFamilies, 22, false};
 inline constexpr FontSpec fontCaption{displayFamilies, 18, false}; // counts, size labels
 inline constexpr FontSpec fontBadge{displayFamilies, 18, false};
 inline constexpr FontSpec fontToast{bodyFamilies, 20, false};
+// `font` for text in `lang`: Japanese takes the Japanese face.
+constexpr FontSpec fontFor(FontSpec font, Lang lang)
+{
+    if (lang == Lang::jp) font.families = japaneseFamilies;
+    return font;
+}
 // Labels shrink to fit before they are cut with an ellipsis, never below this.
 inline constexpr double minLabelSize = 14;
 

@@ -1,0 +1,59 @@
+#pragma once
+// The lesson's look: where its panels stand, and the painters for them, the
+// rule examples, the line highlight, the pointers and the keys card.
+#include <cairo.h>
+
+#include <vector>
+
+#include "game/language.h"
+#include "platform/clip.h"
+#include "platform/geometry.h"
+
+namespace tg::lesson {
+
+// Pages 1 to 3: a card over the lower board, the hamster peeking over its edge.
+inline constexpr Rect kExplainCard{16, 540, 544, 468};
+inline constexpr Point kTeacherOnCard{96, 552};
+inline constexpr double kTeacherOnCardScale = 0.95;
+inline constexpr Rect kExplainText{44, 620, 488, 180};
+inline constexpr Rect kRuleExample{44, 808, 488, 92};
+inline constexpr Rect kCardDots{170, 562, 280, 18};
+inline constexpr Point kCardClose{484, 552};
+inline constexpr Rect kPromptBubble{160, 470, 300, 56};
+// Pages 4 to 9: a bar over the top of the board, clear of the column clues.
+inline constexpr Rect kCoachBar{8, 8, 560, 228};
+inline constexpr Point kTeacherOnBar{62, 150};
+inline constexpr double kTeacherOnBarScale = 0.62;
+inline constexpr Rect kCoachText{114, 22, 384, 142};
+inline constexpr Rect kBarDots{118, 204, 240, 18};
+inline constexpr Point kBarClose{502, 16};
+inline constexpr double kCloseSize = 56;
+inline constexpr Rect kNextOnCard{372, 926, 164, 64};
+inline constexpr Rect kNextOnBar{388, 164, 164, 62};
+inline constexpr Rect kKeysButton{40, 926, 164, 64};
+inline constexpr Rect kKeysCard{40, 120, 496, 600};
+inline constexpr double kKeyRowsTop = 104, kKeyRowStep = 50;
+
+void paintExplainCard(cairo_t* cr, const Rect& card, int page);
+void paintCoachBar(cairo_t* cr, const Rect& bar, int page);
+// Page 2: a 3 and its run; page 3: 1 2 and their runs with the gap between.
+void paintRuleExample(cairo_t* cr, const Rect& box, int page);
+// Honey frames around the lines a practice page asks for.
+void paintLineHighlight(cairo_t* cr, const std::vector<Rect>& lines);
+// The prompt's bubble, its tail towards the hamster at its lower left.
+void paintPromptBubble(cairo_t* cr, const Rect& box);
+// The keys card: a title and one row a key (the note under them is a field of its own).
+void paintKeysCard(cairo_t* cr, const Rect& card, Lang lang);
+// A small pill button face with a label (the lesson's own smaller buttons).
+void paintSmallPill(cairo_t* cr, const Rect& r, const char* label, bool primary, bool pressed, Lang lang);
+
+// A pointer that bobs below a button and points up at it; it takes no taps.
+class PointerArrow : public Clip {
+public:
+    static constexpr int kFrames = 24;
+    explicit PointerArrow(std::string name);
+    Rect selfBounds() const override;
+    void drawSelf(cairo_t* cr) override;
+};
+
+} // namespace tg::lesson
