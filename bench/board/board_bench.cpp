@@ -99,6 +99,45 @@ void BM_WholeStrokeAndRelease20x20(benchmark::State& state)
 }
 BENCHMARK(BM_WholeStrokeAndRelease20x20)->Unit(benchmark::kMicrosecond);
 
+// One step of the keypad's cursor with continuous fill on (what a held arrow
+// does every 0.2 s): the cell it reaches painted by the rules, the checks of
+// the setting (with checking off the clue test of every line and an undo
+// snapshot), and the repaint. Along row 10 and round again, so each step
+// changes its cell; the puzzle is opened afresh now and then, untimed, so the
+// history stays the size a real game reaches.
+void cursorStepsWithContinuousFill(benchmark::State& state, bool autoCheck)
+{
+    Scene s(autoCheck);
+    const auto reopen = [&s, autoCheck] {
+        s.rig.open(art20(), autoCheck, true);
+        s.rig.root.rt.frame(0.2);
+        s.rig.click("modeBtn3");
+        for (int i = 0; i < 11; ++i) s.rig.board->keyDown("down", false, false); // to row 10
+        s.rig.board->mouseDownHandler(Arrow::Right);
+        s.rig.stage().pointerUp(0, 0); // let go: no repeat
+        s.rig.board->onClickHandler1();
+        s.screen.render(s.rig.stage(), true);
+    };
+    reopen();
+    int steps = 0;
+    for (auto _ : state) {
+        s.rig.board->movePadTimerFn2();
+        s.screen.render(s.rig.stage());
+        if (++steps % 400 == 0 || s.rig.board->game().finished()) {
+            state.PauseTiming();
+            reopen();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_CursorStepContinuousFill20x20(benchmark::State& state) { cursorStepsWithContinuousFill(state, false); }
+BENCHMARK(BM_CursorStepContinuousFill20x20)->Unit(benchmark::kMicrosecond);
+
+// The same with error checking on: the completion check instead, no snapshot.
+void BM_CursorStepContinuousFillChecked20x20(benchmark::State& state) { cursorStepsWithContinuousFill(state, true); }
+BENCHMARK(BM_CursorStepContinuousFillChecked20x20)->Unit(benchmark::kMicrosecond);
+
 void BM_Clues20x20(benchmark::State& state)
 {
     auto bmp = bitmapOf(art20());

@@ -48,6 +48,7 @@ class SETTINGMain;
 class MapPicross;
 class FireEffects;
 class HamsterYard;
+struct KeyEvent;
 
 class AppRoot : public DisplayObject, public AllHosts {
 public:
@@ -116,6 +117,9 @@ public:
     void normalFn();
     void BigFn();
     void menuBackFn() { nav_.back(); }
+    // Keys beyond back ("keyDown": Enter to a dialog, the rest to the board
+    // in play) and keys let go ("keyUp", to the board).
+    void routeKey(KeyEvent& e);
     void SGameToMapSelectFn();
     void BGameToBMapListFn();
     void refreshMap() { play_->refreshMap(); }

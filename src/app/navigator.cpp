@@ -1,6 +1,10 @@
 #include "app/navigator.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/clock.h"
+#include "ui/widgets.h"
 
 namespace tg {
 
@@ -56,6 +60,19 @@ constexpr ScreenBack kScreenBack[] = {
     {GameMode::howPlayScean, OnScreenBack::Nothing, GameMode::howPlayScean},
     {GameMode::end, OnScreenBack::Nothing, GameMode::end},
 };
+
+// The layers that are dialogs: a panel with buttons, the first its main action.
+constexpr Layer kDialogs[] = {Layer::popMc, Layer::replayMc, Layer::viewcat, Layer::tipMc, Layer::intro, Layer::endClip};
+
+// The first shown button of a dialog, in the order it was built.
+Button* firstButton(DisplayObject& o)
+{
+    if (!o.visible()) return nullptr;
+    if (auto* b = dynamic_cast<Button*>(&o)) return b->mouseEnabled() ? b : nullptr;
+    for (const DisplayPtr& c : o.children())
+        if (Button* b = firstButton(*c)) return b;
+    return nullptr;
+}
 
 } // namespace
 
@@ -173,6 +190,26 @@ void Navigator::back()
     if (click) click();
     if (backOnLayers()) return;
     backOnScreen();
+}
+
+bool Navigator::layerShowing() const
+{
+    for (const LayerBack& rule : kLayerBack)
+        if (showing(rule.layer)) return true;
+    return false;
+}
+
+bool Navigator::enter()
+{
+    for (const LayerBack& rule : kLayerBack) {
+        if (!showing(rule.layer)) continue;
+        if (std::find(std::begin(kDialogs), std::end(kDialogs), rule.layer) == std::end(kDialogs)) return false;
+        Button* first = firstButton(*overlay(rule.layer));
+        if (!first || !first->onClick) return false;
+        first->onClick(); // as a tap on it: the button's own handler plays what it plays
+        return true;
+    }
+    return false;
 }
 
 bool Navigator::backOnLayers()

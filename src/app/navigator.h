@@ -108,6 +108,11 @@ public:
     std::function<bool()> holdBack;            // true: the back key does nothing at all now
     // The back button and the device's back key (menuBackFn).
     void back();
+    // A layer stands over the screen: keys other than back and Enter do nothing.
+    bool layerShowing() const;
+    // Enter on a dialog presses its first button (its main action); other
+    // layers take no Enter. False when no dialog shows.
+    bool enter();
     bool backEnable = true;
 
 private:

@@ -151,6 +151,22 @@ void AppRoot::BGameToBMapListFn()
     refreshMap();
 }
 
+void AppRoot::routeKey(KeyEvent& e)
+{
+    // Letting go of Shift ends a keyboard stroke whatever stands over the board.
+    if (e.type == "keyUp") return board_->keyUp(e.key);
+    // While a layer stands over the screen, keys do nothing but what a dialog takes.
+    if (nav_.layerShowing()) {
+        if (e.key == "enter") e.consumed = nav_.enter();
+        return;
+    }
+    const GameMode m = nav_.gameMode();
+    if ((m == GameMode::sPlayScean || m == GameMode::bPlayScean) && mapPicross->x() == 0) {
+        e.consumed = true;
+        board_->keyDown(e.key, e.shift, e.ctrl);
+    }
+}
+
 void AppRoot::moveBtn() { headMC->setVisible(false); }
 void AppRoot::moveBtnErset() { headMC->setVisible(true); }
 

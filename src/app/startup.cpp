@@ -264,10 +264,12 @@ void AppRoot::APP()
     stageListeners_.push_back(stage.addEventListener("activate", [this](Event&) { handleActivate(); }));
     stageListeners_.push_back(stage.addEventListener("deactivate", [this](Event&) { handleDeactivate(); }));
     stageListeners_.push_back(stage.on<KeyEvent>("keyDown", [this](KeyEvent& e) {
-        if (e.key != "back" || e.consumed) return;
+        if (e.consumed) return;
+        if (e.key != "back") return routeKey(e);
         e.consumed = true;
         menuBackFn();
     }));
+    stageListeners_.push_back(stage.on<KeyEvent>("keyUp", [this](KeyEvent& e) { routeKey(e); }));
     rt_.native().setKeepAwake(true);
 }
 

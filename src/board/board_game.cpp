@@ -41,6 +41,7 @@ void BoardGame::setUp(Picture picture, std::uint32_t baseColor)
     gameErrorMode_ = false;
     solved_ = false;
     loaded_ = true;
+    keyStroke_ = KeyStroke{};
 }
 
 LoadReport BoardGame::load(LoadRequest request)
@@ -132,6 +133,7 @@ LoadReport BoardGame::loadHowTo(Picture picture, CodeRows grid, std::uint32_t ba
 void BoardGame::clear(bool keepPicture)
 {
     loaded_ = false;
+    keyStroke_ = KeyStroke{};
     containerDataV_.clear();
     containerDataH_.clear();
     history_.clear();
@@ -275,6 +277,7 @@ void BoardGame::afterChange(Outcome& out)
 
 bool BoardGame::beginStroke()
 {
+    endKeyStroke(); // any other action ends a keyboard stroke, with its undo step
     if (!loaded_ || finished()) return false;
     if (!autoCheck_) history_.branchIfStepped();
     return true;
@@ -292,6 +295,50 @@ Outcome BoardGame::applyStroke(CellPos start, CellPos end, bool markMode)
     return out;
 }
 
+Outcome BoardGame::paintCell(CellPos cell, bool markMode)
+{
+    if (!beginStroke()) return {};
+    return applyStroke(cell, cell, markMode);
+}
+
+bool BoardGame::beginKeyStroke(StrokeIntent intent)
+{
+    endKeyStroke();
+    if (!beginStroke()) return false;
+    keyStroke_ = KeyStroke{true, intent, false, false};
+    return true;
+}
+
+Outcome BoardGame::keyStrokeCell(CellPos cell)
+{
+    Outcome out;
+    if (!keyStroke_.open || keyStroke_.stopped || !loaded_ || finished()) return out;
+    SegmentResult seg = applyIntent(grid_, answer_, cell, keyStroke_.intent, autoCheck_);
+    if (seg.changed.empty()) return out;
+    keyStroke_.changed = true;
+    out.repaint = std::move(seg.repaint);
+    if (seg.wrongFill) {
+        keyStroke_.stopped = true;
+        loseLife(out);
+    }
+    // The clues follow every cell; the undo step waits for the stroke's end.
+    merge(out, autoCheck_ ? completionCheck() : noCheckTest());
+    return out;
+}
+
+Outcome BoardGame::endKeyStroke()
+{
+    Outcome out;
+    if (!keyStroke_.open) return out;
+    const bool changed = keyStroke_.changed;
+    keyStroke_ = KeyStroke{};
+    if (changed && !autoCheck_ && loaded_) {
+        history_.save(grid_);
+        out.snapshotTaken = true;
+    }
+    return out;
+}
+
 std::vector<CellPos> BoardGame::hintCandidates() const
 {
     std::vector<CellPos> out;
@@ -306,6 +353,7 @@ std::vector<CellPos> BoardGame::hintCandidates() const
 HintReport BoardGame::hint(const RandomSource& random)
 {
     HintReport report;
+    endKeyStroke();
     if (!loaded_ || finished()) {
         report.ignored = true;
         return report;
@@ -357,6 +405,7 @@ Outcome BoardGame::showSnapshot(const Grid& snapshot)
 
 Outcome BoardGame::undo()
 {
+    endKeyStroke();
     if (!loaded_ || finished() || autoCheck_) return {};
     const Grid* shown = history_.back();
     if (!shown) return {};
@@ -366,6 +415,7 @@ Outcome BoardGame::undo()
 
 Outcome BoardGame::redo()
 {
+    endKeyStroke();
     if (!loaded_ || finished() || autoCheck_) return {};
     const Grid* shown = history_.next();
     if (!shown) return {};

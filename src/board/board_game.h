@@ -105,6 +105,22 @@ public:
     // (and with checking off, a snapshot).
     Outcome applyStroke(CellPos start, CellPos end, bool markMode);
 
+    // One cell at the keypad cursor (the keypad's buttons, its continuous steps,
+    // Space and X): a stepped-back history is branched first, then the
+    // single-cell rules and the checks, as a stroke of one cell.
+    Outcome paintCell(CellPos cell, bool markMode);
+
+    // A keyboard stroke (Shift held while the cursor moves): its cells arrive
+    // one at a time and each is painted with `intent` as it comes, yet it is one
+    // stroke for the rules: it costs at most one life and paints nothing more
+    // after a wrong fill, and with checking off it is one undo step, taken when
+    // it ends. Beginning one ends any that is open; false when painting does
+    // nothing now.
+    bool beginKeyStroke(StrokeIntent intent);
+    Outcome keyStrokeCell(CellPos cell);
+    Outcome endKeyStroke();
+    bool keyStrokeOpen() const { return keyStroke_.open; }
+
     HintReport hint(const RandomSource& random);
     std::vector<CellPos> hintCandidates() const;
 
@@ -177,6 +193,12 @@ private:
     bool isHowTo_ = false;
     bool gameErrorMode_ = false;
     bool solved_ = false;
+    struct KeyStroke {
+        bool open = false;
+        StrokeIntent intent = StrokeIntent::Fill;
+        bool stopped = false; // a wrong fill ended its painting
+        bool changed = false; // a cell changed: the undo step to take at its end
+    } keyStroke_;
     std::vector<int> runsScratch_;
     RunMatch matchScratch_;
 };

@@ -28,16 +28,47 @@ struct BoardLayout {
     Rect columnGuide, rowGuide;         // the guide bars RMC and VMC over cell (0, 0) (grid coordinates)
     std::array<Rect, MaxHearts> hearts; // Life0..Life7, right to left (grid coordinates)
     std::array<Rect, 3> modeButtons;    // modeBtn1..3: touch, pointer, keypad
-    Rect fillButton, markButton;        // clickBtn, checkBlockBtn
+    Rect fillButton, markButton;        // clickBtn, checkBlockBtn: in the corner left of the column clues
     Rect hintButton;                    // hintBtn
     Point hintCounter;                  // the top centre of hintLimitTxt's badge
     Rect undoButton, redoButton;        // backP, nextP
     Point keypad;                       // keyPadMc
-    Point pointerHome;                  // where the drag pointer starts
 };
 
 // The layout of a board of metrics `m` (the default metrics: no puzzle yet)
 // on a stage `stageWidth` wide; the controls keep to its right edge.
 BoardLayout boardLayout(const BoardMetrics& m, double stageWidth);
+
+// The keypad's parts in its own coordinates, for its first layout (two large
+// buttons) or its second (arrows, smaller buttons and the continuous toggles).
+struct KeypadLayout {
+    Point fillCentre, markCentre; // clickBtn and checkBlockBtn
+    double buttonScale = 1;       // of kKeypadButton
+    bool arrows = false;          // the arrows and their backdrop are shown
+};
+// The keypad's fill and mark buttons before their layout's scale.
+inline constexpr double kKeypadButton = 80;
+KeypadLayout keyPad1Layout();
+KeypadLayout keyPad2Layout();
+
+struct KeypadArt {
+    std::array<Rect, 4> arrows; // upBtn, downBtn, leftBtn, rightBtn (Arrow's order)
+    Rect bgAr;                  // the arrows' backdrop
+    Rect ck1, ck2;              // the continuous toggles, under the second layout's buttons
+};
+KeypadArt keypadArt();
+// A button of `layout` centred on `centre` at its scale (its box, in keypad coordinates).
+Rect keypadButtonBox(const KeypadLayout& layout, Point centre);
+// The mode indicator's dot on a keypad button of that box (nowClickM, nowCheckM).
+Rect keypadIndicatorBox(const Rect& button);
+
+// The drag pointer's parts around its tip (ZOOMNAV): they hang below and to
+// the left, where the stage has room at every tip the handle allows.
+struct PointerArt {
+    Rect moveMc, clickMc, checkMc; // handle, fill button, mark button
+    Point txt;                     // the count bubble
+    double tipRadius = 0;          // the ring around the tip
+};
+PointerArt pointerArt();
 
 } // namespace tg

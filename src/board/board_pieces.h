@@ -3,9 +3,11 @@
 // markers (its buttons are the kit's). Each paints itself with the kit's painters.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/board_layout.h"
 #include "platform/display_object.h"
+#include "platform/text_bubble.h"
 #include "ui/icons.h"
 #include "ui/paint.h"
 
@@ -44,5 +46,28 @@ public:
     Rect selfBounds() const override { return {0, 0, kWidth, kHeight}; }
     void drawSelf(cairo_t* cr) override;
 };
+
+// The drag pointer's tip: a ring round the point it reads, with a stem to
+// its handle at `handle` (from the tip). It takes no touches.
+class PointerTip : public DisplayObject {
+public:
+    PointerTip(double radius, Point handle);
+    Rect selfBounds() const override;
+    void drawSelf(cairo_t* cr) override;
+
+private:
+    double radius_;
+    Point handle_;
+};
+
+// The look of the stroke-length bubbles (over the finger, on the drag
+// pointer): white numbers in the clue face on the count colour.
+BubbleStyle countBubbleStyle(double textSize, double alpha);
+
+// A continuous toggle's face: a small pill with a check box and its label;
+// honey with a tick when on.
+void paintToggleChip(cairo_t* cr, const Rect& r, std::string_view label, bool on, ButtonState state);
+// The keypad's mode indicator: a honey dot on the rim of the button whose mode is chosen.
+void paintModeDot(cairo_t* cr, const Rect& r);
 
 } // namespace tg

@@ -13,6 +13,8 @@
 #include "board/cell_layer.h"
 #include "board/clue_layout.h"
 #include "board/clue_strip_view.h"
+#include "board/keypad_view.h"
+#include "board/pointer_view.h"
 #include "board/menu_event.h"
 #include "data/game_data.h"
 #include "platform/bitmap.h"
@@ -49,8 +51,6 @@ Picture pictureOf(const BitmapData& bmp)
     return p;
 }
 
-bool effectsOn(BoardHost& root) { return root.data().sharedSetting.effectSound != 0; }
-
 } // namespace
 
 MapPicross::MapPicross(BoardHost& root)
@@ -62,11 +62,13 @@ MapPicross::MapPicross(BoardHost& root)
 
 MapPicross::~MapPicross()
 {
-    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
+    for (PressListener* l : {&touchUp_, &padUp_, &pointerMove_, &pointerUp_}) l->drop();
     root_.runtime().clock().cancelDelayedCalls(barCallKey_);
     if (navLayer_)
         for (const auto& m : navLayer_->children()) root_.runtime().clock().killTweensOf(m.get());
 }
+
+bool MapPicross::effectsOn() const { return root_.data().sharedSetting.effectSound != 0; }
 
 // ------------------------------------------------------------------ set-up
 
@@ -136,9 +138,7 @@ void MapPicross::buildChrome()
     buildTipBubble();
     lifeLayer_ = std::make_shared<Container>("lifeArray");
     atGrid(lifeLayer_, false);
-    dragPointer_ = std::make_shared<Container>("dragPointer");
-    dragPointer_->setVisible(false);
-    addChild(dragPointer_);
+    buildPointer();
     navLayer_ = std::make_shared<Container>("navLayer");
     atGrid(navLayer_, false);
 
@@ -152,6 +152,8 @@ void MapPicross::buildControls()
     const auto addButton = [this](const char* name, IconId icon, const Rect& at, bool shown,
                                   std::function<void()> click) {
         auto b = makeRoundIconButton(name, icon, at.width);
+        // Kept as pictures: a load redraws the whole top of the board around them.
+        b->setCacheAsBitmap(true);
         b->setPosition(at.x, at.y);
         b->setVisible(shown);
         b->onClick = std::move(click);
@@ -159,16 +161,13 @@ void MapPicross::buildControls()
         return b;
     };
     const char* modeNames[3] = {"modeBtn1", "modeBtn2", "modeBtn3"};
-    const IconId modeIcons[3] = {IconId::FillSquare, IconId::Pencil, IconId::List};
+    const IconId modeIcons[3] = {IconId::Tap, IconId::Target, IconId::DPad};
     const std::function<void()> modeClicks[3] = {[this] { gameMode1Fn(); }, [this] { gameMode2Fn(); },
                                                  [this] { gameMode3Fn(); }};
-    for (std::size_t i = 0; i < 3; ++i) // the pointer and keypad modes are not playable yet
-        modeBtn_[i] = addButton(modeNames[i], modeIcons[i], l.modeButtons[i], false, modeClicks[i]);
+    for (std::size_t i = 0; i < 3; ++i)
+        modeBtn_[i] = addButton(modeNames[i], modeIcons[i], l.modeButtons[i], true, modeClicks[i]);
 
-    keyPadMc_ = std::make_shared<Container>("keyPadMc");
-    keyPadMc_->setPosition(l.keypad.x, l.keypad.y);
-    keyPadMc_->setVisible(false);
-    addChild(keyPadMc_);
+    buildKeypad();
 
     clickBtn_ = addButton("clickBtn", IconId::FillSquare, l.fillButton, false, [this] { clickBtnUpFn(); });
     checkBlockBtn_ = addButton("checkBlockBtn", IconId::Cross, l.markButton, false, [this] { checkBlickBtnFn(); });
@@ -184,17 +183,7 @@ void MapPicross::buildControls()
 void MapPicross::buildTipBubble()
 {
     // The stroke's length, in the clue face over the finger.
-    BubbleStyle tip;
-    tip.text.family = "배달의민족 주아";
-    tip.text.size = 25;
-    tip.text.color = 0xFFFFFF;
-    tip.fill = 0x2ACEDD;
-    tip.fillAlpha = 0.8;
-    tip.radius = 10;
-    tip.inset = 10;
-    tip.maxWidth = 80;
-    tip.arrow = BubbleStyle::Arrow::None;
-    tipNum_ = std::make_shared<TextBubble>(tip);
+    tipNum_ = std::make_shared<TextBubble>(countBubbleStyle(25, theme::countBubbleAlpha));
     tipNum_->name = "tipNum";
     tipNum_->setMouseEnabled(false);
     tipNum_->setMouseChildren(false);
@@ -207,20 +196,14 @@ void MapPicross::buildTipBubble()
 void MapPicross::loadCommon(bool howTo)
 {
     clearBoard(true); // a load over an open puzzle starts from a clean board
-    gameModeIni();
-    modeBtn_[0]->gotoAndStop(2);
     if (!howTo) {
         const int level = root_.data().sharedSetting.levelCount;
         if (level == 0 || level == 25) root_.makeTip();
     }
     selectMode(false);
-    dragPointer_->setVisible(false);
-    PointerMode_ = true;
-    clickBtn_->setVisible(true);
-    checkBlockBtn_->setVisible(true);
-    keyPadMc_->setVisible(true);
-    paddStatus_ = false;
-    lastPoint_ = {0, 0};
+    showInputMode(1);
+    pad_.load();
+    lastIntent_.reset();
 }
 
 bool MapPicross::takePicture(std::shared_ptr<BitmapData> picture, const MapOptions& options, bool howTo)
@@ -299,12 +282,13 @@ void MapPicross::refreshMapForreDraw() { clearBoard(true); }
 
 void MapPicross::clearBoard(bool keepPicture)
 {
-    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
-    upTarget_.reset();
+    touchUp_.drop();
     if (moveListener_) box_->removeEventListener(moveListener_);
     moveListener_ = 0;
     stroke_.end();
     tipNum_->hide();
+    stopRepeat();
+    stopPointerDrag();
     clearOutline();
     guideMCHide();
     root_.runtime().clock().cancelDelayedCalls(barCallKey_);
@@ -473,10 +457,11 @@ void MapPicross::repaintAll()
 
 void MapPicross::drawOutline(CellPos a, CellPos b)
 {
-    lastPoint_ = b;
+    pad_.moveTo(b);
     // Moves within one cell ask for the same rectangle: nothing to repaint.
-    if (outlineDrawn_ && *outlineDrawn_ == std::pair{a, b}) return;
-    outlineDrawn_ = std::pair{a, b};
+    const OutlineShown shown{a, b, false};
+    if (outlineDrawn_ && *outlineDrawn_ == shown) return;
+    outlineDrawn_ = shown;
     const double size = game_.metrics().size;
     const int c0 = std::min(a.col, b.col), c1 = std::max(a.col, b.col);
     const int r0 = std::min(a.row, b.row), r1 = std::max(a.row, b.row);
@@ -485,6 +470,20 @@ void MapPicross::drawOutline(CellPos a, CellPos b)
     g.lineStyle(2, theme::strokeBorder.rgb(), theme::strokeBorder.a);
     g.beginFill(theme::strokeFill.rgb(), theme::strokeFill.a);
     g.drawRect(c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size);
+    g.endFill();
+}
+
+void MapPicross::drawCursorSquare(CellPos p)
+{
+    const OutlineShown shown{p, p, true};
+    if (outlineDrawn_ && *outlineDrawn_ == shown) return;
+    outlineDrawn_ = shown;
+    const double size = game_.metrics().size;
+    auto& g = outlineSprite_->graphics;
+    g.clear();
+    g.lineStyle(2, theme::cursorBorder.rgb(), theme::cursorBorder.a);
+    g.beginFill(theme::cursorFill.rgb(), theme::cursorFill.a);
+    g.drawRect(p.col * size, p.row * size, size, size);
     g.endFill();
 }
 
@@ -539,10 +538,13 @@ void MapPicross::applyOutcome(const Outcome& out)
     cellLayer_->flushDamage();
     if (out.livesLost > 0) {
         for (int i = 0; i < out.livesLost; ++i)
-            if (effectsOn(root_)) root_.playSound("xSound", 1.0);
+            if (effectsOn()) root_.playSound("xSound", 1.0);
         lifeHeartCreate();
     }
-    if (out.gameOver) dispatchOnStage("gameIngEnd");
+    if (out.gameOver) {
+        stopRepeat(); // a lost game stops a held arrow
+        dispatchOnStage("gameIngEnd");
+    }
     if (out.checkSent) dispatchOnStage("check");
     syncClueViews();
     for (const std::string& line : out.fitEvents) {
@@ -574,22 +576,21 @@ bool MapPicross::overClueArea(double stageX, double stageY) const
 void MapPicross::doTouchBegin(PointerEvent& e)
 {
     if (!PointerMode_ || !game_.loaded() || game_.finished()) return;
+    endKeyStroke();
     if (!game_.beginStroke()) return;
-    // radioInit: the keypad's continuous toggles are reset by any grid touch.
-    paddStatus_ = false;
+    keyPadMc_->nowClickM->setVisible(!checkedMode_);
+    keyPadMc_->nowCheckM->setVisible(checkedMode_);
+    // Any grid touch resets the keypad's continuous toggles and its cursor.
+    radioInit();
+    pad_.setPaddStatus(false);
     // A right-button stroke marks, whatever mode is selected.
     strokeMark_ = e.button == PointerButton::Right ? true : checkedMode_;
 
-    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
     if (moveListener_) box_->removeEventListener(moveListener_);
     moveListener_ = box_->addEventListener("mouseMove", [this](Event& ev) {
         if (auto* pe = dynamic_cast<PointerEvent*>(&ev)) doTouchOver(*pe);
     });
-    DisplayObject* upOn = stage() ? static_cast<DisplayObject*>(stage()) : this;
-    upTarget_ = upOn->shared_from_this();
-    upListener_ = upOn->addEventListener("mouseUp", [this](Event& ev) {
-        if (auto* pe = dynamic_cast<PointerEvent*>(&ev)) doTouchOut(*pe);
-    });
+    touchUp_ = listenOnStage("mouseUp", [this](PointerEvent& ev) { doTouchOut(ev); });
 
     const double size = game_.metrics().size;
     const Point g = toGrid(e.stageX, e.stageY);
@@ -617,8 +618,7 @@ void MapPicross::doTouchOver(PointerEvent& e)
 void MapPicross::doTouchOut(PointerEvent& e)
 {
     tipNum_->hide();
-    if (auto t = upTarget_.lock()) t->removeEventListener(upListener_);
-    upTarget_.reset();
+    touchUp_.drop();
     if (moveListener_) box_->removeEventListener(moveListener_);
     moveListener_ = 0;
     if (!stroke_.active()) return;
@@ -629,10 +629,8 @@ void MapPicross::doTouchOut(PointerEvent& e)
         guideMCHide();
         return;
     }
-    if (effectsOn(root_)) root_.playSound("clickSound", 1.0);
-    if (!paddStatus_) clearOutline();
-    const Outcome out = game_.applyStroke(stroke_.start(), stroke_.endCell(), strokeMark_);
-    applyOutcome(out);
+    if (effectsOn()) root_.playSound("clickSound", 1.0);
+    applyStrokeAt(stroke_.start(), stroke_.endCell(), strokeMark_);
     dispatchOnStage("howto");
     guideMCHide();
 }
@@ -657,37 +655,46 @@ void MapPicross::gameModeIni()
 
 void MapPicross::gameMode1Fn()
 {
-    gameModeIni();
-    modeBtn_[0]->gotoAndStop(2);
+    showInputMode(1);
     root_.settingGameMode(1);
-    keyPadMc_->setVisible(true);
-    dragPointer_->setVisible(false);
-    PointerMode_ = true;
-    clickBtn_->setVisible(true);
-    checkBlockBtn_->setVisible(true);
     clearOutline();
 }
 
 void MapPicross::gameMode2Fn()
 {
-    gameModeIni();
-    modeBtn_[1]->gotoAndStop(2);
+    showInputMode(2);
     root_.settingGameMode(2);
-    keyPadMc_->setVisible(false);
-    dragPointer_->setPosition(chromeLayout().pointerHome.x, chromeLayout().pointerHome.y);
-    dragPointer_->setVisible(true);
-    PointerMode_ = false;
-    clickBtn_->setVisible(false);
-    checkBlockBtn_->setVisible(false);
 }
 
 void MapPicross::gameMode3Fn()
 {
-    gameModeIni();
-    modeBtn_[2]->gotoAndStop(2);
+    showInputMode(3);
     root_.settingGameMode(3);
-    keyPadMc_->setVisible(true);
-    dragPointer_->setVisible(false);
+}
+
+void MapPicross::showInputMode(int mode)
+{
+    // What each mode shows: the keypad's layout, the pointer, whether grid
+    // touches paint and whether the board's fill and mark buttons show. The
+    // keypad mode keeps grid touches painting, so no mode leaves the grid dead.
+    stopRepeat();
+    stopPointerDrag();
+    endKeyStroke();
+    gameMode_ = mode;
+    gameModeIni();
+    modeBtn_[static_cast<std::size_t>(mode - 1)]->gotoAndStop(2);
+    keyPadMc_->setVisible(mode != 2);
+    if (mode == 3) {
+        keyPadMc_->keyPad2();
+    } else {
+        keyPadMc_->keyPad1();
+        radioInit(); // the continuous toggles belong to the arrows: hidden, they are off too
+    }
+    dragPointer_->setVisible(mode == 2);
+    if (mode == 2) placePointer(kPointerHome);
+    PointerMode_ = mode != 2;
+    clickBtn_->setVisible(mode != 2);
+    checkBlockBtn_->setVisible(mode != 2);
 }
 
 void MapPicross::showHintCount() { hintLimitTxt_->setText(std::to_string(std::max(0, game_.hintLimit()))); }
@@ -695,6 +702,7 @@ void MapPicross::showHintCount() { hintLimitTxt_->setText(std::to_string(std::ma
 void MapPicross::hintFn()
 {
     if (!game_.loaded()) return;
+    endKeyStroke();
     const HintReport r = game_.hint([this] { return root_.runtime().random(); });
     if (r.ignored) return;
     showHintCount();
@@ -738,6 +746,7 @@ void MapPicross::viewNav(CellPos p)
 void MapPicross::backPFN()
 {
     if (!game_.loaded() || game_.autoCheck()) return;
+    endKeyStroke();
     applyOutcome(game_.undo());
     buttomReset();
 }
@@ -745,6 +754,7 @@ void MapPicross::backPFN()
 void MapPicross::nextPFN()
 {
     if (!game_.loaded() || game_.autoCheck()) return;
+    endKeyStroke();
     applyOutcome(game_.redo());
     buttomReset();
 }
@@ -806,6 +816,10 @@ nlohmann::json MapPicross::dumpJson() const
         {"hints", game_.hintLimit()},
         {"autoCheck", game_.autoCheck()},
         {"inputMode", checkedMode_ ? "mark" : "fill"},
+        {"cursor", {pad_.lastPoint().col, pad_.lastPoint().row}},
+        {"mode", gameMode_},
+        {"continuous", static_cast<int>(pad_.continuous())},
+        {"pointer", {{"x", pointerTip_.x}, {"y", pointerTip_.y}}},
     };
 }
 

@@ -8,6 +8,7 @@
 // Layout is in the board's own coordinates, which equal stage coordinates
 // when the root puts the board at (0, 0).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "board/board_game.h"
 #include "board/board_layout.h"
+#include "board/drag_pointer.h"
+#include "board/keypad.h"
 #include "board/stroke.h"
 #include "platform/display_object.h"
 
@@ -32,6 +35,9 @@ class CellLayer;
 class ClueStripView;
 class Button;
 class CounterLabel;
+class KeyPadMc;
+class ZOOMNAV;
+class Timer;
 struct PointerEvent;
 
 // The load options the root passes; only the background colour is read.
@@ -77,7 +83,8 @@ public:
     // --- the driver and tests ---------------------------------------------------
     // Stage coordinates of a cell's centre; nullopt without a puzzle or off the grid.
     std::optional<Point> cellCentre(int col, int row) const;
-    // {width, height, rows: ["NNSC…"], lives, hints, autoCheck, inputMode ("fill" or "mark")}.
+    // {width, height, rows: ["NNSC…"], lives, hints, autoCheck, inputMode ("fill" or "mark"),
+    //  cursor: [column, row], mode: 1|2|3, continuous: 0|1|2, pointer: {x, y} (the tip, in grid coordinates)}.
     nlohmann::json dumpJson() const;
     // Cells written into the cell layer since the last load (repaint bookkeeping).
     int cellPaintCount() const;
@@ -88,10 +95,34 @@ public:
     void hintFn();
     void backPFN();         // undo
     void nextPFN();         // redo
-    // Mode buttons: touch (1); pointer (2) and keypad (3) are filled in with their input modes.
+    // Mode buttons: touch (1), drag pointer (2), keypad (3).
     void gameMode1Fn();
     void gameMode2Fn();
     void gameMode3Fn();
+    int inputMode() const { return gameMode_; }
+
+    // --- the keypad ------------------------------------------------------------
+    void mouseDownHandler(Arrow arrow); // press on an arrow: one step, and the hold repeats it
+    void movePadTimerFn2();             // one cursor step with the arrow pressed last
+    void downStatusFn();                // press on the keypad's fill button
+    void clickBtnUpFn2();               // its release: fill mode, and the cursor cell when active
+    void downStatusFn2();               // the same for the mark button
+    void checkBlickBtnFn2();
+    void onClickHandler1();             // ck1: continuous fill
+    void onClickHandler2();             // ck2: continuous mark
+    void radioInit();
+    void radioshow();
+    const KeypadCursor& cursor() const { return pad_; }
+    bool repeating() const;             // an arrow is held and repeats
+
+    // --- the drag pointer ---------------------------------------------------------
+    Point pointerTip() const { return pointerTip_; }
+    void movePadTimerFn();              // the cursor to the cell under the pointer
+
+    // --- the desktop keyboard (only while the board is the screen in play
+    // and nothing stands over it: the root decides) --------------------------
+    void keyDown(const std::string& key, bool shift, bool ctrl);
+    void keyUp(const std::string& key);
 
     // Where the grid's top-left corner sits in the board (board_layout.h).
     static constexpr double gridX = kGridLeft;
@@ -139,6 +170,27 @@ private:
     void selectMode(bool mark);
     void gameModeIni();
 
+    bool effectsOn() const;
+    void buildKeypad();
+    void buildPointer();
+    void padPaint(bool mark);
+    void stopRepeat();
+    void showCursor(); // drawOutlinePad2: the cursor square and the guide bars at the cursor
+    void drawCursorSquare(CellPos p);
+    void padToggle(Continuous which);
+    void arrowKey(Arrow arrow);
+    void keyStrokeStep(Arrow arrow);
+    void endKeyStroke();
+    void applyStrokeAt(CellPos start, CellPos end, bool mark);
+    void showInputMode(int mode);
+
+    void moveDown(PointerEvent& e);
+    void clickDown(PointerEvent& e, bool mark);
+    void pointerFollow(PointerEvent& e);
+    void pointerRelease(PointerEvent& e);
+    void placePointer(Point tip);
+    void stopPointerDrag();
+
     BoardHost& root_;
     BoardGame game_;
     std::shared_ptr<BitmapData> orgBitmapData_;
@@ -146,14 +198,36 @@ private:
 
     bool checkedMode_ = false;   // false fill, true mark
     bool PointerMode_ = true;    // grid touches paint
-    bool paddStatus_ = false;    // the keypad cursor is active
-    CellPos lastPoint_{};        // keypad cursor
-    std::optional<std::pair<CellPos, CellPos>> outlineDrawn_; // the stroke rectangle shown
+    int gameMode_ = 1;           // 1 touch, 2 drag pointer, 3 keypad
+    KeypadCursor pad_;           // lastPoint, paddStatus, isFirstPad, the continuous modes
+    std::optional<StrokeIntent> lastIntent_; // what the last cursor paint did, for a keyboard stroke
+    // Hold-to-repeat on the keypad's arrows: a first delay, then a steady beat.
+    std::unique_ptr<Timer> Longtimer_, temePadTimer_;
+    // The drag pointer: its tip in grid coordinates, and what a press on it is doing.
+    Point pointerTip_ = kPointerHome;
+    enum class PointerDrag { None, Handle, Stroke } pointerDrag_ = PointerDrag::None;
+    bool pointerMark_ = false;
+    Point grab_{};               // the finger's offset from the tip at the press
+    PointerStroke pointerStroke_;
+    // A listener on the stage (the board itself while off stage) for the
+    // length of one press: the stroke's release, the arrow's, the pointer's moves.
+    struct PressListener {
+        std::weak_ptr<DisplayObject> on;
+        ListenerId id = 0;
+        void drop();
+    };
+    PressListener listenOnStage(const char* type, std::function<void(PointerEvent&)> fn);
+    PressListener touchUp_, padUp_, pointerMove_, pointerUp_;
+    // What the overlay shows: a stroke rectangle, or the cursor square.
+    struct OutlineShown {
+        CellPos a, b;
+        bool cursor;
+        bool operator==(const OutlineShown&) const = default;
+    };
+    std::optional<OutlineShown> outlineDrawn_;
     StrokeTracker stroke_;
     bool strokeMark_ = false;    // the running stroke paints as marks
     ListenerId moveListener_ = 0;
-    ListenerId upListener_ = 0;
-    std::weak_ptr<DisplayObject> upTarget_;
     std::string barCallKey_; // names this board's delayed clue-bar call
 
     // Display parts, named as the root, the driver and the lesson find them.
@@ -171,7 +245,9 @@ private:
     std::shared_ptr<Button> modeBtn_[3];
     std::shared_ptr<Button> clickBtn_, checkBlockBtn_, hintBtn_, backP_, nextP_;
     std::shared_ptr<CounterLabel> hintLimitTxt_;
-    std::shared_ptr<DisplayObject> keyPadMc_, dragPointer_, navLayer_;
+    std::shared_ptr<KeyPadMc> keyPadMc_;
+    std::shared_ptr<ZOOMNAV> dragPointer_;
+    std::shared_ptr<DisplayObject> navLayer_;
 };
 
 } // namespace tg

@@ -120,4 +120,43 @@ SegmentResult applySegmentFree(Grid& grid, CellPos start, CellPos end, bool mark
     return out;
 }
 
+StrokeIntent intentOf(Cell before, Cell after, bool markMode)
+{
+    if (before == after) return markMode ? StrokeIntent::Mark : StrokeIntent::Fill;
+    if (after == Cell::S || after == Cell::F) return StrokeIntent::Fill;
+    if (after == Cell::C) return StrokeIntent::Mark;
+    return before == Cell::C ? StrokeIntent::Unmark : StrokeIntent::Erase;
+}
+
+StrokeIntent keyStrokeIntent(std::optional<StrokeIntent> last, bool markMode)
+{
+    const auto marks = [](StrokeIntent i) { return i == StrokeIntent::Mark || i == StrokeIntent::Unmark; };
+    if (last && marks(*last) == markMode) return *last;
+    return markMode ? StrokeIntent::Mark : StrokeIntent::Fill;
+}
+
+SegmentResult applyIntent(Grid& grid, const Answer& answer, CellPos p, StrokeIntent intent, bool checked)
+{
+    SegmentResult out;
+    if (!grid.contains(p)) return out;
+    const Cell now = grid.at(p);
+    switch (intent) {
+    case StrokeIntent::Fill:
+        if (now == Cell::N && checked) paintBlankChecked(grid, answer, out, p, false);
+        else if ((now == Cell::N || now == Cell::F) && !checked) change(grid, out, p, Cell::S);
+        break;
+    case StrokeIntent::Erase:
+        if (now == Cell::S && !checked) change(grid, out, p, Cell::N);
+        break;
+    case StrokeIntent::Mark:
+        if (now == Cell::N || (!checked && now != Cell::C)) change(grid, out, p, Cell::C);
+        break;
+    case StrokeIntent::Unmark:
+        if (now == Cell::C) change(grid, out, p, Cell::N);
+        break;
+    }
+    out.repaint = out.changed;
+    return out;
+}
+
 } // namespace tg

@@ -11,6 +11,21 @@ CellPos findGridPoint(double x, double y, double size)
     return {static_cast<int>(x / size), static_cast<int>(y / size)};
 }
 
+AxisLock lockAxis(CellPos start, CellPos end, double dx, double dy)
+{
+    AxisLock l;
+    l.horizontal = std::fabs(dx) - std::fabs(dy) > 0.0;
+    l.end = end;
+    if (l.horizontal) {
+        l.end.row = start.row;
+        l.count = std::abs(end.col - start.col) + 1;
+    } else {
+        l.end.col = start.col;
+        l.count = std::abs(end.row - start.row) + 1;
+    }
+    return l;
+}
+
 void StrokeTracker::begin(CellPos cell, double x, double y)
 {
     active_ = true;
@@ -25,17 +40,11 @@ bool StrokeTracker::move(double x, double y, double size)
 {
     if (!active_ || x > StrokeEdge || x < 0.0 || y < 0.0) return false;
     if (y < StrokeEdge) end_ = findGridPoint(x, y, size);
-    const double dx = std::fabs(x - downX_);
-    const double dy = std::fabs(y - downY_);
-    // Decided afresh at every move, ties going vertical, so a stroke can swing.
-    horizontal_ = dx - dy > 0.0;
-    if (horizontal_) {
-        end_.row = start_.row;
-        count_ = std::abs(end_.col - start_.col) + 1;
-    } else {
-        end_.col = start_.col;
-        count_ = std::abs(end_.row - start_.row) + 1;
-    }
+    // Decided afresh at every move, so a stroke can swing.
+    const AxisLock l = lockAxis(start_, end_, x - downX_, y - downY_);
+    end_ = l.end;
+    count_ = l.count;
+    horizontal_ = l.horizontal;
     return true;
 }
 

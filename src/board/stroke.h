@@ -10,6 +10,17 @@ inline constexpr double StrokeEdge = 470.0;
 
 CellPos findGridPoint(double x, double y, double size);
 
+// A stroke keeps to one line: horizontal when the pointer has gone further
+// across than down from where it started (dx, dy in pixels), otherwise, ties
+// included, vertical. The end cell is brought into that line; count is the
+// stroke's length in cells (the bubble's number).
+struct AxisLock {
+    CellPos end;
+    int count = 1;
+    bool horizontal = false;
+};
+AxisLock lockAxis(CellPos start, CellPos end, double dx, double dy);
+
 class StrokeTracker {
 public:
     void begin(CellPos cell, double x, double y);

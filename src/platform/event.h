@@ -34,8 +34,13 @@ struct PointerEvent : Event {
 };
 
 struct KeyEvent : Event {
-    KeyEvent(std::string t, std::string k) : Event(std::move(t)), key(std::move(k)) {}
-    std::string key;  // "back", "left", "right", "up", "down", "space", "enter", "escape", or a letter
+    KeyEvent(std::string t, std::string k, bool sh = false, bool ct = false)
+        : Event(std::move(t)), key(std::move(k)), shift(sh), ctrl(ct) {}
+    // "back", "left", "right", "up", "down", "space", "enter", "escape", a
+    // lower-case letter, or (let go only) "shift".
+    std::string key;
+    bool shift = false; // held with the key
+    bool ctrl = false;
     bool consumed = false;
 };
 

@@ -103,10 +103,15 @@ void Stage::pointerUp(double x, double y, PointerButton b) {
     }
 }
 
-bool Stage::keyDown(const std::string& key) {
-    KeyEvent ev("keyDown", key);
+bool Stage::keyDown(const std::string& key, bool shift, bool ctrl) {
+    KeyEvent ev("keyDown", key, shift, ctrl);
     dispatchEvent(ev);
     return ev.consumed;
+}
+
+void Stage::keyUp(const std::string& key) {
+    KeyEvent ev("keyUp", key);
+    dispatchEvent(ev);
 }
 
 void Stage::swipe(int offsetX) {

@@ -31,7 +31,9 @@ public:
     void pointerMove(double x, double y);
     void pointerUp(double x, double y, PointerButton b = PointerButton::Left);
     // Sends "keyDown"; true when a listener consumed it.
-    bool keyDown(const std::string& key);
+    bool keyDown(const std::string& key, bool shift = false, bool ctrl = false);
+    // Sends "keyUp" (the game listens only for Shift being let go).
+    void keyUp(const std::string& key);
     void swipe(int offsetX);
     // Top-most interactive object under a stage point (the stage itself when none).
     DisplayPtr hitTarget(double x, double y);

@@ -263,8 +263,11 @@ void HowToDesc::showArrow(PointerArrow& arrow, bool shown)
 {
     const HowToPart part = &arrow == arrowBtn.get() ? HowToPart::MarkButton : HowToPart::FillButton;
     const Rect target = toRect(host_.howToPart(part));
-    // The pointer stands under its button and points up at it.
-    if (!target.empty()) arrow.setPosition(target.x + target.width / 2, target.bottom() - 6);
+    // A button in the margin left of the grid is pointed at from its right;
+    // any other from below.
+    const Rect grid = toRect(host_.howToPart(HowToPart::Grid));
+    if (!target.empty())
+        arrow.pointTo(target, target.right() <= grid.x + 1 ? PointerArrow::Points::Left : PointerArrow::Points::Up);
     arrow.setVisible(shown && !target.empty());
     if (arrow.visible())
         arrow.play();

@@ -172,13 +172,27 @@ PointerArrow::PointerArrow(std::string n) : Clip(kFrames, std::move(n))
     setMouseChildren(false);
 }
 
-Rect PointerArrow::selfBounds() const { return {-24, -4, 48, 60}; }
+void PointerArrow::pointTo(const Rect& target, Points way)
+{
+    way_ = way;
+    if (way == Points::Up)
+        setPosition(target.x + target.width / 2, target.bottom() - 6);
+    else
+        setPosition(target.right() - 2, target.y + target.height / 2 - 3);
+    invalidate();
+}
+
+Rect PointerArrow::selfBounds() const
+{
+    return way_ == Points::Up ? Rect{-24, -4, 48, 60} : Rect{-4, -24, 60, 48};
+}
 
 void PointerArrow::drawSelf(cairo_t* cr)
 {
-    // The tip stands at the origin; the arrow bobs up towards it and back.
+    // The tip stands at the origin; the arrow bobs towards it and back.
     const double bob = 6 * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * (currentFrame() - 1) / kFrames));
     cairo_save(cr);
+    if (way_ == Points::Left) cairo_rotate(cr, -std::numbers::pi / 2);
     cairo_translate(cr, 0, bob);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 20, 22);

@@ -20,16 +20,17 @@ inline constexpr Rect kRuleExample{44, 808, 488, 92};
 inline constexpr Rect kCardDots{170, 562, 280, 18};
 inline constexpr Point kCardClose{484, 552};
 inline constexpr Rect kPromptBubble{160, 470, 300, 56};
-// Pages 4 to 9: a bar over the top of the board, clear of the column clues.
-inline constexpr Rect kCoachBar{8, 8, 560, 228};
-inline constexpr Point kTeacherOnBar{62, 150};
-inline constexpr double kTeacherOnBarScale = 0.62;
-inline constexpr Rect kCoachText{114, 22, 384, 142};
-inline constexpr Rect kBarDots{118, 204, 240, 18};
-inline constexpr Point kBarClose{502, 16};
+// Pages 4 to 9: a bar over the top of the board, clear of the column clues
+// and of the fill and cross buttons in the corner at its left.
+inline constexpr Rect kCoachBar{128, 8, 440, 228};
+inline constexpr Point kTeacherOnBar{170, 112};
+inline constexpr double kTeacherOnBarScale = 0.55;
+inline constexpr Rect kCoachText{206, 22, 350, 140};
+inline constexpr Rect kBarDots{206, 206, 180, 16};
+inline constexpr Point kBarClose{142, 162};
 inline constexpr double kCloseSize = 56;
 inline constexpr Rect kNextOnCard{372, 926, 164, 64};
-inline constexpr Rect kNextOnBar{388, 164, 164, 62};
+inline constexpr Rect kNextOnBar{396, 164, 160, 62};
 inline constexpr Rect kKeysButton{40, 926, 164, 64};
 inline constexpr Rect kKeysCard{40, 120, 496, 600};
 inline constexpr double kKeyRowsTop = 104, kKeyRowStep = 50;
@@ -47,13 +48,20 @@ void paintKeysCard(cairo_t* cr, const Rect& card, Lang lang);
 // A small pill button face with a label (the lesson's own smaller buttons).
 void paintSmallPill(cairo_t* cr, const Rect& r, const char* label, bool primary, bool pressed, Lang lang);
 
-// A pointer that bobs below a button and points up at it; it takes no taps.
+// A pointer that bobs next to a button and points at it, its tip at its
+// origin: up at it from below, or left at it from its right. It takes no taps.
 class PointerArrow : public Clip {
 public:
+    enum class Points { Up, Left };
     static constexpr int kFrames = 24;
     explicit PointerArrow(std::string name);
+    void pointTo(const Rect& target, Points way);
+    Points way() const { return way_; }
     Rect selfBounds() const override;
     void drawSelf(cairo_t* cr) override;
+
+private:
+    Points way_ = Points::Up;
 };
 
 } // namespace tg::lesson

@@ -59,11 +59,11 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "The two runs need at least one empty square between them. In five squares, only one answer fits.\n"
      "Draw it!"},
     {"이 줄도 방금 푼 줄과 똑같아요.\n"
-     "아래의 칠하기 버튼(■)을 고르고 그려 보세요.",
+     "왼쪽의 칠하기 버튼(■)을 고르고 그려 보세요.",
      "この列も、さっき解いた列と同じだよ。\n"
-     "下の塗るボタン(■)を選んでから描いてみてね。",
+     "左の塗るボタン(■)を選んでから描いてみてね。",
      "This column is just like the one you solved.\n"
-     "Choose the fill button (■) below, then draw."},
+     "Choose the fill button (■) on the left, then draw."},
     {"이번엔 1, 1, 1이에요.\n"
      "한 칸씩 칠하고, 사이사이에 빈칸을 하나 이상 둬요.\n"
      "아까 X로 표시한 칸이 있으면 더 빨라요!",
@@ -95,9 +95,9 @@ inline constexpr std::array<LangText, 4> kComments = {{
     {"잘했어요! 딱 맞아요.\n'다음'을 눌러 주세요.",
      "じょうずだね! ぴったりだよ。\n「つぎへ」を押してね。",
      "Well done, that's just right!\nPress Next."},
-    {"맞았어요! 답이 아닌 칸은 아래 X 버튼으로 표시해 두면 퍼즐이 훨씬 쉬워져요.\n'다음'을 눌러 주세요.",
-     "正解! 答えじゃないマスは、下のXボタンでしるしをつけておくと、パズルがずっと楽になるよ。\n「つぎへ」を押してね。",
-     "You got it! Mark the squares that aren't part of the answer with the X button below. "
+    {"맞았어요! 답이 아닌 칸은 왼쪽의 X 버튼으로 표시해 두면 퍼즐이 훨씬 쉬워져요.\n'다음'을 눌러 주세요.",
+     "正解! 答えじゃないマスは、左のXボタンでしるしをつけておくと、パズルがずっと楽になるよ。\n「つぎへ」を押してね。",
+     "You got it! Mark the squares that aren't part of the answer with the X button on the left. "
      "It makes puzzles much easier.\nPress Next."},
     {"좋아요! 미리 X로 표시해 둔 칸이 있으면 답을 훨씬 빨리 찾을 수 있어요.\n'다음'을 눌러 주세요.",
      "いいね! 先にXをつけておいたマスがあると、答えがずっと早く見つかるよ。\n「つぎへ」を押してね。",
@@ -126,7 +126,7 @@ inline constexpr std::array<KeyRow, 8> kKeyRows = {{
     {"X", {"X 표시", "Xをつける", "Cross out"}},
     {"Shift + ← ↑ → ↓", {"지나는 칸 모두 칠하기", "通ったマスを全部塗る", "Paint every square you pass"}},
     {"Z / Ctrl+Z", {"되돌리기", "元に戻す", "Undo"}},
-    {"Y / Ctrl+Shift+Z", {"다시 하기", "やり直す", "Redo"}},
+    {"Y / Ctrl+Y", {"다시 하기", "やり直す", "Redo"}},
     {"H", {"힌트", "ヒント", "Hint"}},
     {"Esc / Backspace", {"뒤로", "戻る", "Back"}},
 }};

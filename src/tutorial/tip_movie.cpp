@@ -130,30 +130,28 @@ void paintCancel(cairo_t* cr, int f)
     tipPaw(cr, px - 6, rowY + cell / 2 - 10, pressed, released ? 1 - tipRamp(f, 56, 70) : 1);
 }
 
-// One round key of the keypad; lit while pressed.
-void tipKey(cairo_t* cr, double cx, double cy, double r, bool lit, int arrow)
+// One round key of the keypad; lit while pressed. `primary` keys are honey.
+void tipKey(cairo_t* cr, double cx, double cy, double r, bool lit, IconId icon, double turn = 0, bool primary = false)
 {
-    setSource(cr, lit ? th::honey : th::paper);
+    setSource(cr, lit ? th::honeyDeep : (primary ? th::honey : th::paper));
     cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     cairo_fill_preserve(cr);
     setSource(cr, th::outline.mix(th::cocoaFaint, 0.4));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    static const IconId icons[5] = {IconId::ArrowLeft, IconId::ArrowRight, IconId::ArrowLeft, IconId::ArrowRight,
-                                    IconId::FillSquare};
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    if (arrow == 2) cairo_rotate(cr, std::numbers::pi / 2);  // up
-    if (arrow == 3) cairo_rotate(cr, std::numbers::pi / 2);  // down
-    paintIcon(cr, icons[arrow], {-r * 0.55, -r * 0.55, r * 1.1, r * 1.1}, th::cocoa);
+    cairo_rotate(cr, turn);
+    paintIcon(cr, icon, {-r * 0.55, -r * 0.55, r * 1.1, r * 1.1}, th::cocoa);
     cairo_restore(cr);
 }
 
-// Tip 2: the keypad walks the red cursor right, right, down, and fills.
+// Tip 2: the keypad, as the board shows it: the arrows walk the red cursor
+// right, right, down, and the fill button paints the cell.
 void paintKeypad(cairo_t* cr, int f)
 {
-    constexpr double cell = 34;
-    const Rect g{30, 60, 5 * cell, 5 * cell};
+    constexpr double cell = 30;
+    const Rect g{125, 18, 5 * cell, 5 * cell};
     tipGrid(cr, g, 5, 5, cell);
     static constexpr int kPress[4] = {8, 20, 32, 46};  // right, right, down, fill
     int col = 0, row = 0;
@@ -172,14 +170,22 @@ void paintKeypad(cairo_t* cr, int f)
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     const auto lit = [f](int i) { return f >= kPress[i] && f < kPress[i] + 6; };
-    const double cx = 300, cy = 120, d = 44;
-    tipKey(cr, cx - d, cy, 20, false, 0);
-    tipKey(cr, cx + d, cy, 20, lit(0) || lit(1), 1);
-    tipKey(cr, cx, cy - d, 20, false, 2);
-    tipKey(cr, cx, cy + d, 20, lit(2), 3);
-    tipKey(cr, cx, cy + 2.6 * d, 26, lit(3), 4);
+    // The arrows stand as an upside-down T on their pad, the buttons beside them.
+    const Rect pad{44, 186, 178, 104};
+    setSource(cr, th::creamDeep);
+    roundRectPath(cr, pad, th::radiusCard);
+    cairo_fill(cr);
+    const double step = 54, ax = pad.x + pad.width / 2, ay = pad.y + 76, r = 21;
+    const double quarter = std::numbers::pi / 2;
+    tipKey(cr, ax, ay - step * 0.9, r, false, IconId::ArrowLeft, quarter);
+    tipKey(cr, ax - step, ay, r, false, IconId::ArrowLeft);
+    tipKey(cr, ax, ay, r, lit(2), IconId::ArrowRight, quarter);
+    tipKey(cr, ax + step, ay, r, lit(0) || lit(1), IconId::ArrowRight);
+    const Point fill{286, 246}, mark{350, 246};
+    tipKey(cr, fill.x, fill.y, 26, lit(3), IconId::FillSquare, 0, true);
+    tipKey(cr, mark.x, mark.y, 22, false, IconId::Cross);
     // The paw goes from key to key.
-    const Point at[4] = {{cx + d, cy}, {cx + d, cy}, {cx, cy + d}, {cx, cy + 2.6 * d}};
+    const Point at[4] = {{ax + step, ay}, {ax + step, ay}, {ax, ay}, fill};
     int i = 0;
     while (i < 3 && f >= kPress[i + 1] - 5) ++i;
     tipPaw(cr, at[i].x - 6, at[i].y - 12, lit(i));

@@ -70,8 +70,21 @@ Steps join(std::initializer_list<Steps> parts)
 const Steps kHeart = {M(12, 21), C(5, 15.8, 2, 12.2, 2, 8.6), C(2, 5.6, 4.4, 3.4, 7.1, 3.4),
                       C(9.1, 3.4, 11, 4.6, 12, 6.4), C(13, 4.6, 14.9, 3.4, 16.9, 3.4),
                       C(19.6, 3.4, 22, 5.6, 22, 8.6), C(22, 12.2, 19, 15.8, 12, 21), Z};
+const Steps kArrowRight = {M(9, 4.5), L(16.5, 12), L(9, 19.5), S(3.4)};
 const Steps kUndo = {M(8.5, 4.5), L(4, 9), L(8.5, 13.5), M(4.5, 9), L(14, 9), C(17.8, 9, 20.5, 11.6, 20.5, 14.8),
                      C(20.5, 18, 17.8, 20.2, 14, 20.2), L(9.5, 20.2), S(3)};
+// The board's input modes and the drag pointer's handle.
+const Steps kMove = {M(12, 3.5), L(12, 20.5), M(3.5, 12), L(20.5, 12), S(2.4), M(9, 6.5), L(12, 3.5), L(15, 6.5),
+                     M(9, 17.5), L(12, 20.5), L(15, 17.5), M(6.5, 9), L(3.5, 12), L(6.5, 15), M(17.5, 9),
+                     L(20.5, 12), L(17.5, 15), S(2.4)};
+const Steps kTarget = {O(12, 12, 6.6), S(2.4), M(12, 2.5), L(12, 6.5), M(12, 17.5), L(12, 21.5), M(2.5, 12),
+                       L(6.5, 12), M(17.5, 12), L(21.5, 12), S(2.4), O(12, 12, 1.8), Fill};
+const Steps kDPad = {M(9, 2.5), L(15, 2.5), L(15, 9), L(21.5, 9), L(21.5, 15), L(15, 15), L(15, 21.5), L(9, 21.5),
+                     L(9, 15), L(2.5, 15), L(2.5, 9), L(9, 9), Z, S(2), M(12, 4.6), L(14, 7), L(10, 7), Z,
+                     M(12, 19.4), L(14, 17), L(10, 17), Z, M(4.6, 12), L(7, 10), L(7, 14), Z, M(19.4, 12),
+                     L(17, 10), L(17, 14), Z, Fill};
+const Steps kTap = {RR(8.6, 2, 4.8, 12.5, 2.4), RR(12.4, 8.2, 4, 7, 2), RR(15.6, 9.2, 3.8, 6.4, 1.9),
+                    RR(5.2, 11.2, 14.2, 10.8, 4.2), Fill, M(4.4, 13.6), L(6.6, 16.8), S(3.4)};
 constexpr double kRestartFrom = -pi / 2 + 0.5, kRestartTo = -pi / 2 + 2 * pi - 0.5;
 
 struct IconDef {
@@ -118,7 +131,7 @@ const std::vector<IconDef>& iconTable()
         {IconId::FillSquare, "fill-square", {RR(4, 4, 16, 16, 3.2), Fill}},
         {IconId::Cross, "cross", {M(5.5, 5.5), L(18.5, 18.5), M(18.5, 5.5), L(5.5, 18.5), S(3.6)}},
         {IconId::ArrowLeft, "arrow-left", {M(15, 4.5), L(7.5, 12), L(15, 19.5), S(3.4)}},
-        {IconId::ArrowRight, "arrow-right", {M(9, 4.5), L(16.5, 12), L(9, 19.5), S(3.4)}},
+        {IconId::ArrowRight, "arrow-right", kArrowRight},
         {IconId::Lock, "lock",
          {M(7.4, 11), L(7.4, 8), A(12, 8, 4.6, pi, 2 * pi), L(16.6, 11), S(2.6), RR(4.4, 10.4, 15.2, 11, 2.6),
           O(12, 14.6, 1.8), R(11.2, 15, 1.6, 3.4), EvenOdd}},
@@ -147,6 +160,12 @@ const std::vector<IconDef>& iconTable()
         {IconId::Hamster, "hamster",
          {O(5.6, 6.6, 3.2), O(18.4, 6.6, 3.2), Fill, Save, T(12, 13.4), Sc(1.0, 0.86), O(0, 0, 9.6), Restore,
           O(8.4, 12.4, 1.5), O(15.6, 12.4, 1.5), Save, T(12, 15.6), Sc(1.4, 1), O(0, 0, 1.1), Restore, EvenOdd}},
+        {IconId::ArrowUp, "arrow-up", join({{T(12, 12), Rot(-pi / 2), T(-12, -12)}, kArrowRight})},
+        {IconId::ArrowDown, "arrow-down", join({{T(12, 12), Rot(pi / 2), T(-12, -12)}, kArrowRight})},
+        {IconId::Move, "move", kMove},
+        {IconId::Target, "target", kTarget},
+        {IconId::DPad, "d-pad", kDPad},
+        {IconId::Tap, "tap", kTap},
     };
     return table;
 }

@@ -37,6 +37,12 @@ enum class IconId {
     Save,
     Exit,
     Hamster,    // a small hamster face, for counts of hamsters
+    ArrowUp,
+    ArrowDown,
+    Move,       // four arrows: a handle that moves what it holds
+    Target,     // a crosshair: the drag pointer
+    DPad,       // a cross of four keys: the keypad
+    Tap,        // a fingertip's ripple: painting by touch
     Count_      // number of icons, keep last
 };
 

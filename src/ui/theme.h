@@ -114,6 +114,15 @@ inline constexpr Colour clueInk = Colour::hex(0x4A3022);
 inline constexpr Colour clueDone = Colour::hex(0xC2AE9C);   // satisfied clue numbers
 inline constexpr Colour clueBand = Colour::hex(0xFBEFD9);   // clue strip background
 inline constexpr Colour guideBar = Colour::hex(0xFFD98A, 0.45);
+// The stroke-length bubbles over the finger and on the drag pointer.
+inline constexpr Colour countBubble = Colour::hex(0x2ACEDD);
+inline constexpr double countBubbleAlpha = 0.8;
+inline constexpr double pointerBubbleAlpha = 0.9;
+// The drag pointer's tip: a dark ring with a light halo, readable on any cell.
+inline constexpr Colour pointerRing = cocoa;
+inline constexpr Colour pointerHalo = Colour::hex(0xFFFFFF, 0.85);
+// The keypad's backdrop behind its arrows.
+inline constexpr Colour keypadBackdrop = Colour::hex(0xFFFCF5, 0.9);
 inline constexpr Colour resultBlack = Colour::hex(0x333333); // black cells on the result
 
 // ---- Fonts --------------------------------------------------------------

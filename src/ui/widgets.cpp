@@ -53,10 +53,12 @@ std::shared_ptr<Button> makePillButton(std::string name, double width, std::stri
                                     });
 }
 
-std::shared_ptr<Button> makeRoundIconButton(std::string name, IconId icon, double diameter, ButtonKind kind)
+std::shared_ptr<Button> makeRoundIconButton(std::string name, IconId icon, double diameter, ButtonKind kind,
+                                            bool centred)
 {
+    const double at = centred ? -diameter / 2 : 0;
     return std::make_shared<Button>(
-        std::move(name), Rect{0, 0, diameter, diameter},
+        std::move(name), Rect{at, at, diameter, diameter},
         [icon, kind](cairo_t* cr, const Rect& r, ButtonState s) { paintRoundIconButton(cr, r, icon, kind, s); },
         [icon](cairo_t* cr, const Rect& r, ButtonState s) {
             paintRoundIconButton(cr, r, icon, ButtonKind::Primary, s);

@@ -58,8 +58,9 @@ private:
 std::shared_ptr<Button> makePillButton(std::string name, double width, std::string label, ButtonKind kind,
                                        IconId icon = IconId::None);
 // A round icon button of `diameter`; selected (frame 2) it turns primary.
+// Centred, its origin is its middle, so a scale grows it in place.
 std::shared_ptr<Button> makeRoundIconButton(std::string name, IconId icon, double diameter,
-                                            ButtonKind kind = ButtonKind::Secondary);
+                                            ButtonKind kind = ButtonKind::Secondary, bool centred = false);
 
 // Paints a fixed box with a kit painter (backdrops, strips, cards). It takes
 // no taps of its own unless `solid`, which makes it block what lies below

@@ -26,6 +26,8 @@ inline constexpr Tri finished{"완성!", "クリア!", "Complete!"};
 // Result.
 inline constexpr Tri wellDone{"완성했어요!", "できました!", "Well done!"};
 inline constexpr Tri toList{"목록으로", "リストへ", "To the list"};
+// Board: the keypad's continuous toggles.
+inline constexpr Tri continuous{"연속", "れんぞく", "continuous"};
 // Settings panel.
 inline constexpr Tri autoCheck{"정답 확인", "答えチェック", "Check answers"};
 inline constexpr Tri autoFill{"자동 채우기", "自動で埋める", "Auto fill"};

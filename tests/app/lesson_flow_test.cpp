@@ -98,7 +98,8 @@ TEST(LessonFlow, TheLessonSeesItsBoardsMarksAndParts)
     const StageBox fill = root.howToPart(HowToPart::FillButton);
     const StageBox mark = root.howToPart(HowToPart::MarkButton);
     EXPECT_GT(fill.width, 0);
-    EXPECT_GT(mark.x, fill.x) << "the cross button stands right of the fill button";
+    EXPECT_FALSE(Rect(fill.x, fill.y, fill.width, fill.height).intersects({mark.x, mark.y, mark.width, mark.height}))
+        << "two buttons, two places";
     root.erasehowMcPop();
     EXPECT_TRUE(root.howToMarks().empty());
     EXPECT_EQ(root.howToPart(HowToPart::Grid).width, 0);

@@ -7,6 +7,7 @@
 
 #include "board/board_layout.h"
 #include "board/clue_layout.h"
+#include "board/drag_pointer.h"
 
 namespace tg {
 namespace {
@@ -31,6 +32,30 @@ std::vector<std::pair<std::string, Rect>> controlsOf(const BoardLayout& l)
 
 bool inside(const Rect& r, double w, double h) { return r.x >= 0 && r.y >= 0 && r.right() <= w && r.bottom() <= h; }
 
+Rect moved(Rect r, Point by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
+
+// What the player reads: the grid and the clue bars beside it (stage coordinates).
+std::vector<Rect> playArea(const BoardLayout& l)
+{
+    return {l.grid, {l.grid.x, l.grid.y - kColumnBar, l.grid.width, kColumnBar}, {0, l.grid.y, l.grid.x, l.grid.height}};
+}
+
+// The keypad's parts that take taps, in both layouts, on the stage.
+std::vector<std::pair<std::string, Rect>> keypadParts(const BoardLayout& l)
+{
+    const KeypadArt art = keypadArt();
+    std::vector<std::pair<std::string, Rect>> out;
+    for (const auto& [name, layout] : {std::pair{"keyPad1", keyPad1Layout()}, std::pair{"keyPad2", keyPad2Layout()}}) {
+        out.push_back({std::string(name) + " fill", moved(keypadButtonBox(layout, layout.fillCentre), l.keypad)});
+        out.push_back({std::string(name) + " mark", moved(keypadButtonBox(layout, layout.markCentre), l.keypad)});
+    }
+    const char* arrows[] = {"up", "down", "left", "right"};
+    for (std::size_t i = 0; i < art.arrows.size(); ++i) out.push_back({arrows[i], moved(art.arrows[i], l.keypad)});
+    out.push_back({"ck1", moved(art.ck1, l.keypad)});
+    out.push_back({"ck2", moved(art.ck2, l.keypad)});
+    return out;
+}
+
 TEST(BoardLayout, ControlsStayOnTheStageApartAndClearOfTheGrid)
 {
     for (int n : {5, 10, 15, 20}) {
@@ -39,8 +64,8 @@ TEST(BoardLayout, ControlsStayOnTheStageApartAndClearOfTheGrid)
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const auto& [name, r] = controls[i];
             EXPECT_TRUE(inside(r, kStageWidth, kStageHeight)) << n << " " << name;
-            if (name.rfind("mode", 0) != 0) {
-                EXPECT_GE(r.y, l.grid.bottom()) << n << " " << name;
+            if (name.rfind("heart", 0) != 0) {
+                for (const Rect& area : playArea(l)) EXPECT_FALSE(r.intersects(area)) << n << " " << name;
             }
             for (std::size_t j = i + 1; j < controls.size(); ++j)
                 EXPECT_FALSE(r.intersects(controls[j].second)) << n << " " << name << " / " << controls[j].first;
@@ -54,6 +79,53 @@ TEST(BoardLayout, ControlsStayOnTheStageApartAndClearOfTheGrid)
         EXPECT_LE(l.frame.y, 0);
         EXPECT_GE(l.frame.right(), l.grid.width);
         EXPECT_GE(l.frame.bottom(), l.grid.height);
+    }
+}
+
+TEST(BoardLayout, TheKeypadCoversNeitherTheGridNorTheHeartsNorAControl)
+{
+    for (int n : {5, 10, 15, 20}) {
+        const BoardLayout l = boardLayout(metricsFor(n, n), kStageWidth);
+        const auto parts = keypadParts(l);
+        const auto controls = controlsOf(l);
+        const Rect backdrop = moved(keypadArt().bgAr, l.keypad);
+        for (const Rect& r : [&] {
+                 std::vector<Rect> all{backdrop};
+                 for (const auto& p : parts) all.push_back(p.second);
+                 return all;
+             }()) {
+            EXPECT_TRUE(inside(r, kStageWidth, kStageHeight)) << n;
+            for (const Rect& area : playArea(l)) EXPECT_FALSE(r.intersects(area)) << n;
+            for (const auto& [name, c] : controls) EXPECT_FALSE(r.intersects(c)) << n << " keypad over " << name;
+        }
+        // Within one layout no two parts overlap (the arrows stand on their
+        // backdrop): the first layout shows its two buttons alone, the second all the rest.
+        const auto firstLayout = [](const std::string& name) { return name.rfind("keyPad1", 0) == 0; };
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                if (firstLayout(parts[i].first) != firstLayout(parts[j].first)) continue;
+                EXPECT_FALSE(parts[i].second.intersects(parts[j].second)) << parts[i].first << " / " << parts[j].first;
+            }
+        }
+    }
+}
+
+TEST(BoardLayout, ThePointerStaysOnTheStageAndStartsClearOfTheHearts)
+{
+    const PointerArt art = pointerArt();
+    for (int n : {5, 10, 15, 20}) {
+        const BoardMetrics m = metricsFor(n, n);
+        const BoardLayout l = boardLayout(m, kStageWidth);
+        const auto onStage = [&](Point tip, const Rect& part) { return moved(part, {l.grid.x + tip.x, l.grid.y + tip.y}); };
+        for (const Point tip : {Point{kPointerMin, kPointerMin}, Point{kPointerMax, kPointerMin},
+                                Point{kPointerMin, kPointerMax}, Point{kPointerMax, kPointerMax}})
+            for (const Rect& part : {art.moveMc, art.clickMc, art.checkMc})
+                EXPECT_TRUE(inside(onStage(tip, part), kStageWidth, kStageHeight)) << n << " tip " << tip.x << "," << tip.y;
+        for (int i = 0; i < m.lives; ++i) {
+            const Rect heart = moved(l.hearts[static_cast<std::size_t>(i)], {l.grid.x, l.grid.y});
+            for (const Rect& part : {art.moveMc, art.clickMc, art.checkMc})
+                EXPECT_FALSE(onStage(kPointerHome, part).intersects(heart)) << n << " heart " << i;
+        }
     }
 }
 

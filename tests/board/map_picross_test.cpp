@@ -397,7 +397,8 @@ TEST(MapPicrossClues, TheLongestCluesFitAtEverySize)
 }
 
 // The root keeps its round back button at (50, 33) over every screen; the
-// column bars must start below it, and the controls stay on the stage.
+// column bars must start below it, and the controls stay on the stage, off
+// the grid, its clues and the hearts, in every input mode.
 TEST(MapPicrossLayout, BarsClearTheBackButtonAndControlsStayOnStage)
 {
     constexpr double kBackButtonBottom = 33 + theme::iconButtonSize;
@@ -413,13 +414,25 @@ TEST(MapPicrossLayout, BarsClearTheBackButtonAndControlsStayOnStage)
                 ASSERT_TRUE(strip->hasBar());
                 EXPECT_GE(child->getBounds().y, kBackButtonBottom) << n << " " << strip->name;
             }
-            for (const char* name : {"clickBtn", "checkBlockBtn", "hintBtn", "backP", "nextP"}) {
+            std::vector<Rect> readable;
+            for (const char* name : {"box", "containerV", "containerH", "lifeArray"})
+                readable.push_back(rig.board->getChildByName(name)->getBounds());
+            const auto clear = [&](const char* name, const char* mode) {
                 const auto b = rig.board->getChildByName(name);
                 ASSERT_TRUE(b) << name;
                 const Rect r = b->getBounds();
-                EXPECT_GE(r.y, MapPicross::gridY + rig.board->game().metrics().maxSizeY) << n << " " << name;
-                EXPECT_LE(r.bottom(), theme::stageHeight) << n << " " << name;
-            }
+                for (const Rect& area : readable) EXPECT_FALSE(r.intersects(area)) << n << " " << name << " " << mode;
+                EXPECT_GE(r.x, 0) << n << " " << name;
+                EXPECT_LE(r.right(), theme::stageWidth) << n << " " << name;
+                EXPECT_LE(r.bottom(), theme::stageHeight) << n << " " << name << " " << mode;
+            };
+            for (const char* name : {"clickBtn", "checkBlockBtn", "hintBtn", "backP", "nextP", "keyPadMc"}) clear(name, "touch");
+            rig.click("modeBtn3");
+            const Rect up = rig.board->findByPath("keyPadMc.upBtn")->getBounds(); // shows the toggles
+            rig.stage().pointerDown(up.centre().x, up.centre().y);
+            rig.stage().pointerUp(up.centre().x, up.centre().y);
+            ASSERT_TRUE(rig.board->findByPath("keyPadMc.ck1")->visible());
+            clear("keyPadMc", "keypad");
         }
     }
 }

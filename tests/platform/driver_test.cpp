@@ -35,7 +35,10 @@ public:
             if (rt_->stage().pointerIsDown()) cells.push_back(cellAt(e));
         });
         rt.clock().delayedCall(1.0, [this] { ++timers; });
-        rt.stage().on<KeyEvent>("keyDown", [this](KeyEvent& e) { keys.push_back(e.key); });
+        rt.stage().on<KeyEvent>("keyDown", [this](KeyEvent& e) {
+            keys.push_back(std::string(e.ctrl ? "ctrl+" : "") + (e.shift ? "shift+" : "") + e.key);
+        });
+        rt.stage().on<KeyEvent>("keyUp", [this](KeyEvent& e) { keys.push_back("up " + e.key); });
     }
     DisplayObject& root() override { return *root_; }
     nlohmann::json dump() override { return {{"taps", taps}, {"timers", timers}}; }
@@ -92,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait soon\n", 1, "not a number"},
                       BadLine{"cell 5 0\n", 1, "no board cell"},
                       BadLine{"key tab\n", 1, "unknown key"},
+                      BadLine{"key alt+x\n", 1, "unknown key"},
+                      BadLine{"key ctrl+ctrl+x\n", 1, "unknown key"},
                       BadLine{"swipe up\n", 1, "left or right"},
                       BadLine{"stroke 0 0 1\n", 1, "takes 4 arguments"},
                       // Numbers beyond any sane script: a wait past one day, a cell past an int.
@@ -118,7 +123,14 @@ TEST_F(Driver, StrokeVisitsEveryCellOnTheWay) {
 
 TEST_F(Driver, KeysAndEscapeIsTheBackKey) {
     EXPECT_EQ(run("key left\nkey escape\nkey back\n"), 0);
-    EXPECT_EQ(game.keys, (std::vector<std::string>{"left", "back", "back"}));
+    // A key without Shift lets go of it, as fingers do.
+    EXPECT_EQ(game.keys, (std::vector<std::string>{"left", "up shift", "back", "up shift", "back", "up shift"}));
+}
+
+TEST_F(Driver, KeysTakeShiftAndCtrlAndShiftAloneIsLetGo) {
+    EXPECT_EQ(run("key shift+right\nkey shift+right\nkey shift\nkey ctrl+shift+z\nkey shift+ctrl+y\nkey x\n"), 0);
+    EXPECT_EQ(game.keys, (std::vector<std::string>{"shift+right", "shift+right", "up shift", "ctrl+shift+z",
+                                                   "ctrl+shift+y", "x", "up shift"}));
 }
 
 TEST_F(Driver, DumpAndScreenshotWriteFiles) {

@@ -59,4 +59,32 @@ TEST_F(Window, FullScreenAndBackRestoresTheWindowSize) {
     EXPECT_GT(win->counts().presents, before) << "the window is drawn again at its own size";
 }
 
+// The keys the game plays with reach the stage with their modifiers, held
+// keys repeat as the system sends them, and letting go of Shift is told.
+TEST_F(Window, KeysReachTheStageWithShiftAndCtrl) {
+    std::vector<std::string> seen;
+    rt.stage().on<KeyEvent>("keyDown", [&seen](KeyEvent& e) {
+        seen.push_back(std::string(e.ctrl ? "ctrl+" : "") + (e.shift ? "shift+" : "") + e.key);
+    });
+    rt.stage().on<KeyEvent>("keyUp", [&seen](KeyEvent& e) { seen.push_back("up " + e.key); });
+    const auto send = [this](Uint32 type, SDL_Keycode k, Uint16 mod, Uint8 repeat = 0) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.key.keysym.sym = k;
+        ev.key.keysym.mod = mod;
+        ev.key.repeat = repeat;
+        win->handle(ev);
+    };
+    send(SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT);
+    send(SDL_KEYDOWN, SDLK_RIGHT, KMOD_LSHIFT);
+    send(SDL_KEYDOWN, SDLK_RIGHT, KMOD_LSHIFT, 1);
+    send(SDL_KEYUP, SDLK_LSHIFT, KMOD_NONE);
+    send(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL | KMOD_RSHIFT);
+    send(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE);
+    send(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_NONE);
+    send(SDL_KEYDOWN, SDLK_x, KMOD_NONE);
+    send(SDL_KEYDOWN, SDLK_q, KMOD_NONE);
+    EXPECT_EQ(seen, (std::vector<std::string>{"shift+right", "shift+right", "up shift", "ctrl+shift+z", "space", "enter", "x"}));
+}
+
 } // namespace

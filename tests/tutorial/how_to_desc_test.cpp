@@ -11,6 +11,7 @@ namespace tg {
 namespace {
 
 using testing::FakeRoot;
+using lesson::PointerArrow;
 
 struct Lesson {
     explicit Lesson(int language = 0) : root(7, language)
@@ -150,6 +151,29 @@ TEST(HowToDesc, EachPracticePageAnswersItsLineOnly)
     EXPECT_TRUE(l.lesson->arrowBtn->visible());
     EXPECT_FALSE(l.lesson->arrowBtn2->visible());
     EXPECT_EQ(l.lesson->cmtTxt->text(), lesson::kComments[2].eng);
+}
+
+TEST(HowToDesc, PointersPointFromWhereThereIsRoom)
+{
+    // Buttons under the grid are pointed at from below; in the margin left of
+    // the grid, from their right.
+    const struct {
+        StageBox fill;
+        PointerArrow::Points way;
+        Point tip;
+    } cases[] = {
+        {{107, 876, 96, 96}, PointerArrow::Points::Up, {155, 966}},
+        {{13, 144, 64, 64}, PointerArrow::Points::Left, {75, 173}},
+    };
+    for (const auto& c : cases) {
+        Lesson l;
+        l.root.parts[static_cast<std::size_t>(HowToPart::FillButton)] = c.fill;
+        l.toPage(6);
+        ASSERT_TRUE(l.lesson->arrowBtn2->visible());
+        EXPECT_EQ(l.lesson->arrowBtn2->way(), c.way);
+        EXPECT_DOUBLE_EQ(l.lesson->arrowBtn2->x(), c.tip.x);
+        EXPECT_DOUBLE_EQ(l.lesson->arrowBtn2->y(), c.tip.y);
+    }
 }
 
 TEST(HowToDesc, PageEightStepsOnASecondLaterHoweverManyStrokes)

@@ -134,12 +134,18 @@ void bakery(Canvas& c) {
     c.rect(61, 30, 22, 48, paper(woodDark));
     c.rect(63, 32, 18, 6, paper(woodDark));
     c.rect(71.4, 32, u, 6, woodDark);
-    // The waving arm raised high, where it shows against the open door.
-    c.ellipse(61.5, 55, 2.3, 4.6, ol(greyFur), 30);
-    hamster(c, 72, 79, 26, {greyFur, 0, white}, Pose::Wave, -1);
+    // The waving arm raised above the head, the paw up in the open doorway
+    // clear of the window frame.
+    {
+        Canvas::Group g(c);
+        c.ellipse(66.2, 54, 2.5, 8, ol(greyFur), -14);
+        c.circle(64.6, 45.5, 2.9, ol(greyFur));
+        c.circle(64.6, 45.8, 1.1, pal::pink);
+    }
+    hamster(c, 73, 79, 24, {greyFur, 0, white}, Pose::Stand, -1);
     {
         Canvas::Group g(c);  // the chef's hat
-        const Head hd = hamsterHead(72, 79, 26, Pose::Wave, -1);
+        const Head hd = hamsterHead(73, 79, 24, Pose::Stand, -1);
         c.rect(hd.x - hd.r * 0.55, hd.y - hd.r * 1.1, hd.r * 1.1, hd.r * 0.45, ol(white));
         c.circle(hd.x - hd.r * 0.35, hd.y - hd.r * 1.3, hd.r * 0.36, ol(white));
         c.circle(hd.x + hd.r * 0.35, hd.y - hd.r * 1.3, hd.r * 0.36, ol(white));
@@ -200,9 +206,12 @@ void sunflowerHead(Canvas& c, double x, double y, double r) {
     for (int i = 0; i < 3; ++i) c.circle(x + std::cos(i * 2.1) * r * 0.2, y + std::sin(i * 2.1) * r * 0.2, c.cell() * 0.55, kHole);
 }
 
-void bigLeaf(Canvas& c, double x, double y, double len, double angle, Rgb col = leaf) {
+// A leaf with an open vein; `vein` false leaves it whole, which reads
+// better where many small leaves crowd together.
+void bigLeaf(Canvas& c, double x, double y, double len, double angle, Rgb col = leaf, bool vein = true) {
     Canvas::Group g(c);
     c.ellipse(x, y, len / 2, len * 0.22, ol(col), angle);
+    if (!vein) return;
     const double a = angle * M_PI / 180;
     c.line(x - std::cos(a) * len * 0.3, y - std::sin(a) * len * 0.3, x + std::cos(a) * len * 0.3, y + std::sin(a) * len * 0.3,
            c.cell() * 0.9, kHole);
@@ -215,13 +224,20 @@ void sunflowers(Canvas& c) {
     cloud(c, 26, 9, 20, skyDeep);
     cloud(c, 44, 4, 14, skyDeep);
     cloud(c, 64, 7, 14, skyDeep);
-    // The red barn on its green knoll, between the flowers.
-    c.ellipse(60, 43.5, 24, 3, ol(grass));
-    c.rect(50, 24, 20, 17, ol(red));
+    // The far edge of the field: a rolling line of hills across the whole
+    // picture, the red barn standing on it behind the flowers.
+    {
+        std::vector<Pt> hill;
+        auto top = [](double x) { return 42.5 - 2.2 * std::sin((x - 35) * 0.075) - 0.8 * std::sin(x * 0.21); };
+        for (int i = 0; i <= 40; ++i) hill.push_back({i * 2.5, top(i * 2.5)});
+        for (int i = 40; i >= 0; --i) hill.push_back({i * 2.5, top(i * 2.5) + 3.2});
+        c.poly(hill, ol(grass));
+    }
+    c.rect(50, 24, 20, 17.5, ol(red));
     c.poly({{48, 25}, {60, 15}, {72, 25}}, ol(redDark));
-    c.rect(55, 30, 10, 11, paper(redDark));
-    c.line(55, 30, 65, 41, c.cell(), redDark);
-    c.line(65, 30, 55, 41, c.cell(), redDark);
+    c.rect(55, 30, 10, 11.5, paper(redDark));
+    c.line(55, 30, 65, 41.5, c.cell(), redDark);
+    c.line(65, 30, 55, 41.5, c.cell(), redDark);
     c.rect(58, 20.5, 4, 3, kHole);
     c.rect(51.5, 27, 3, 3, kHole);
     c.rect(66, 27, 3, 3, kHole);
@@ -235,28 +251,29 @@ void sunflowers(Canvas& c) {
         for (const auto& f : row) {
             const double r = f[2];
             c.rect(f[0] - c.cell() * 0.7, f[1], c.cell() * 1.4, 100 - f[1], ol(grassDark));
-            bigLeaf(c, f[0] - r * 0.7, f[1] + r * 1.8, r * 1.15, -28, f[2] > 8.5 ? leafDark : leaf);
-            bigLeaf(c, f[0] + r * 0.7, f[1] + r * 2.6, r * 1.15, 28, f[2] > 8.5 ? leafDark : leaf);
+            bigLeaf(c, f[0] - r * 0.7, f[1] + r * 1.8, r * 1.15, -28, f[2] > 8.5 ? leafDark : leaf, false);
+            bigLeaf(c, f[0] + r * 0.7, f[1] + r * 2.6, r * 1.15, 28, f[2] > 8.5 ? leafDark : leaf, false);
         }
     for (const auto& row : rows)
         for (const auto& f : row) sunflowerHead(c, f[0], f[1], f[2]);
     // Young flowers and leaves along the bottom.
     for (int i = 0; i < 8; ++i) {
         const double x = 4 + i * 13 + wobble(i, 4);
-        bigLeaf(c, x - 3, 92 + wobble(i + 1, 3), 9, -20 - wobble(i, 20), i % 2 ? leaf : grass);
-        bigLeaf(c, x + 3, 95 + wobble(i + 4, 3), 8, 25 + wobble(i, 20), leafDark);
+        bigLeaf(c, x - 3, 92 + wobble(i + 1, 3), 9, -20 - wobble(i, 20), i % 2 ? leaf : grass, false);
+        bigLeaf(c, x + 3, 95 + wobble(i + 4, 3), 8, 25 + wobble(i, 20), leafDark, false);
     }
     for (int i = 0; i < 4; ++i) sunflowerHead(c, 10 + i * 27, 82 + wobble(i, 4), 3.8);
     sunflowerHead(c, 70, 70, 5.5);
     sunflowerHead(c, 20, 33, 5);
-    bigLeaf(c, 18, 80, 8, -30, leaf);
-    bigLeaf(c, 82, 80, 8, 30, leaf);
-    bigLeaf(c, 94, 32, 8, 30, leaf);
+    bigLeaf(c, 18, 80, 8, -30, leaf, false);
+    bigLeaf(c, 82, 80, 8, 30, leaf, false);
+    bigLeaf(c, 94, 32, 8, 30, leaf, false);
     // Buds and leaves at the edges of the field.
     sunflowerHead(c, 5, 64, 4);
-    bigLeaf(c, 4, 74, 7, -35, grass);
-    bigLeaf(c, 95, 44, 7, 35, grass);
-    bigLeaf(c, 95, 63, 7, -35, leaf);
+    bigLeaf(c, 4, 74, 7, -35, grass, false);
+    bigLeaf(c, 95, 44, 7, 35, grass, false);
+    bigLeaf(c, 94, 69, 9, -35, leaf, false);
+    sunflowerHead(c, 94, 56, 3.6);
     hamster(c, 48, 97, 22, {fur, 0}, Pose::Wave, 1);
     hamster(c, 72, 99, 15, {brownFur, 0}, Pose::Sit, -1);
     hamster(c, 24, 99, 14, {whiteFur, red}, Pose::Stand, 1);
@@ -575,9 +592,11 @@ void seaside(Canvas& c) {
     cloud(c, 24, 5, 14, skyDeep);
     cloud(c, 62, 4, 13, skyDeep);
     cloud(c, 36, 15, 12, skyDeep);
-    for (int i = 0; i < 3; ++i) bird(c, 42 + i * 9, 10 + (i % 2) * 5, 7, darkGrey);
-    bird(c, 76, 16, 6, darkGrey);
-    bird(c, 26, 19, 6, darkGrey);
+    for (int i = 0; i < 2; ++i) bird(c, 40 + i * 10, 7 + i * 2, 7, darkGrey);
+    cloud(c, 66, 14, 11, skyDeep);
+    cloud(c, 20, 16, 11, skyDeep);
+    cloud(c, 47, 16, 10, skyDeep);
+    bird(c, 80, 17, 6, darkGrey);
     // A lighthouse on its rock, a boat on the horizon.
     {
         Canvas::Group g(c);
@@ -590,19 +609,40 @@ void seaside(Canvas& c) {
     c.poly({{56, 28}, {56, 14}, {66, 28}}, ol(white));
     c.poly({{54, 28}, {55, 17}, {48, 28}}, ol(red));
     c.poly({{46, 29}, {68, 29}, {64, 33}, {50, 33}}, ol(woodDark));
-    // Sea: rows of waves with open troughs.
-    for (int r = 0; r < 7; ++r) {
+    // Sea: rows of waves with open troughs, ending at a line of surf; the
+    // beach and everything on it lies below that line.
+    for (int r = 0; r < 4; ++r) {
         Canvas::Group g(c);
         for (int i = -1; i < 9; ++i) {
-            const double x = i * 12 + (r % 2) * 6 + wobble(i + r, 2), y = 24 + r * 5.4;
-            c.arcBand(x, y + 3, 2.5, 5.4, 190, 350, ol(r < 2 ? waterDeep : water));
+            const double x = i * 12 + (r % 2) * 6 + wobble(i + r, 2), y = 24 + r * 5.6;
+            c.arcBand(x, y + 3, 2.6, 5.2, 195, 345, ol(r < 2 ? waterDeep : water));
         }
     }
+    {
+        // Wet sand along the water's edge, under a wavy line of surf.
+        std::vector<Pt> wet, surf;
+        for (int i = 0; i <= 50; ++i) wet.push_back({i * 2.0, 46 + 0.9 * std::sin(i * 0.9)});
+        for (int i = 50; i >= 0; --i) wet.push_back({i * 2.0, 49 + 0.6 * std::sin(i * 0.7 + 1)});
+        c.poly(wet, ol(0xD9B070));
+        for (int i = 0; i <= 50; ++i) surf.push_back({i * 2.0, 46 + 0.9 * std::sin(i * 0.9)});
+        c.polyline(surf, 1.3 * u, water);
+    }
+    {
+        Canvas::Group g(c);  // a surfboard stood up in the sand
+        c.ellipse(95, 71, 3.4, 12, ol(orange), -4);
+        c.line(95.8, 61, 94.2, 81, u * 1.2, white);
+    }
+    {
+        Canvas::Group g(c);  // a straw sun hat with a red band
+        c.ellipse(7, 73, 6, 2, ol(yellow));
+        c.pie(7, 72.5, 3.6, 180, 360, ol(yellow));
+        c.rect(3.4, 70.6, 7.2, 1.5, red);
+    }
     // Beach: parasol, towel, castle, bucket and spade, a ball.
-    c.line(30, 48, 34, 92, 1.6, ol(woodDark));
+    c.line(26, 62, 29, 93, 1.6, ol(woodDark));
     {
         Canvas::Group g(c);
-        for (int i = 0; i < 6; ++i) c.pie(30, 54, 20, 180 + i * 30, 210 + i * 30, i % 2 ? paper(redDark) : ol(red));
+        for (int i = 0; i < 6; ++i) c.pie(26, 63, 16, 180 + i * 30, 210 + i * 30, i % 2 ? paper(redDark) : ol(red));
     }
     {
         Canvas::Group g(c);
@@ -629,9 +669,9 @@ void seaside(Canvas& c) {
     }
     c.roundRect(68.5, 77, 7, 13, 3.5, paper(woodDark));  // a lolly-stick gate
     c.rect(71.6, 77, u, 13, woodDark);
-    c.line(72, 58, 72, 49, u, woodDark);
-    c.poly({{72, 49}, {79, 51.5}, {72, 54}}, ol(red));
-    hamster(c, 46, 95, 22, {fur, 0}, Pose::Wave, 1);
+    c.line(72, 58, 72, 50, u, woodDark);
+    c.poly({{72, 50}, {79, 52.5}, {72, 55}}, ol(red));
+    hamster(c, 47, 95, 22, {fur, 0}, Pose::Wave, 1);
     hamster(c, 92, 97, 15, {greyFur, 0}, Pose::Sit, -1);
     {
         Canvas::Group g(c);
@@ -642,34 +682,32 @@ void seaside(Canvas& c) {
     c.ellipse(25, 85, 2.2, 1.4, ol(red), -70);
     {
         Canvas::Group g(c);
-        c.circle(94, 66, 5, ol(white));
-        c.pie(94, 66, 5, 0, 60, blue);
-        c.pie(94, 66, 5, 120, 180, red);
-        c.pie(94, 66, 5, 240, 300, yellow);
+        c.circle(86, 54, 4.6, ol(white));
+        c.pie(86, 54, 4.6, 0, 60, blue);
+        c.pie(86, 54, 4.6, 120, 180, red);
+        c.pie(86, 54, 4.6, 240, 300, yellow);
+    }
+    {
+        Canvas::Group g(c);  // a little castle turned out of the bucket
+        c.poly({{30, 99}, {31.5, 90}, {40.5, 90}, {42, 99}}, ol(sand));
+        for (int i = 0; i < 3; ++i) c.rect(31.5 + i * 3.6, 87.5, 2.2, 2.5, ol(sand));
+        c.roundRect(34.6, 93, 3, 6, 1.5, kHole);
     }
     starfish(c, 62, 96, 7);
-
-    {
-        Canvas::Group g(c);  // a deck chair in the shade
-        c.poly({{36, 58}, {42, 58}, {50, 70}, {44, 70}}, ol(roofGreen));
-        c.line(38, 58, 38, 70, u, woodDark);
-        c.line(40, 64, 36, 70, u, woodDark);
-        c.line(45, 66, 45, 60, u * 0.9, kHole);
-    }
     {
         Canvas::Group g(c);  // a cool box
-        c.roundRect(22, 60, 10, 7, 1.5, ol(0x6FA8C9));
-        c.rect(22, 62, 10, u, white);
+        c.roundRect(42, 61, 10, 7, 1.5, ol(0x6FA8C9));
+        c.rect(42, 63, 10, u, white);
     }
     for (int i = 0; i < 6; ++i) c.arcBand(4 + i * 17 + wobble(i, 4), 101, 4, 5, 200, 340, 0xC89A50);
     shell(c, 80, 96, 7, pink);
-    // A crab by the water.
+    // A crab on the wet sand just above the surf.
     {
         Canvas::Group g(c);
-        c.ellipse(12, 66, 4, 2.6, ol(red));
-        c.circle(7, 63, 1.6, ol(red));
-        c.circle(17, 63, 1.6, ol(red));
-        for (int i = -1; i <= 1; i += 2) c.line(12 + i * 3, 68, 12 + i * 5, 70, u, redDark);
+        c.ellipse(50, 53, 4, 2.6, ol(red));
+        c.circle(45, 50, 1.6, ol(red));
+        c.circle(55, 50, 1.6, ol(red));
+        for (int i = -1; i <= 1; i += 2) c.line(50 + i * 3, 55, 50 + i * 5, 57, u, redDark);
     }
 }
 
@@ -696,7 +734,29 @@ void bookRow(Canvas& c, double x0, double x1, double base, double maxH, int seed
     }
 }
 
-// The town library on a quiet afternoon: shelves, a lamp and a good book.
+// An open book lying on a table, seen from the reader's side of the room:
+// two pages with lines of print, a coloured cover showing round them.
+void openBook(Canvas& c, double x, double y, double w, double h, Rgb cover) {
+    const double u = c.cell(), half = w / 2;
+    c.poly({{x - half - 1, y - h * 0.15}, {x, y + h * 0.05}, {x + half + 1, y - h * 0.15}, {x + half + 1, y + h + 1.2},
+            {x, y + h + 1.6}, {x - half - 1, y + h + 1.2}},
+           ol(cover));
+    Canvas::Group g(c);
+    for (int side = -1; side <= 1; side += 2) {
+        const double s = side;
+        c.poly({{x, y + h * 0.2}, {x + s * half * 0.5, y - h * 0.1}, {x + s * half, y}, {x + s * half, y + h},
+                {x + s * half * 0.5, y + h * 0.9}, {x, y + h * 1.05}},
+               paper(stoneDark));
+        for (int i = 0; i < 2; ++i) {
+            const double ly = y + h * (0.36 + 0.3 * i);
+            c.line(x + s * half * 0.25, ly + h * 0.04, x + s * half * (0.75 - 0.2 * i), ly - h * 0.02, u * 0.9, grey);
+        }
+    }
+    c.line(x, y + h * 0.2, x, y + h * 1.05, u, stoneDark);
+}
+
+// The town library on a quiet afternoon: shelves all round, and a reader
+// at the desk in the middle with a book open in front of them.
 void library(Canvas& c) {
     const double u = c.cell();
     for (int side = 0; side < 2; ++side) {
@@ -711,7 +771,7 @@ void library(Canvas& c) {
         }
         for (int r = 0; r < 4; ++r) bookRow(c, x0 + 2, x0 + 30, 4 + (r + 1) * 16 - 1, 12.5, r * 5 + side * 11);
     }
-    // Tall window with curtains; a clock above the table.
+    // Tall window with curtains over the desk.
     c.roundRect(38, 4, 24, 30, 8, ol(woodDark));
     c.roundRect(40.5, 6.5, 19, 25, 6.5, paper(skyDeep));
     c.rect(49.4, 6.5, u, 25, woodDark);
@@ -725,42 +785,57 @@ void library(Canvas& c) {
         c.line(61.5, 5, 61.5, 34, u * 0.9, kHole);
     }
     c.rect(34, 2, 32, 2, ol(woodDark));
-    c.circle(50, 44, 5, ol(white));
-    c.line(50, 44, 50, 40.5, u, eye);
-    c.line(50, 44, 53, 45, u, eye);
-    // Reading table with a lamp, a reader and a stack of books.
-    hamster(c, 50, 76, 24, {fur, 0}, Pose::Sit, 1);
-    c.rect(32, 58, 36, 4, ol(woodDark));
-    c.rect(34, 62, 3, 16, ol(woodDark));
-    c.rect(63, 62, 3, 16, ol(woodDark));
-    c.poly({{43, 56}, {50, 54}, {57, 56}, {57, 59}, {50, 57.5}, {43, 59}}, ol(white));
-    c.line(50, 54, 50, 58, u, stone);
-    c.rect(61, 48, 1.6, 10, darkGrey);
-    c.pie(61.8, 49, 6, 180, 360, ol(roofGreen));
-    c.rect(34, 52, 10, 3, ol(blue));
-    c.rect(35, 49, 8, 3, ol(red));
-    c.rect(34.5, 46, 9, 3, ol(yellow));
-    // Floor: a rug, a ladder, a stool and a visitor with a book.
-    c.poly({{60, 70}, {62, 70}, {70, 8}, {68, 8}}, ol(wood));
-    c.poly({{56, 70}, {58, 70}, {66, 8}, {64, 8}}, ol(wood));
-    for (int i = 0; i < 7; ++i) c.line(57 + i * 1.3 + 0.5, 66 - i * 8.4, 60.5 + i * 1.3, 66 - i * 8.4, u, wood);
+    // A ladder up the left-hand shelves, standing on the floor.
     {
         Canvas::Group g(c);
-        c.ellipse(44, 88, 34, 9, ol(red));
-        c.ellipse(44, 88, 28, 6, kHole);
-        // A yellow border ring inside the red one.
-        c.ellipse(44, 88, 21, 3.8, ol(0xF2C45A));
-        c.ellipse(44, 88, 16, 2, kHole);
+        c.line(5, 97, 12, 8, 1.7, woodDark);
+        c.line(13, 97, 20, 8, 1.7, woodDark);
+        for (int i = 0; i < 8; ++i) {
+            const double t = (i + 0.6) / 8.5, yy = 97 - t * 89;
+            c.line(5 + t * 7, yy, 13 + t * 7, yy, 1.3, woodDark);
+        }
     }
+    {
+        Canvas::Group g(c);  // a round rug under the desk
+        c.ellipse(50, 96, 40, 4.6, ol(red));
+        c.ellipse(50, 96, 34, 2.4, kHole);
+    }
+    // The reader sits behind the desk: head and shoulders above it, paws
+    // on the pages, everything below hidden by the desk's front.
+    hamster(c, 50, 72, 28, {fur, 0}, Pose::Sit, 1);
+    openBook(c, 50, 57, 26, 7.5, red);
+    c.ellipse(37.5, 62, 2.4, 1.7, ol(fur));
+    c.ellipse(62.5, 62, 2.4, 1.7, ol(fur));
+    {
+        Canvas::Group g(c);  // a reading lamp
+        c.ellipse(68, 66.5, 3.5, 1.2, ol(darkGrey));
+        c.rect(67.3, 53, 1.6, 13, darkGrey);
+        c.pie(66, 53.5, 5.5, 180, 360, ol(roofGreen));
+    }
+    c.rect(27, 62.5, 10, 3.5, ol(blue));
+    c.rect(28, 59, 8.5, 3.5, ol(yellow));
+    {
+        Canvas::Group g(c);  // the desk: a top and a front of drawers
+        c.rect(25, 66, 50, 3.5, ol(wood));
+        c.rect(27, 69.5, 46, 22, ol(wood));
+        c.rect(27, 91.5, 4, 3.5, ol(woodDark));
+        c.rect(69, 91.5, 4, 3.5, ol(woodDark));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double dx = 29.5 + i * 14.2;
+        c.rect(dx, 72, 12.4, 8, paper(woodDark));
+        c.rect(dx, 82, 12.4, 7.5, paper(woodDark));
+        c.circle(dx + 6.2, 76, 1.1, woodDark);
+        c.circle(dx + 6.2, 85.7, 1.1, woodDark);
+    }
+    // A visitor with a book under the arm, and a pile of books on the floor.
     hamster(c, 86, 97, 20, {greyFur, purple}, Pose::Stand, -1);
-    c.rect(77, 82, 6, 8, ol(roofGreen));
     {
         Canvas::Group g(c);
-        c.ellipse(14, 72, 8, 2.5, ol(wood));
-        c.rect(8, 72, 2, 10, woodDark);
-        c.rect(18, 72, 2, 10, woodDark);
+        c.rect(76.5, 82, 6, 8, ol(roofGreen));
+        c.rect(77.5, 82, 1.2, 8, white);
     }
-    for (int i = 0; i < 4; ++i) c.rect(6 + (i % 2), 96 - i * 3, 10 - i, 3, ol(i % 2 ? blue : orange));
+    for (int i = 0; i < 4; ++i) c.rect(14 + (i % 2), 96 - i * 3, 10 - i, 3, ol(i % 2 ? blue : orange));
 }
 
 // Harvest time: apples, wheat sheaves, pumpkins and a full cart.
@@ -1407,6 +1482,13 @@ void ripples(Canvas& c, double x0, double x1, double y0, double y1, double step,
 }
 
 // Pond fishing: a jetty, lily pads and a patient line in the water.
+// Seen across the water: a flat round pad with a narrow notch.
+void lilyPad(Canvas& c, double x, double y) {
+    Canvas::Group g(c);
+    c.ellipse(x, y, 5.8, 3.4, ol(leaf));
+    c.pie(x, y, 6.5, -14, 14, kHole);
+}
+
 void pondFishing(Canvas& c) {
     const double u = c.cell();
     cloud(c, 4, 8, 22, skyDeep);
@@ -1416,30 +1498,39 @@ void pondFishing(Canvas& c) {
     c.rect(0, 33, 100, 2.5, ol(grass));
     // The pond: an outlined bank with ripples on the water.
     c.ellipse(50, 64, 54, 28, paper(waterDeep));
-    ripples(c, 4, 96, 39, 90, 2.6, 3);
+    ripples(c, 4, 96, 39.5, 90, 3.4, 3);
     // Lily pads with flowers, a frog and ducks.
     for (int i = 0; i < 7; ++i) {
         const double x = 8 + i * 13 + wobble(i, 5), y = 72 + (i % 3) * 6;
-        c.pie(x, y, 5.5, 30, 330, ol(leaf));
-        if (i % 2 == 0) c.circle(x + 2, y - 2, 1.8, ol(pink));
+        lilyPad(c, x, y);
+        if (i % 2 == 0) c.circle(x - 1.5, y - 2, 1.8, ol(pink));
+    }
+    lilyPad(c, 26, 65);
+    {
+        Canvas::Group g(c);  // a frog on a pad of its own
+        c.ellipse(25, 63, 3, 2.2, ol(grassDark));
+        c.circle(23.6, 61, 1, white);
+        c.circle(26.4, 61, 1, white);
     }
     {
-        Canvas::Group g(c);
-        c.ellipse(30, 79, 3, 2.2, ol(grassDark));
-        c.circle(28.6, 77, 1, white);
-        c.circle(31.4, 77, 1, white);
+        Canvas::Group g(c);  // a dragonfly over the water
+        c.line(42, 48, 49, 47, u, blue);
+        for (int i = -1; i <= 1; i += 2) {
+            c.ellipse(45, 47.5 + i * 1.8, 1.2, 2.2, paper(skyDeep), i * 20);
+            c.ellipse(47, 47.3 + i * 1.8, 1.0, 1.9, paper(skyDeep), i * 20);
+        }
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         Canvas::Group g(c);
-        const double x = 22 + i * 12, y = 50 + i * 3;
+        const double x = 9 + i * 12, y = 48 + i * 3;
         c.ellipse(x, y, 4, 2.4, ol(white));
         c.circle(x + 3, y - 3, 2, ol(white));
         c.poly({{x + 4.6, y - 3.4}, {x + 7, y - 2.8}, {x + 4.6, y - 2.2}}, orange);
         c.circle(x + 3.4, y - 3.4, u * 0.55, eye);
     }
     // A fish jumping.
-    fish(c, 44, 60, 8, orange, 1);
-    c.arcBand(44, 66, 4, 5, 200, 340, water);
+    fish(c, 43, 60, 11, orange, 1);
+    c.arcBand(43, 67, 5, 6, 200, 340, water);
     // Jetty and the angler.
     {
         Canvas::Group g(c);
@@ -1465,9 +1556,14 @@ void pondFishing(Canvas& c) {
     hamster(c, 90, 99, 13, {whiteFur, 0}, Pose::Sit, -1);
     {
         Canvas::Group g(c);  // the catch basket, a tail showing over its rim
-        c.roundRect(15, 91, 11, 8, 2, ol(wood));
-        c.rect(17, 94, 7, u, kHole);
-        c.poly({{20, 91}, {18, 86.5}, {23, 86.5}}, ol(orange));
+        c.roundRect(7, 91, 11, 8, 2, ol(wood));
+        c.rect(9, 94, 7, u, kHole);
+        c.poly({{12, 91}, {10, 86.5}, {15, 86.5}}, ol(orange));
+    }
+    {
+        Canvas::Group g(c);  // a bucket of pond water for the catch
+        c.poly({{45, 90}, {53, 90}, {52, 98}, {46, 98}}, ol(blue));
+        c.arcBand(49, 90, 3.4, 4.3, 180, 360, darkGrey);
     }
 }
 
@@ -1572,12 +1668,39 @@ void paving(Canvas& c, double y0, double y1, double w, double h, int seed) {
 }
 
 // Fountain square: water arcs, pigeons and the town hall behind.
+// A pigeon strolling, seen from the side with its feet at about y + 3:
+// a plump grey body, a darker wing, the green sheen at the neck.
+void pigeon(Canvas& c, double x, double y, int facing) {
+    const double f = facing, u = c.cell();
+    Canvas::Group g(c);
+    c.line(x + 0.6 * f, y + 1.8, x + 0.2 * f, y + 3.4, u, redDark);
+    c.line(x - 1.2 * f, y + 1.8, x - 1.6 * f, y + 3.4, u, redDark);
+    c.poly({{x - 3.2 * f, y - 1}, {x - 7.2 * f, y - 2.6}, {x - 6.6 * f, y + 0.6}}, ol(0x8A8F9E));
+    c.ellipse(x, y, 4.4, 2.7, ol(0xA9AEBB), -8 * f);
+    c.ellipse(x - 0.8 * f, y - 0.4, 2.6, 1.4, 0x7C8192, -8 * f);
+    c.ellipse(x + 3.1 * f, y - 2.2, 1.3, 1.5, 0x6FA88A);
+    c.circle(x + 3.8 * f, y - 3.6, 1.9, ol(0xA9AEBB));
+    c.circle(x + 4.2 * f, y - 4, 0.6 * u, eye);
+    c.poly({{x + 5.4 * f, y - 3.9}, {x + 7 * f, y - 3.3}, {x + 5.4 * f, y - 2.9}}, orange);
+}
+
+// A pigeon in flight, wings raised, over the square.
+void flyingPigeon(Canvas& c, double x, double y, int facing) {
+    const double f = facing;
+    Canvas::Group g(c);
+    c.poly({{x - 1.5 * f, y}, {x - 5 * f, y - 4.5}, {x - 1 * f, y - 2.2}, {x + 0.5 * f, y}}, ol(0x8A8F9E));
+    c.poly({{x - 3.5 * f, y + 0.4}, {x - 6.8 * f, y - 0.6}, {x - 6.3 * f, y + 1.8}}, ol(0x8A8F9E));
+    c.ellipse(x, y + 0.6, 3.8, 1.7, ol(0xA9AEBB));
+    c.circle(x + 3.6 * f, y - 0.4, 1.5, ol(0xA9AEBB));
+    c.poly({{x + 1 * f, y}, {x + 3.5 * f, y - 5}, {x + 2.5 * f, y - 0.2}}, ol(0x8A8F9E));
+}
+
 void fountainSquare(Canvas& c) {
     const double u = c.cell();
     cloud(c, 2, 6, 14, skyDeep);
     cloud(c, 84, 5, 14, skyDeep);
-    bird(c, 22, 6, 6, darkGrey);
-    bird(c, 76, 9, 6, darkGrey);
+    flyingPigeon(c, 24, 8, 1);
+    flyingPigeon(c, 75, 9, -1);
     // The square's paving, behind everything standing on it.
     paving(c, 56, 100, 8, 4.2, 1);
     // Town hall: pediment, clock, columns.
@@ -1596,6 +1719,9 @@ void fountainSquare(Canvas& c) {
     for (int i = 0; i < 4; ++i) c.roundRect(30 + i * 10 + (i > 1) * 10, 26, 4, 7, 2, ol(sky));
     c.rect(20, 45, 60, 4, ol(stone));
     for (int i = 0; i < 5; ++i) c.rect(24 + i * 11, 49, 9, 2.5, ol(stone));  // steps
+    // A slim poplar at the town hall's corner.
+    c.rect(20.1, 44, 1.8, 12, ol(trunk));
+    c.ellipse(21, 34, 3.6, 12, ol(leaf));
     // Houses on both sides: open walls, coloured shutters and flower boxes.
     for (int side = 0; side < 2; ++side) {
         const double x = side ? 82 : 0;
@@ -1614,6 +1740,7 @@ void fountainSquare(Canvas& c) {
                 c.rect(wx + 4.1, wy, 1.4, 5, side ? red : orange);
                 if (r == 1) c.rect(wx - 0.5, wy + 5, 5, 1.6, ol(pink));
             }
+        for (int k = 0; k < 3; ++k) c.circle(x + 3 + k * 6, 54, 2.6, ol(k == 1 ? grass : leaf));  // bushes by the wall
     }
     // The fountain.
     {
@@ -1624,9 +1751,27 @@ void fountainSquare(Canvas& c) {
     ripples(c, 26, 74, 71.5, 77.5, 2.4, 2);
     c.rect(46.5, 54, 7, 20, ol(0x9AA3AD));
     c.ellipse(50, 54, 11, 3, ol(0x9AA3AD));
-    c.arcBand(39, 54, 9, 10.8, 180, 335, ol(0x7CC4EE));
-    c.arcBand(61, 54, 9, 10.8, 205, 360, ol(0x7CC4EE));
-    c.arcBand(50, 54, 6, 7.8, 190, 350, ol(0x7CC4EE));
+    // Water: a jet from the top bowl breaking into streams that fall back
+    // on the bowl's rim, and from the rim down into the basin.
+    {
+        const Rgb spray = 0x5FB4E6;
+        auto stream = [&](double x0, double y0, double x1, double y1, double rise) {
+            std::vector<Pt> pts;
+            for (int i = 0; i <= 12; ++i) {
+                const double t = i / 12.0;
+                pts.push_back({x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - rise * 4 * t * (1 - t)});
+            }
+            c.polyline(pts, 1.2 * u, spray);
+        };
+        c.line(50, 52, 50, 38, 1.6 * u, spray);
+        for (int side = -1; side <= 1; side += 2) {
+            stream(50, 38, 50 + side * 7, 51, 3.5);
+            stream(50, 38, 50 + side * 12, 53, 5);
+            stream(50 + side * 11, 55, 50 + side * 19, 71, 2.5);
+            c.circle(50 + side * 15, 47, 0.9 * u, spray);
+            c.circle(50 + side * 21, 62, 0.9 * u, spray);
+        }
+    }
     // Benches and lamps at the sides.
     for (int side = 0; side < 2; ++side) {
         const double x = side ? 84 : 4;
@@ -1641,13 +1786,10 @@ void fountainSquare(Canvas& c) {
         c.circle(lx + 0.8, 53, 2.8, ol(lamp));
     }
     // Pigeons and hamsters on the paving.
-    const double birds[][2] = {{14, 90}, {26, 94}, {62, 92}, {92, 88}};
-    for (const auto& b : birds) {
-        Canvas::Group g(c);
-        c.ellipse(b[0], b[1], 3.2, 2, ol(greyFur));
-        c.circle(b[0] + 2.8, b[1] - 1.9, 1.4, ol(greyFur));
-        c.poly({{b[0] + 4.1, b[1] - 2.1}, {b[0] + 5.6, b[1] - 1.8}, {b[0] + 4.1, b[1] - 1.4}}, orange);
-    }
+    pigeon(c, 14, 90, 1);
+    pigeon(c, 27, 95, -1);
+    pigeon(c, 62, 92, 1);
+    pigeon(c, 93, 88, -1);
     hamster(c, 10, 72, 12, {fur, 0}, Pose::Sit, 1);
     hamster(c, 78, 98, 18, {brownFur, yellow}, Pose::Wave, -1);
     hamster(c, 40, 99, 14, {whiteFur, pink}, Pose::Stand, 1);
@@ -2197,9 +2339,11 @@ void bakeryDress(Canvas& c, double x, double y, double s, int k) {
     else c.circle(x, y, s * 0.35, k % 2 ? 0xE0B070 : 0xD98F3E);
 }
 
+// Open air among the flowers gets butterflies, not loose leaves: a leaf
+// on no stem reads as a stray dash.
 void sunflowerDress(Canvas& c, double x, double y, double s, int k) {
     if (y < 18) puff(c, x, y - s * 0.1, s, skyDeep);
-    else bigLeaf(c, x, y, s * 0.9, k % 2 ? 30 : -30, k % 4 ? leaf : grass);
+    else butterfly(c, x, y, s, k % 2 ? orange : purple);
 }
 
 void rainDress(Canvas& c, double x, double y, double s, int) {
@@ -2218,10 +2362,10 @@ void laundryDress(Canvas& c, double x, double y, double s, int k) {
 }
 
 void seasideDress(Canvas& c, double x, double y, double s, int k) {
-    if (y < 30) meadow(c, x, y, s, k, 100);
-    else if (y < 62) fish(c, x, y, s * 0.8, k % 2 ? orange : yellow, k % 2 ? 1 : -1);
-    else if (k % 3 == 0) starfish(c, x, y, s * 0.8);
-    else shell(c, x, y, s * 0.8, k % 3 == 1 ? pink : 0xF2C45A);
+    if (y < 22) meadow(c, x, y, s, k, 100);
+    else if (y < 45) fish(c, x, y, s * 0.8, k % 2 ? orange : yellow, k % 2 ? 1 : -1);
+    else if (k % 2 == 0) starfish(c, x, y, s * 0.8);
+    else shell(c, x, y, s, k % 4 == 1 ? pink : 0xF2C45A);
 }
 
 }  // namespace

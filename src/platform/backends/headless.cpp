@@ -178,14 +178,32 @@ private:
         st.pointerUp(e.x, e.y);
     }
 
+    // NAME is a key with its modifiers before it, joined by "+" ("shift+right",
+    // "ctrl+shift+z"). Shift alone is a press and release of Shift.
     void key(const std::string& name) {
-        static const char* known[] = {"back", "left", "right", "up", "down", "space", "enter", "escape"};
+        static const char* known[] = {"back", "left", "right", "up", "down", "space", "enter", "escape",
+                                      "x", "z", "y", "h"};
+        bool shift = false, ctrl = false;
+        std::string rest = name;
+        for (std::size_t plus; (plus = rest.find('+')) != std::string::npos;) {
+            const std::string mod = rest.substr(0, plus);
+            bool& held = mod == "shift" ? shift : ctrl;
+            if ((mod != "shift" && mod != "ctrl") || held) throw ScriptError{"unknown key '" + name + "'"};
+            held = true;
+            rest.erase(0, plus + 1);
+        }
+        if (rest == "shift" && !shift && !ctrl) {
+            rt_.stage().keyUp("shift");
+            return;
+        }
         bool ok = false;
-        for (const char* k : known) ok = ok || name == k;
+        for (const char* k : known) ok = ok || rest == k;
         if (!ok) throw ScriptError{"unknown key '" + name + "'"};
         // Escape is the device's back key on the desktop.
-        if (name == "back" || name == "escape") rt_.native().pressBack();
-        else rt_.stage().keyDown(name);
+        if (rest == "back" || rest == "escape") rt_.native().pressBack();
+        else rt_.stage().keyDown(rest, shift, ctrl);
+        // Shift let go after a key without it, as fingers do.
+        if (!shift) rt_.stage().keyUp("shift");
     }
 
     void wait(double seconds) {

@@ -30,6 +30,10 @@ const char* keyName(SDL_Keycode k) {
     case SDLK_DOWN: return "down";
     case SDLK_SPACE: return "space";
     case SDLK_RETURN: case SDLK_KP_ENTER: return "enter";
+    case SDLK_x: return "x";
+    case SDLK_z: return "z";
+    case SDLK_y: return "y";
+    case SDLK_h: return "h";
     default: return nullptr;
     }
 }
@@ -202,8 +206,13 @@ void SdlWindow::handle(const SDL_Event& ev) {
         } else if (ev.key.keysym.sym == SDLK_F11) {
             toggleFullscreen();
         } else if (const char* k = keyName(ev.key.keysym.sym)) {
-            rt_.stage().keyDown(k);
+            // Held keys repeat as the system sets it.
+            const Uint16 mod = ev.key.keysym.mod;
+            rt_.stage().keyDown(k, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0);
         }
+        break;
+    case SDL_KEYUP:
+        if (ev.key.keysym.sym == SDLK_LSHIFT || ev.key.keysym.sym == SDLK_RSHIFT) rt_.stage().keyUp("shift");
         break;
     default: break;
     }
