@@ -1,8 +1,7 @@
 #pragma once
-// BIGSCEAN, the big-picture sheet (the root's BIT_DETAIL_LIST_SCEAN). The
-// sheet itself is not built yet: this screen stands in for it with a card
-// saying the big pictures are on their way, so the mode screen's big-picture
-// card, the slides and the back key already work around it.
+// BIGSCEAN, the big-picture sheet (the root's BIT_DETAIL_LIST_SCEAN). Only
+// its backdrop so far, so the mode screen's big-picture card, the slides and
+// the back key already work around it.
 //
 // The real sheet replaces the body of this class: it takes the same host
 // (BMapSelect, bigPicture, FireClearStart, and the stage's "InitStart" for

@@ -14,22 +14,6 @@ namespace th = theme;
 
 namespace {
 
-
-void paintPanel(cairo_t* cr, const Rect& r)
-{
-    paintCard(cr, r, {th::paper, th::outline, th::radiusDialog, true});
-    // The stitch of the game's cards, a little inside the edge.
-    const Rect stitch = shadowedBody(r).inflated(-9);
-    cairo_save(cr);
-    const double dash[] = {6, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_line_width(cr, 2);
-    setSource(cr, th::outline.mix(th::honey, 0.35));
-    roundRectPath(cr, stitch, th::radiusDialog - 9);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 // One cell of the examples, in the board's colours.
 void exampleCell(cairo_t* cr, const Rect& c, bool filled)
 {
@@ -60,13 +44,13 @@ void runBracket(cairo_t* cr, double x0, double x1, double y, int number)
 
 void paintExplainCard(cairo_t* cr, const Rect& card, int page)
 {
-    paintPanel(cr, card);
+    paintStitchedPanel(cr, card);
     paintPageDots(cr, kCardDots, kPages, page - 1);
 }
 
 void paintCoachBar(cairo_t* cr, const Rect& bar, int page)
 {
-    paintPanel(cr, bar);
+    paintStitchedPanel(cr, bar);
     paintPageDots(cr, kBarDots, kPages, page - 1);
 }
 

@@ -64,6 +64,4 @@ inline constexpr Tri storeBusy{"텀블그리드가 이미 열려 있어요.\n다
                                "タンブルグリッドはもう開いています。\nもう一方のウィンドウを先に閉じてください。",
                                "Tumblegrid is already open.\nPlease close the other window first."};
 
-inline constexpr Tri bigPicturesSoon{"큰 그림은 준비 중이에요", "大きな絵はじゅんび中です", "Big pictures are on their way"};
-
 } // namespace tg::words
