@@ -104,10 +104,10 @@ void sun(const Scene& a)
 void moon(const Scene& a)
 {
     const double r = a.num("r", 44);
-    disc(a.cr, 0, 0, r * 1.5, Colour::hex(0xFFF3C4, 0.18));
-    disc(a.cr, 0, 0, r, Colour::hex(0xFFF3C4));
-    disc(a.cr, -r * 0.35, -r * 0.3, r * 0.14, Colour::hex(0xEBDCA5));
-    disc(a.cr, r * 0.3, r * 0.35, r * 0.1, Colour::hex(0xEBDCA5));
+    disc(a.cr, 0, 0, r * 1.5, th::moonlight.withAlpha(0.18));
+    disc(a.cr, 0, 0, r, th::moonlight);
+    disc(a.cr, -r * 0.35, -r * 0.3, r * 0.14, th::moonlight.mix(th::honeyDeep, 0.12));
+    disc(a.cr, r * 0.3, r * 0.35, r * 0.1, th::moonlight.mix(th::honeyDeep, 0.12));
     // A sleepy face: closed eyes and a small smile.
     cairo_t* cr = a.cr;
     setSource(cr, th::cocoaSoft);
@@ -170,13 +170,14 @@ void windowGlow(cairo_t* cr, double s, double glow)
     for (double wx : {0.1, 0.7}) {
         const double cx = x + (wx + 0.1) * s, cy = y + 0.52 * s;
         cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, s * 0.32);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.86, 0.45, 0.85 * glow);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.86, 0.45, 0);
+        const Colour lamp = th::lampLight;
+        cairo_pattern_add_color_stop_rgba(g, 0, lamp.r / 255.0, lamp.g / 255.0, lamp.b / 255.0, 0.85 * glow);
+        cairo_pattern_add_color_stop_rgba(g, 1, lamp.r / 255.0, lamp.g / 255.0, lamp.b / 255.0, 0);
         cairo_set_source(cr, g);
         cairo_arc(cr, cx, cy, s * 0.32, 0, kTau);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        setSource(cr, Colour::hex(0xFFE08A, glow));
+        setSource(cr, th::lampLight.withAlpha(glow));
         roundRectPath(cr, {cx - 0.1 * s, cy - 0.1 * s, 0.2 * s, 0.2 * s}, 4);
         cairo_fill(cr);
     }
@@ -203,7 +204,7 @@ void lawn(const Scene& a)
 
 void tint(const Scene& a)
 {
-    setSource(a.cr, a.colour("colour", Colour::hex(0x1E2350)));
+    setSource(a.cr, a.colour("colour", th::night));
     cairo_rectangle(a.cr, 0, 0, a.script.width, a.script.height);
     cairo_fill(a.cr);
 }

@@ -53,7 +53,7 @@ void tipPaw(cairo_t* cr, double x, double y, bool pressed, double alpha = 1)
     cairo_scale(cr, 15, 13);
     cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
-    setSource(cr, Colour::hex(0xF7C9BB));
+    setSource(cr, th::peach);
     cairo_fill_preserve(cr);
     setSource(cr, th::cocoa);
     cairo_set_line_width(cr, 2);
@@ -63,7 +63,7 @@ void tipPaw(cairo_t* cr, double x, double y, bool pressed, double alpha = 1)
         cairo_arc(cr, 6 + 17 * std::cos(a), 18 + 16 * std::sin(a), 5, 0, 2 * std::numbers::pi);
         cairo_close_path(cr);
     }
-    setSource(cr, Colour::hex(0xF2899A));
+    setSource(cr, th::rose);
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
@@ -109,7 +109,7 @@ void paintCancel(cairo_t* cr, int f)
         strokeBox(cr, {g.x + cell, rowY, cellsShown * cell, cell}, fade);
         if (f >= 8 && f < 32) {
             const Rect bubble{px - 50, rowY - 56, 40, 36};
-            setSource(cr, Colour::hex(0x2ACEDD, 0.8));
+            setSource(cr, th::strokeCount);
             roundRectPath(cr, bubble, 10);
             cairo_fill(cr);
             drawLabel(cr, std::to_string(static_cast<int>(cellsShown)), th::fontCaption, bubble, th::white);

@@ -124,6 +124,11 @@ inline constexpr Colour pointerHalo = Colour::hex(0xFFFFFF, 0.85);
 // The keypad's backdrop behind its arrows.
 inline constexpr Colour keypadBackdrop = Colour::hex(0xFFFCF5, 0.9);
 inline constexpr Colour resultBlack = Colour::hex(0x333333); // black cells on the result
+inline constexpr Colour strokeCount = Colour::hex(0x2ACEDD, 0.8); // the stroke's length bubble
+// ---- Movies and their night --------------------------------------------
+inline constexpr Colour moonlight = Colour::hex(0xFFF3C4);
+inline constexpr Colour night = Colour::hex(0x1E2350);      // the tint over a town at night
+inline constexpr Colour lampLight = Colour::hex(0xFFE08A);  // windows lit from inside
 
 // ---- Fonts --------------------------------------------------------------
 // Families are fontconfig names; pango falls back along the list for glyphs
