@@ -103,7 +103,20 @@ void AppRoot::eraseBuyPop()
 void AppRoot::reloadPop()
 {
     erasePop();
+    if (play_->kind == PuzzleKind::Mine) {
+        pictures_->forgetBoard();
+        play_->redrawMap();
+        return;
+    }
     play_->reloadPop();
+}
+
+void AppRoot::saveD()
+{
+    if (play_->kind == PuzzleKind::Mine)
+        pictures_->saveBoard();
+    else
+        play_->saveD();
 }
 
 void AppRoot::goListPop()
@@ -113,6 +126,8 @@ void AppRoot::goListPop()
     moveBtnErset();
     if (play_->kind == PuzzleKind::Big)
         BGameToBMapListFn();
+    else if (play_->kind == PuzzleKind::Mine)
+        pictures_->backToList();
     else
         SGameToMapSelectFn();
 }
@@ -180,6 +195,8 @@ void AppRoot::ReslutMcToMapList()
     if (howMc()) {
         // The lesson's result leaves the lesson exactly as its close button does.
         erasehowMcPop();
+    } else if (play_->kind == PuzzleKind::Mine) {
+        pictures_->backToList();
     } else if (nav_.preMode == GameMode::sPlayScean) {
         SGameToMapSelectFn();
         if (ListItem* item = pages_->slot(play_->SelectedITEM)) item->fire();

@@ -64,4 +64,7 @@ inline constexpr Tri storeBusy{"텀블그리드가 이미 열려 있어요.\n다
                                "タンブルグリッドはもう開いています。\nもう一方のウィンドウを先に閉じてください。",
                                "Tumblegrid is already open.\nPlease close the other window first."};
 
+// The big-picture sheet, when a picture's file cannot be read.
+inline constexpr Tri pictureMissing{"그림을 찾을 수 없어요", "絵が見つかりません", "Picture missing"};
+
 } // namespace tg::words

@@ -113,6 +113,10 @@ public:
             if (w[1] == "left") st.swipe(-1);
             else if (w[1] == "right") st.swipe(1);
             else throw ScriptError{"swipe takes left or right"};
+        } else if (cmd == "drop") {
+            // A file dropped on the window, as the desktop sends it.
+            needArgs(w, 1);
+            st.fileDropped(w[1]);
         } else if (cmd == "wait") {
             needArgs(w, 1);
             wait(number(w[1]));
