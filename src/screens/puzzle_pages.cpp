@@ -23,15 +23,18 @@ constexpr Rect kItemBox{0, 0, ListItem::kWidth, ListItem::kHeight};
 const Rect kPic = thumbnailPictureRect(kItemBox);
 const Rect kTitleBox{2, kPic.bottom() + 6, ListItem::kWidth - 4, ListItem::kHeight - kPic.bottom() - 6};
 
-// Long titles shrink to the room, never below the theme's smallest label.
+// Long titles shrink to the room, never below the theme's smallest label;
+// one still too wide there takes more lines rather than leave its thumbnail.
 void fitTitle(TextField& t, double maxSize) {
     TextFormat f = t.format();
     f.size = maxSize;
     t.setFormat(f);
+    t.setWordWrap(false);
     while (t.textWidth() > kTitleBox.width && f.size > th::minLabelSize) {
         f.size -= 1;
         t.setFormat(f);
     }
+    if (t.textWidth() > kTitleBox.width) t.setWordWrap(true);
     t.setPosition(kTitleBox.x, kTitleBox.y + (kTitleBox.height - t.textHeight()) / 2);
 }
 
