@@ -26,13 +26,12 @@ constexpr LangText kEndText{"모든 퍼즐과 큰 그림을 완성했어요!\n�
 constexpr LangText kWatchEnding{"엔딩 보기", "エンディングを見る", "Watch the ending"};
 constexpr LangText kIntroTexts{
     "햄스터 마을에 어서 와요!\n퍼즐을 하나 풀 때마다 레벨이 하나씩 올라요.\n레벨이 100 오를 때마다 새 햄스터 친구가 이사 와요.\n열다섯 마리 모두와 함께 살아 봐요!",
-    "ハムスターの町へようこそ!\nパズルをひとつ解くたびに、レベルがひとつ上がるよ。\nレベルが100上がるごとに、新しいハムスターが引っ越してくるよ。\n15匹みんなといっしょに暮らそう!",
-    "Welcome to hamster town!\nEvery puzzle you solve raises your level by one.\nEvery hundred levels, a new hamster friend moves in.\nCome and live with all fifteen of them!"};
+    "ハムスターの町へようこそ!\nパズルをひとつ解くたびに、\nレベルがひとつ上がるよ。\nレベルが100上がるごとに、新しいハムスターが引っ越してくるよ。\n15匹みんなといっしょに暮らそう!",
+    "Welcome to hamster town!\nEvery puzzle you solve adds one level.\nEvery hundred levels, a new hamster friend moves in.\nCome and live with all fifteen of them!"};
 
 std::string inCard(const LangText& text, Lang lang)
 {
-    const std::string_view t = text.forLanguage(lang);
-    return lang == Lang::kor ? keepKoreanWords(t) : std::string(t);
+    return keepWords(text.forLanguage(lang), lang);
 }
 
 std::shared_ptr<PaintedLayer> cardPanel(const Rect& panel, std::string title)
@@ -67,8 +66,8 @@ void paintTownPicture(cairo_t* cr, const Rect& r)
     paintSky(cr, r, th::skyDeep, th::sky.mix(th::cream, 0.5));
     paintCloud(cr, r.x + 30, r.y + 30, 110, th::white.withAlpha(0.9));
     paintHill(cr, r, r.y + r.height * 0.55, 14, 0.5, th::leaf.mix(th::sky, 0.4));
-    paintHouse(cr, r.x + r.width - 150, r.y + r.height * 0.3, 100);
-    paintTree(cr, r.x + r.width - 190, r.y + r.height * 0.72, 22);
+    paintHouse(cr, r.x + r.width - 140, r.y + r.height * 0.3, 84);
+    paintTree(cr, r.x + r.width - 180, r.y + r.height * 0.72, 20);
     paintHill(cr, r, r.y + r.height * 0.72, 10, 2.0, th::grass);
     cairo_restore(cr);
     cairo_set_line_width(cr, th::outlineWidth);
@@ -80,7 +79,7 @@ void paintTownPicture(cairo_t* cr, const Rect& r)
 // markMc: the card's words, drawn in, one language a frame.
 class IntroMark : public Clip {
 public:
-    static constexpr Rect kBox{80, 510, 416, 270};
+    static constexpr Rect kBox{80, 652, 416, 226};
     IntroMark() : Clip(3, "markMc") { stop(); }
     Rect selfBounds() const override { return kBox; }
     void drawSelf(cairo_t* cr) override
@@ -140,7 +139,7 @@ void EndingCheer::drawSelf(cairo_t* cr)
 Intro::Intro(Lang lang, std::function<void()> close) : Container("intro")
 {
     addChild(cardPanel(kPanel, words::intro(lang)));
-    const Rect picture{80, 258, 416, 236};
+    const Rect picture{80, 468, 416, 172};
     addChild(std::make_shared<PaintedLayer>("picture", picture, paintTownPicture));
     // The first hamster stands on the grass of the picture.
     auto ham = makeTeacherHam(1);
@@ -149,7 +148,7 @@ Intro::Intro(Lang lang, std::function<void()> close) : Container("intro")
     markMc = std::make_shared<IntroMark>();
     markMc->gotoAndStop(lang == Lang::kor ? 1 : lang == Lang::jp ? 2 : 3);
     addChild(markMc);
-    okBtn = cardButton("okBtn", {(th::stageWidth - 240) / 2, kPanel.bottom() - 110, 240, th::buttonHeight}, "OK", lang);
+    okBtn = cardButton("okBtn", {(th::stageWidth - 240) / 2, kPanel.bottom() - 100, 240, th::buttonHeight}, "OK", lang);
     okBtn->onClick = std::move(close);
     addChild(okBtn);
 }

@@ -14,7 +14,8 @@ namespace tg {
 
 class Intro : public Container {
 public:
-    static constexpr Rect kPanel{48, 160, 480, 760};
+    // Below the toast the intro button shows at y = 350, so the two never overlap.
+    static constexpr Rect kPanel{48, 420, 480, 586};
 
     Intro(Lang lang, std::function<void()> close);
 

@@ -175,8 +175,7 @@ std::string HowToDesc::pageText(int page) const
 
 std::string HowToDesc::shown(const LangText& text) const
 {
-    const std::string_view t = text.forLanguage(lang_);
-    return lang_ == Lang::kor ? keepKoreanWords(t) : std::string(t);
+    return keepWords(text.forLanguage(lang_), lang_);
 }
 
 void HowToDesc::showPage(int page)

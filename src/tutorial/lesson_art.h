@@ -25,7 +25,7 @@ inline constexpr Rect kPromptBubble{160, 470, 300, 56};
 inline constexpr Rect kCoachBar{128, 8, 440, 228};
 inline constexpr Point kTeacherOnBar{170, 112};
 inline constexpr double kTeacherOnBarScale = 0.55;
-inline constexpr Rect kCoachText{206, 22, 350, 140};
+inline constexpr Rect kCoachText{206, 30, 336, 132};
 inline constexpr Rect kBarDots{206, 206, 180, 16};
 inline constexpr Point kBarClose{142, 162};
 inline constexpr double kCloseSize = 56;

@@ -26,8 +26,8 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "숫자는 그 줄에서 끊기지 않고 이어서 칠할 칸의 수예요.\n"
      "3이라면 세 칸을 나란히 붙여서 칠해요.",
      "ルールその1!\n"
-     "数字は、その行や列で続けて塗るマスの数だよ。\n"
-     "「3」なら、3マスを間をあけずに並べて塗るよ。",
+     "数字は、続けて塗るマスの数だよ。\n"
+     "「3」なら、3マスをすき間なく塗るよ。",
      "Rule one!\n"
      "A number tells you how many squares to fill in one unbroken run.\n"
      "A 3 means three squares side by side, with no gaps."},
@@ -35,8 +35,8 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "숫자가 여러 개 있으면, 칠한 묶음 사이에 빈칸이 적어도 하나 있어야 해요.\n"
      "1 2라면 한 칸, 빈칸, 그리고 두 칸이에요.",
      "ルールその2!\n"
-     "数字がいくつかあるときは、塗るかたまりの間を少なくとも1マスあけるよ。\n"
-     "「1 2」なら、1マス、あき、それから2マスだね。",
+     "数字がいくつかあるときは、塗るかたまりの間を1マス以上あけるよ。\n"
+     "「1 2」なら、1マス、あき、2マスだね。",
      "Rule two!\n"
      "When there are several numbers, leave at least one empty square between their runs.\n"
      "1 2 means one square, a gap, then two squares."},
@@ -45,7 +45,7 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "줄을 따라 쭉 끌어서 칠해 보세요.",
      "さあ、練習してみよう!\n"
      "この行の数字は「5」。5マス全部を塗るってことだよ。\n"
-     "行にそってドラッグして塗ってみてね。",
+     "行にそってドラッグして塗ってね。",
      "Let's practise!\n"
      "This row says 5, so all five squares are filled.\n"
      "Drag along the row to fill them in."},
@@ -60,7 +60,7 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "Draw it!"},
     {"이 줄도 방금 푼 줄과 똑같아요.\n"
      "왼쪽의 칠하기 버튼(■)을 고르고 그려 보세요.",
-     "この列も、さっき解いた列と同じだよ。\n"
+     "この列も、さっきの列と同じだよ。\n"
      "左の塗るボタン(■)を選んでから描いてみてね。",
      "This column is just like the one you solved.\n"
      "Choose the fill button (■) on the left, then draw."},
@@ -68,7 +68,7 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "한 칸씩 칠하고, 사이사이에 빈칸을 하나 이상 둬요.\n"
      "아까 X로 표시한 칸이 있으면 더 빨라요!",
      "今度は「1 1 1」。\n"
-     "1マスずつ塗って、それぞれの間を1マス以上あけるよ。\n"
+     "1マスずつ塗って、間を1マス以上あけるよ。\n"
      "さっきXをつけたマスがあれば、もっと早いよ!",
      "Now it's 1, 1 and 1.\n"
      "Fill single squares, with at least one empty square between each.\n"
@@ -78,7 +78,7 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "그 칸을 칠하면 그림이 완성돼요!",
      "横の行に「3」がひとつ、たての列に「3」がひとつ残っているね。\n"
      "両方に合うマスはひとつだけ。\n"
-     "そのマスを塗れば、絵が完成するよ!",
+     "そこを塗れば、絵が完成するよ!",
      "One 3 is left in a row, and one in a column.\n"
      "Only one square fits both.\n"
      "Fill it in and the picture is complete!"},
@@ -100,7 +100,7 @@ inline constexpr std::array<LangText, 4> kComments = {{
      "You got it! Mark the squares that aren't part of the answer with the X button on the left. "
      "It makes puzzles much easier.\nPress Next."},
     {"좋아요! 미리 X로 표시해 둔 칸이 있으면 답을 훨씬 빨리 찾을 수 있어요.\n'다음'을 눌러 주세요.",
-     "いいね! 先にXをつけておいたマスがあると、答えがずっと早く見つかるよ。\n「つぎへ」を押してね。",
+     "いいね!\n先にXをつけたマスがあると、\n答えがずっと早く見つかるよ。\n「つぎへ」を押してね。",
      "Nice! Squares you crossed out earlier help you find the answer much faster.\nPress Next."},
     {"생각보다 쉽죠?\n다음은 마지막 단계예요.\n'다음'을 눌러 주세요.",
      "思ったより簡単でしょ?\n次はいよいよ最後のステップだよ。\n「つぎへ」を押してね。",

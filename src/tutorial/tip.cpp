@@ -80,7 +80,7 @@ void Tip::showPage(int frame)
     if (frame < 2) return;
     const int page = frame - 1;
     const auto& texts = gLanguageMode == 1 ? kor : (gLanguageMode == 2 ? jp : eng);
-    const auto shown = [this](const std::string& t) { return gLanguageMode == 1 ? keepKoreanWords(t) : t; };
+    const auto shown = [this](const std::string& t) { return keepWords(t, langFromMode(gLanguageMode)); };
     // A question stays on one line where it can: it shrinks a little first.
     TextFormat f = txt1->format();
     f.size = kQuestionSize;

@@ -43,6 +43,8 @@ void tipGrid(cairo_t* cr, const Rect& at, int cols, int rows, double cell)
 void tipPaw(cairo_t* cr, double x, double y, bool pressed, double alpha = 1)
 {
     if (alpha <= 0) return;
+    // A label drawn before leaves its pen where it ended; the paw starts afresh.
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     const double s = pressed ? 0.9 : 1.0;
@@ -133,6 +135,7 @@ void paintCancel(cairo_t* cr, int f)
 // One round key of the keypad; lit while pressed. `primary` keys are honey.
 void tipKey(cairo_t* cr, double cx, double cy, double r, bool lit, IconId icon, double turn = 0, bool primary = false)
 {
+    cairo_new_path(cr);
     setSource(cr, lit ? th::honeyDeep : (primary ? th::honey : th::paper));
     cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     cairo_fill_preserve(cr);
@@ -200,7 +203,8 @@ void paintSwitchTip(cairo_t* cr, int f, Lang lang)
     const Rect row{20, 96, 360, 84};
     const bool on = f < 30;
     paintSettingRow(cr, row, IconId::Check, words::autoCheck(lang), on);
-    drawLabel(cr, "AUTOCHECK", th::fontCaption, {20, 186, 360, 28}, th::cocoaSoft);
+    // The Korean tip names the switch AUTOCHECK; the picture ties that name to its label.
+    if (lang == Lang::kor) drawLabel(cr, "AUTOCHECK", th::fontCaption, {20, 186, 360, 28}, th::cocoaSoft);
     const Rect sw = settingRowSwitchRect(row);
     const double px = tipLerp(360, sw.x + sw.width / 2, tipRamp(f, 6, 24));
     const double py = tipLerp(280, sw.y + sw.height / 2 - 6, tipRamp(f, 6, 24));

@@ -11,6 +11,9 @@ namespace tg::tips {
 inline constexpr int kTipCount = 3;
 
 // In the order of the panel's texts: question 1, answer 1, question 2, …
+// The Korean wording is the game's own, kept as it has always read. The
+// Japanese and English say what it says, and name the answer-checking switch
+// by its label in the settings panel.
 inline constexpr std::array<const char*, 2 * kTipCount> kor = {
     "작업을 취소하고 싶다면?",
     "드래그 상태에서 밖으로 이동합니다..",
@@ -20,20 +23,20 @@ inline constexpr std::array<const char*, 2 * kTipCount> kor = {
     "셑팅에서 AUTOCHECK 를 해제하시면됩니다.",
 };
 inline constexpr std::array<const char*, 2 * kTipCount> jp = {
-    "操作をキャンセルしたい場合は",
-    "ドラッグ状態で外に移動します。",
+    "操作をキャンセルしたい場合は?",
+    "ドラッグしたまま、\nマスの外へ動かします。",
     "マスが小さいマップでは?",
-    "ドラッグバーかキーパッドを使ってみてください",
+    "ドラッグバーかキーパッドを\n使ってみてください。",
     "エラーチェックをしたくない場合は?",
-    "設定でAUTOCHECKをオフにしてください。",
+    "設定で「答えチェック」を\nオフにしてください。",
 };
 inline constexpr std::array<const char*, 2 * kTipCount> eng = {
     "Want to cancel an action?",
-    "Move outside while you're still dragging.",
+    "Move off the grid while you're still dragging.",
     "On a map with small squares?",
     "Try the drag bar or the keypad.",
     "Don't want error checking?",
-    "Just turn off AUTOCHECK in the settings.",
+    "Just turn off \u201cCheck answers\u201d in the settings.",
 };
 
 inline constexpr LangText kTitle{"도움말", "ヒント", "Tips"};

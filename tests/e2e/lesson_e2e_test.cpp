@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e.h"
+#include "puzzles.h"
 
 using namespace e2e;
 
@@ -26,6 +27,7 @@ struct LessonCase {
     int status;
     int page;             // howMc in the last dump
     const char* gameMode; // in the last dump
+    friend void PrintTo(const LessonCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LessonEdges : public ::testing::TestWithParam<LessonCase> {};
@@ -92,6 +94,59 @@ TEST(LessonE2e, TheResultShowsThePuppyAndLeadsHome)
     EXPECT_TRUE(home["overlays"]["howMc"].is_null());
     EXPECT_TRUE(home["board"].is_null());
     EXPECT_EQ(home["levelCount"], 0);
+}
+
+TEST(LessonE2e, TheCloseButtonAndTheBackKeyLeaveOnAnyPage)
+{
+    const struct {
+        const char* way;
+        std::string script;
+    } ways[] = {
+        {"the close button while page 1 types", "tap howMc.eraseBtn\n"},
+        {"the close button on a practice page", kToPage4 + kRow2 + "tap howMc.eraseBtn\n"},
+        {"the back key on page 2", kNext + "key back\n"},
+    };
+    for (const auto& w : ways) {
+        TempDir dir;
+        const GameRun r = play(dir / "store", kOpen + w.script + "wait 0.6\ndump -\n");
+        ASSERT_EQ(r.status, 0) << w.way << "\n" << r.err;
+        const auto d = lastDump(r);
+        EXPECT_EQ(d["gameMode"], "mainScean") << w.way;
+        EXPECT_TRUE(d["overlays"]["howMc"].is_null()) << w.way;
+        EXPECT_TRUE(d["board"].is_null()) << w.way;
+        EXPECT_EQ(d["screens"]["mainScean"]["x"], 0) << w.way;
+        EXPECT_TRUE(d["screens"]["headMC"]["visible"]) << w.way;
+        EXPECT_EQ(d["levelCount"], 0) << w.way;
+    }
+}
+
+// The tip pages a beginner's puzzle opens with, by their own buttons.
+TEST(TipsE2e, ThreePagesByTheirButtonsAndTheBackKeyClosesThem)
+{
+    TempDir dir;
+    const std::string open = toFirstPuzzle(true, false) + "dump -\n";
+    const GameRun r = play(dir / "store", open + "tap tipMc.rightBtn\ntap tipMc.rightBtn\ndump -\ntap tipMc.leftBtn\n"
+                                                 "dump -\nkey back\nwait 0.6\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<nlohmann::json> d;
+    std::istringstream in(r.out);
+    for (nlohmann::json j; in >> std::ws && in.peek() != EOF && (in >> j);) d.push_back(j);
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[0]["overlays"]["tipMc"], 2) << "page 1";
+    EXPECT_EQ(d[1]["overlays"]["tipMc"], 4) << "page 3";
+    EXPECT_EQ(d[2]["overlays"]["tipMc"], 3) << "page 2";
+    EXPECT_TRUE(d[3]["overlays"]["tipMc"].is_null()) << "the back key closes them";
+    EXPECT_TRUE(d[3]["overlays"]["popMc"].is_null()) << "and only them";
+    EXPECT_EQ(d[3]["gameMode"], "sPlayScean");
+    EXPECT_FALSE(d[3]["board"].is_null());
+
+    // Neither end runs past itself: there is no button to tap.
+    for (const char* beyond : {"tap tipMc.leftBtn\n", "tap tipMc.rightBtn\ntap tipMc.rightBtn\ntap tipMc.rightBtn\n"}) {
+        TempDir again;
+        const GameRun end = play(again / "store", toFirstPuzzle(true, false) + beyond);
+        EXPECT_EQ(end.status, 2) << beyond;
+        EXPECT_NE(end.err.find("is not showing"), std::string::npos) << end.err;
+    }
 }
 
 } // namespace

@@ -77,6 +77,24 @@ TEST(MoviesE2e, EverythingSolvedOpensTheEndingCardAndItsMovie)
     }
 }
 
+TEST(MoviesE2e, TheIntroCardInEachLanguageAndItsOkButton)
+{
+    TempDir dir;
+    ASSERT_EQ(play(dir / "store", kPastTheIntro).status, 0);
+    for (const char* lang : {"ko", "ja", "en"}) {
+        const GameRun r = play(dir / "store", "wait 3\ntap mainScean.introBtn\ndump -\ntap intro.okBtn\nwait 0.1\ndump -\n", lang);
+        ASSERT_EQ(r.status, 0) << lang << "\n" << r.err;
+        const auto d = dumpsOf(r);
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(d[0]["overlays"]["intro"], 1) << lang;
+        EXPECT_EQ(d[0]["toast"]["index"], 21) << lang;
+        EXPECT_EQ(d[0]["toast"]["y"], 350) << lang;
+        EXPECT_TRUE(d[0]["movie"].is_null()) << "the card is not the movie";
+        EXPECT_TRUE(d[1]["overlays"]["intro"].is_null()) << lang;
+        EXPECT_EQ(d[1]["gameMode"], "mainScean") << lang;
+    }
+}
+
 TEST(MoviesE2e, WithoutItsMovieFilesTheGameGoesOn)
 {
     TempDir dir;

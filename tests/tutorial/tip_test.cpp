@@ -4,6 +4,7 @@
 
 #include "support/fake_root.h"
 #include "tutorial/tip.h"
+#include "ui/words.h"
 
 namespace tg {
 namespace {
@@ -50,7 +51,7 @@ TEST(Tip, ThreePagesThatNeverRunPastEitherEnd)
     t.tap(*t.tip->leftBtn);
     t.tap(*t.tip->leftBtn);
     EXPECT_EQ(t.tip->currentFrame(), 2);
-    EXPECT_EQ(t.tip->txt2->text(), "Move outside while you're still dragging.");
+    EXPECT_EQ(t.tip->txt2->text(), "Move off the grid while you're still dragging.");
 }
 
 TEST(Tip, TextsComeInThePlayersLanguage)
@@ -59,9 +60,9 @@ TEST(Tip, TextsComeInThePlayersLanguage)
         int language;
         const char* answer3;
     } cases[] = {
-        {0, "Just turn off AUTOCHECK in the settings."},
+        {0, "Just turn off \u201cCheck answers\u201d in the settings."},
         {1, "셑팅에서 AUTOCHECK 를 해제하시면됩니다."},
-        {2, "設定でAUTOCHECKをオフにしてください。"},
+        {2, "設定で「答えチェック」を\nオフにしてください。"},
     };
     for (const auto& c : cases) {
         Tips t(c.language);
@@ -76,6 +77,9 @@ TEST(Tip, TextsComeInThePlayersLanguage)
     Tips ko(1);
     EXPECT_EQ(ko.tip->kor[1], "드래그 상태에서 밖으로 이동합니다..");
     EXPECT_EQ(ko.tip->kor[3], "드래그 바 또는 키패드를  이용해 보세요");
+    // The other languages send the player to the switch as the settings panel labels it.
+    EXPECT_NE(std::string(tips::jp[5]).find(words::autoCheck(Lang::jp)), std::string::npos);
+    EXPECT_NE(std::string(tips::eng[5]).find(words::autoCheck(Lang::eng)), std::string::npos);
 }
 
 TEST(Tip, SkipAsksTheRootAndRemovalStopsTheAnimation)
