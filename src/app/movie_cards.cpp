@@ -21,7 +21,7 @@ namespace {
 
 constexpr LangText kEndTitle{"모두 완성!", "ぜんぶクリア!", "All done!"};
 constexpr LangText kEndText{"모든 퍼즐과 큰 그림을 완성했어요!\n햄스터 마을 모두가 정말 고마워해요.",
-                            "すべてのパズルと大きな絵を完成させたよ!\nハムスターの町のみんなが、とっても感謝しているよ。",
+                            "すべてのパズルと大きな絵を\n完成させたよ!\nハムスターの町のみんなが、\nとっても感謝しているよ。",
                             "You've finished every puzzle and every big picture!\nAll of hamster town is so grateful."};
 constexpr LangText kWatchEnding{"엔딩 보기", "エンディングを見る", "Watch the ending"};
 constexpr LangText kIntroTexts{

@@ -68,6 +68,24 @@ TEST(Movies, TheFirstStartPlaysTheIntroAndHoldsTheBackKeyUntilItsFadeEnds)
     EXPECT_EQ(root.dump()["overlays"]["popMc"], 3) << "the back key is free again: the exit dialog";
 }
 
+TEST(Movies, BackFromTheBackgroundTheMovieRunsAtTwentyFourToItsEnd)
+{
+    AppHarness h;
+    AppRoot& root = h.boot();
+    h.wait(2);
+    ASSERT_EQ(fps(h), 10);
+    h.rt->native().notifyDeactivate();
+    EXPECT_EQ(fps(h), 1);
+    h.wait(3);
+    h.rt->native().notifyActivate();
+    EXPECT_EQ(fps(h), 24);
+    EXPECT_EQ(root.movies().playing(), "intro") << "the movie goes on where the clock is";
+    h.wait(19.7 - h.rt->clock().now());
+    EXPECT_EQ(root.movies().playing(), "");
+    EXPECT_EQ(fps(h), 24);
+    EXPECT_FALSE(root.swfbg->visible());
+}
+
 TEST(Movies, AClickOrAKeyCutsTheIntroShortButTheBackKeyDoesNot)
 {
     const struct {
