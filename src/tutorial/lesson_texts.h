@@ -26,11 +26,11 @@ inline constexpr std::array<LangText, kPages> kPageTexts = {{
      "숫자는 그 줄에서 끊기지 않고 이어서 칠할 칸의 수예요.\n"
      "3이라면 세 칸을 나란히 붙여서 칠해요.",
      "ルールその1!\n"
-     "数字は、続けて塗るマスの数だよ。\n"
+     "数字は、その行や列で\n続けて塗るマスの数だよ。\n"
      "「3」なら、3マスをすき間なく塗るよ。",
      "Rule one!\n"
-     "A number tells you how many squares to fill in one unbroken run.\n"
-     "A 3 means three squares side by side, with no gaps."},
+     "A number tells you how many squares of its row or column to fill, in one unbroken run.\n"
+     "A 3 means three squares side by side."},
     {"규칙 둘!\n"
      "숫자가 여러 개 있으면, 칠한 묶음 사이에 빈칸이 적어도 하나 있어야 해요.\n"
      "1 2라면 한 칸, 빈칸, 그리고 두 칸이에요.",

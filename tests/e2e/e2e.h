@@ -87,6 +87,18 @@ inline GameRun play(const fs::path& store, const std::string& script, const std:
     return runGame({"--headless", "--script", "-", "--store", store.string(), "--lang", lang, "--seed", seed}, script);
 }
 
+// The JSON of every `dump -` in a run's output, in order.
+inline std::vector<nlohmann::json> allDumps(const GameRun& r) {
+    std::vector<nlohmann::json> out;
+    std::istringstream in(r.out);
+    while (in >> std::ws && in.peek() != EOF) {
+        nlohmann::json j;
+        in >> j;
+        out.push_back(std::move(j));
+    }
+    return out;
+}
+
 // The JSON of the last `dump -` in a run's output.
 inline nlohmann::json lastDump(const GameRun& r) {
     const auto at = r.out.rfind("\n{");

@@ -128,9 +128,7 @@ TEST(TipsE2e, ThreePagesByTheirButtonsAndTheBackKeyClosesThem)
     const GameRun r = play(dir / "store", open + "tap tipMc.rightBtn\ntap tipMc.rightBtn\ndump -\ntap tipMc.leftBtn\n"
                                                  "dump -\nkey back\nwait 0.6\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<nlohmann::json> d;
-    std::istringstream in(r.out);
-    for (nlohmann::json j; in >> std::ws && in.peek() != EOF && (in >> j);) d.push_back(j);
+    const auto d = allDumps(r);
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0]["overlays"]["tipMc"], 2) << "page 1";
     EXPECT_EQ(d[1]["overlays"]["tipMc"], 4) << "page 3";

@@ -10,18 +10,6 @@ using namespace e2e;
 
 namespace {
 
-std::vector<nlohmann::json> dumpsOf(const GameRun& r)
-{
-    std::vector<nlohmann::json> out;
-    std::istringstream in(r.out);
-    while (in >> std::ws && in.peek() != EOF) {
-        nlohmann::json j;
-        in >> j;
-        out.push_back(std::move(j));
-    }
-    return out;
-}
-
 TEST(MoviesE2e, TheFirstStartPlaysTheIntroAndHoldsTheBackKey)
 {
     TempDir dir;
@@ -29,7 +17,7 @@ TEST(MoviesE2e, TheFirstStartPlaysTheIntroAndHoldsTheBackKey)
                                           "wait 0.6\nkey back\nwait 0.6\n"
                                           "dump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto d = dumpsOf(r);
+    const auto d = allDumps(r);
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0]["movie"], "intro");
     EXPECT_TRUE(d[0]["screens"]["swfbg"]["visible"]);
@@ -67,7 +55,7 @@ TEST(MoviesE2e, EverythingSolvedOpensTheEndingCardAndItsMovie)
     for (const char* lang : {"en", "ko", "ja"}) {
         const GameRun r = play(store, "wait 3\ndump -\ntap endClip.closeBtn\nwait 0.2\ndump -\nwait 20.2\ndump -\n", lang);
         ASSERT_EQ(r.status, 0) << lang << "\n" << r.err;
-        const auto d = dumpsOf(r);
+        const auto d = allDumps(r);
         ASSERT_EQ(d.size(), 3u);
         EXPECT_EQ(d[0]["overlays"]["endClip"], 1) << lang;
         EXPECT_TRUE(d[1]["overlays"]["endClip"].is_null()) << lang;
@@ -84,7 +72,7 @@ TEST(MoviesE2e, TheIntroCardInEachLanguageAndItsOkButton)
     for (const char* lang : {"ko", "ja", "en"}) {
         const GameRun r = play(dir / "store", "wait 3\ntap mainScean.introBtn\ndump -\ntap intro.okBtn\nwait 0.1\ndump -\n", lang);
         ASSERT_EQ(r.status, 0) << lang << "\n" << r.err;
-        const auto d = dumpsOf(r);
+        const auto d = allDumps(r);
         ASSERT_EQ(d.size(), 2u);
         EXPECT_EQ(d[0]["overlays"]["intro"], 1) << lang;
         EXPECT_EQ(d[0]["toast"]["index"], 21) << lang;
