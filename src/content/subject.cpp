@@ -212,62 +212,64 @@ double otsu(const std::vector<double>& values) {
     return std::max(1e-9, cut * top / bins);
 }
 
+// The connected pieces of a mask (4- or 8-connected): each block's piece,
+// -1 off the mask.
+std::vector<int> piecesOf(const Blocks& b, const std::vector<char>& on, bool diagonals, int& count) {
+    std::vector<int> piece(on.size(), -1), stack;
+    count = 0;
+    for (size_t i = 0; i < on.size(); ++i) {
+        if (!on[i] || piece[i] >= 0) continue;
+        piece[i] = count;
+        stack.assign(1, int(i));
+        while (!stack.empty()) {
+            const int j = stack.back();
+            stack.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx != 0 && dy != 0 && !diagonals) || (dx == 0 && dy == 0)) continue;
+                    const int x = j % b.w + dx, y = j / b.w + dy;
+                    if (x < 0 || y < 0 || x >= b.w || y >= b.h) continue;
+                    const size_t k = size_t(b.at(x, y));
+                    if (on[k] && piece[k] < 0) piece[k] = count, stack.push_back(int(k));
+                }
+        }
+        ++count;
+    }
+    return piece;
+}
+
 // The one piece of the mask that is the subject (8-connected, the most
 // saliency, nearer the centre counting more), with its enclosed holes
 // filled; empty when no piece holds most of what stands out.
 std::vector<char> subjectPiece(const Blocks& b, const std::vector<char>& mask, const std::vector<double>& sal) {
-    const int n = b.w * b.h;
-    std::vector<int> piece(size_t(n), -1), stack;
-    std::vector<double> mass;
-    std::vector<long> area;
-    for (int i = 0; i < n; ++i) {
-        if (!mask[size_t(i)] || piece[size_t(i)] >= 0) continue;
-        const int id = int(mass.size());
-        double m = 0, sx = 0, sy = 0;
-        long a = 0;
-        piece[size_t(i)] = id;
-        stack.assign(1, i);
-        while (!stack.empty()) {
-            const int j = stack.back();
-            stack.pop_back();
-            m += sal[size_t(j)], ++a, sx += (j % b.w + 0.5) / b.w, sy += (j / b.w + 0.5) / b.h;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = j % b.w + dx, y = j / b.w + dy;
-                    if (x < 0 || y < 0 || x >= b.w || y >= b.h) continue;
-                    const int k = b.at(x, y);
-                    if (mask[size_t(k)] && piece[size_t(k)] < 0) piece[size_t(k)] = id, stack.push_back(k);
-                }
-        }
-        mass.push_back(m * centreWeight(sx / a, sy / a));
-        area.push_back(a);
+    const size_t n = mask.size();
+    int count = 0;
+    const std::vector<int> piece = piecesOf(b, mask, true, count);
+    if (count == 0) return {};
+    std::vector<double> mass(size_t(count), 0), sx(size_t(count), 0), sy(size_t(count), 0);
+    std::vector<long> area(size_t(count), 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (piece[i] < 0) continue;
+        const size_t p = size_t(piece[i]);
+        mass[p] += sal[i], ++area[p], sx[p] += (double(i % size_t(b.w)) + 0.5) / b.w, sy[p] += (double(i / size_t(b.w)) + 0.5) / b.h;
     }
-    if (mass.empty()) return {};
+    for (size_t p = 0; p < mass.size(); ++p) mass[p] *= centreWeight(sx[p] / double(area[p]), sy[p] / double(area[p]));
     const int best = int(std::max_element(mass.begin(), mass.end()) - mass.begin());
     const double all = std::accumulate(mass.begin(), mass.end(), 0.0);
     if (mass[size_t(best)] < 0.6 * all) return {};
-    if (area[size_t(best)] < kMinSubject * n || area[size_t(best)] > kMaxSubject * n) return {};
-    // Holes: what the frame cannot reach around the piece.
-    std::vector<char> outside(size_t(n), 0);
-    stack.clear();
-    for (int i = 0; i < n; ++i) {
-        const int x = i % b.w, y = i / b.w;
-        if ((x == 0 || y == 0 || x + 1 == b.w || y + 1 == b.h) && piece[size_t(i)] != best)
-            outside[size_t(i)] = 1, stack.push_back(i);
-    }
-    while (!stack.empty()) {
-        const int j = stack.back();
-        stack.pop_back();
-        const int x = j % b.w, y = j / b.w;
-        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= b.w || ny >= b.h) continue;
-            const int k = b.at(nx, ny);
-            if (!outside[size_t(k)] && piece[size_t(k)] != best) outside[size_t(k)] = 1, stack.push_back(k);
-        }
-    }
-    std::vector<char> filled(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) filled[size_t(i)] = !outside[size_t(i)];
+    if (area[size_t(best)] < kMinSubject * double(n) || area[size_t(best)] > kMaxSubject * double(n)) return {};
+    // Holes: the pieces of the rest that the frame cannot reach.
+    std::vector<char> rest(n);
+    for (size_t i = 0; i < n; ++i) rest[i] = piece[i] != best;
+    int restCount = 0;
+    const std::vector<int> around = piecesOf(b, rest, false, restCount);
+    std::vector<char> reachesFrame(size_t(restCount), 0);
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x)
+            if ((x == 0 || y == 0 || x + 1 == b.w || y + 1 == b.h) && around[size_t(b.at(x, y))] >= 0)
+                reachesFrame[size_t(around[size_t(b.at(x, y))])] = 1;
+    std::vector<char> filled(n);
+    for (size_t i = 0; i < n; ++i) filled[i] = around[i] < 0 || !reachesFrame[size_t(around[i])];
     return filled;
 }
 
@@ -319,29 +321,12 @@ void trimToColours(const Blocks& b, const std::vector<int>& label, const std::ve
 
 // Trimming can leave crumbs beside the subject: the largest piece is it.
 void keepLargest(const Blocks& b, std::vector<char>& subject) {
-    const std::vector<char> opened = subject;
-    std::vector<int> piece(opened.size(), -1), stack;
-    std::vector<long> area;
-    for (size_t i = 0; i < opened.size(); ++i) {
-        if (!opened[i] || piece[i] >= 0) continue;
-        const int id = int(area.size());
-        long a = 0;
-        piece[i] = id;
-        stack.assign(1, int(i));
-        while (!stack.empty()) {
-            const int j = stack.back();
-            stack.pop_back();
-            ++a;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const int nx = j % b.w + dx, ny = j / b.w + dy;
-                if (nx < 0 || ny < 0 || nx >= b.w || ny >= b.h) continue;
-                const int k = b.at(nx, ny);
-                if (opened[size_t(k)] && piece[size_t(k)] < 0) piece[size_t(k)] = id, stack.push_back(k);
-            }
-        }
-        area.push_back(a);
-    }
-    const int best = area.empty() ? -1 : int(std::max_element(area.begin(), area.end()) - area.begin());
+    int count = 0;
+    const std::vector<int> piece = piecesOf(b, subject, false, count);
+    std::vector<long> area(size_t(count), 0);
+    for (int p : piece)
+        if (p >= 0) ++area[size_t(p)];
+    const int best = count == 0 ? -1 : int(std::max_element(area.begin(), area.end()) - area.begin());
     for (size_t i = 0; i < subject.size(); ++i) subject[i] = best >= 0 && piece[i] == best;
 }
 
