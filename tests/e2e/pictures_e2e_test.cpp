@@ -204,3 +204,32 @@ TEST(PicturesE2E, AFullListNeverDropsThePictureOnTheBoard)
     ASSERT_FALSE(open["board"].is_null()) << "and its save reached it";
     EXPECT_NE(open["board"]["dataArray"][0][1], "N");
 }
+
+TEST(PicturesE2E, APetOnABusySofaBecomesAPuzzleOfThePet)
+{
+    // A photo-sized picture of a dark dog leaning on a yellow cushion, dropped
+    // on the window: the puzzle shows the dog, and no cell of the cushion.
+    TempDir dir;
+    tg::testing::PetScene sofa = tg::testing::petPhotos()[3];
+    ASSERT_NE(sofa.name.find("sofa"), std::string::npos);
+    sofa.width *= 4, sofa.height *= 4;
+    const auto file = dir / "IMG_0001.png";
+    ASSERT_TRUE(tg::testing::writePetPng(file, sofa));
+    GameRun r = e2e::play(dir / "store", "wait 4\ndrop " + file.string() + "\nwait 0.3\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json d = lastDump(r);
+    EXPECT_EQ(d["gameMode"], "sPlayScean");
+    ASSERT_EQ(d["myPictures"]["stored"].size(), 1u) << d["toast"];
+    int filled = 0, cushion = 0;
+    for (const auto& row : d["myPictures"]["stored"][0]["cells"]) {
+        const std::string text = row;
+        for (std::size_t c = 0; c + 6 <= text.size(); c += 6) {
+            if (text.substr(c, 6) == "------") continue;
+            const unsigned rgb = unsigned(std::stoul(text.substr(c, 6), nullptr, 16));
+            ++filled;
+            cushion += (rgb >> 16 & 255) > 150 && (rgb >> 8 & 255) > 120;  // light yellow, not dark brown
+        }
+    }
+    EXPECT_GT(filled, 0);
+    EXPECT_EQ(cushion, 0) << "the cushion is background, not part of the dog";
+}
