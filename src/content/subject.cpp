@@ -17,7 +17,7 @@ constexpr double kJoin = 260;
 constexpr double kSmallRegion = 1.0 / 500;
 // A subject must differ from every background colour by at least this much
 // (RGB distance): less is a faint shape, refused as low contrast elsewhere.
-constexpr double kMinContrast = 48;
+constexpr double kMinContrast = 36;
 // How far a thin part may grow back from the subject, in blocks.
 constexpr int kRegrowBlocks = 16;
 // The subject's share of the blocks, at least and at most.

@@ -159,6 +159,9 @@ inline std::vector<PetScene> petPhotos()
         {"a ginger cat on a checked blanket", 256, 256, checkedBlanket, sittingCat, 0.38, 0.20, 0.48, 0.70, ginger, 6, 3},
         {"a dark dog on a sofa with cushions", 256, 192, sofa, standingDog, 0.20, 0.30, 0.58, 0.62, darkBrown, 6, 4},
         {"a cat cut off by the frame's bottom", 256, 192, wallAndFloor, sittingCat, 0.50, 0.30, 0.34, 0.80, ginger, 6, 5},
+        {"a cat close up, filling the frame top to bottom", 256, 192, checkedBlanket, sittingCat, 0.22, 0.02, 0.55, 1.02, ginger,
+         6, 8},
+        {"a dog half out of the frame's left side", 256, 192, grass, standingDog, -0.05, 0.20, 0.55, 0.70, golden, 6, 10},
     };
 }
 
