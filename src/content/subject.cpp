@@ -330,21 +330,11 @@ void keepLargest(const Blocks& b, std::vector<char>& subject) {
     for (size_t i = 0; i < subject.size(); ++i) subject[i] = best >= 0 && piece[i] == best;
 }
 
-}  // namespace
-
-Bitmap cutOutSubject(const Bitmap& pic) {
-    if (pic.width < 16 || pic.height < 16) return {};
-    const Blocks b = blocksOf(pic);
-    const std::vector<int> label = regionsOf(b);
-    const std::vector<Region> regions = describe(b, label);
-    if (regions.empty()) return {};
-    std::vector<double> sal(label.size());
-    for (size_t i = 0; i < label.size(); ++i) sal[i] = regions[size_t(label[i])].saliency;
-    const double cut = otsu(sal);
-    // Hysteresis: what clearly stands out, and what half as much joined to
-    // it and nearer its colours than the ground's (a tail, whose thin shape
-    // mixes with the ground), unless it runs along the frame (a cushion the
-    // pet leans on).
+// Hysteresis: what clearly stands out, and what half as much joined to it
+// and nearer its colours than the ground's (a tail, whose thin shape mixes
+// with the ground), unless it runs along the frame (a cushion the pet leans on).
+std::vector<char> standingOut(const Blocks& b, const std::vector<int>& label, const std::vector<Region>& regions,
+                              const std::vector<double>& sal, double cut) {
     std::vector<char> mask(sal.size());
     std::vector<int> grow;
     std::vector<char> isStrong(regions.size(), 0);
@@ -370,6 +360,21 @@ Bitmap cutOutSubject(const Bitmap& pic) {
                 mask[k] = 1, grow.push_back(int(k));
         }
     }
+    return mask;
+}
+
+}  // namespace
+
+Bitmap cutOutSubject(const Bitmap& pic) {
+    if (pic.width < 16 || pic.height < 16) return {};
+    const Blocks b = blocksOf(pic);
+    const std::vector<int> label = regionsOf(b);
+    const std::vector<Region> regions = describe(b, label);
+    if (regions.empty()) return {};
+    std::vector<double> sal(label.size());
+    for (size_t i = 0; i < label.size(); ++i) sal[i] = regions[size_t(label[i])].saliency;
+    const double cut = otsu(sal);
+    const std::vector<char> mask = standingOut(b, label, regions, sal, cut);
     std::vector<char> subject = subjectPiece(b, mask, sal);
     if (subject.empty()) return {};
     trimToColours(b, label, regions, mask, subject);

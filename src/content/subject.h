@@ -15,7 +15,8 @@ namespace tg::content {
 // along much of the frame for its size is background; the subject's
 // regions are the ones far in colour from every background region. The
 // subject is the largest such piece, nearer the centre weighing more, with
-// its enclosed holes filled (eyes and markings come back later as colours).
+// its enclosed holes filled (eyes and markings come back later as colours),
+// and its outline then follows each block's own colour.
 Bitmap cutOutSubject(const Bitmap& picture);
 
 }  // namespace tg::content
