@@ -64,7 +64,7 @@ TEST(PicturesE2E, APictureOpensSolvesAndComesBackToItsList)
 
     // From the mode screen's corner: the list, its card, the board; solved by its answer.
     const std::string script = "wait 4\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.myPicsBtn\nwait 0.1\n"
-                               "dump -\ntap myPictures.p0\nwait 0.3\ntap tipMc.closeBtn\nwait 0.2\n" +
+                               "dump -\ntap myPictures.p0\nwait 0.3\ntap tipMc.skipbtn\nwait 0.2\n" +
                                solveLines(stored[0]) + "wait 2.5\ndump -\ntap backMenuBtn\nwait 0.2\ndump -\n";
     GameRun second = e2e::play(dir / "store", script);
     ASSERT_EQ(second.status, 0) << second.err;
@@ -94,7 +94,8 @@ TEST(PicturesE2E, ASavedBoardStaysWithItsPicture)
     const auto cat = dir / "cat.png";
     ASSERT_TRUE(tg::testing::writeCatPng(cat));
     GameRun save = withPicture(dir, cat.string(),
-                               "wait 4\ntap tipMc.closeBtn\nwait 0.2\ncell 0 0\nkey back\nwait 0.6\ntap popMc.saveBtn\n"
+                               std::string(e2e::kPastTheIntro) +
+                                   "wait 1\ntap tipMc.skipbtn\nwait 0.2\ncell 0 0\nkey back\nwait 0.6\ntap popMc.saveBtn\n"
                                "wait 0.6\ndump -\n",
                                {"--size", "10"});
     ASSERT_EQ(save.status, 0) << save.err;
@@ -182,11 +183,12 @@ TEST(PicturesE2E, AFullListNeverDropsThePictureOnTheBoard)
     const auto cat = dir / "cat.png";
     ASSERT_TRUE(tg::testing::writeCatPng(cat));
     // The list's last page holds the oldest, my1, last of its five cards.
-    GameRun r = e2e::play(dir / "store", "wait 4\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.myPicsBtn\n"
-                                         "swipe left\nswipe left\nswipe left\nswipe left\nswipe left\n"
-                                         "tap myPictures.p4\nwait 0.3\ntap tipMc.closeBtn\nwait 0.2\ncell 1 0\n"
-                                         "drop " + cat.string() + "\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n"
-                                         "dump -\n");
+    GameRun r = e2e::play(dir / "store", std::string(e2e::kPastTheOpening) +
+                                             "tap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.myPicsBtn\n"
+                                             "swipe left\nswipe left\nswipe left\nswipe left\nswipe left\n"
+                                             "tap myPictures.p4\nwait 0.3\ntap tipMc.skipbtn\nwait 0.2\ncell 1 0\n"
+                                             "drop " + cat.string() + "\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n"
+                                             "dump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json d = lastDump(r);
     EXPECT_EQ(d["myPictures"]["count"], tg::kMyPicturesLimit);
@@ -215,7 +217,7 @@ TEST(PicturesE2E, APetOnABusySofaBecomesAPuzzleOfThePet)
     sofa.width *= 4, sofa.height *= 4;
     const auto file = dir / "IMG_0001.png";
     ASSERT_TRUE(tg::testing::writePetPng(file, sofa));
-    GameRun r = e2e::play(dir / "store", "wait 4\ndrop " + file.string() + "\nwait 0.3\ndump -\n");
+    GameRun r = e2e::play(dir / "store", std::string(e2e::kPastTheIntro) + "drop " + file.string() + "\nwait 0.3\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json d = lastDump(r);
     EXPECT_EQ(d["gameMode"], "sPlayScean");
