@@ -133,6 +133,9 @@ inline constexpr Colour clueOnPaper = cocoa;     // a number before its bar arri
 inline constexpr Colour clueOnPaperTens = woodDeep.mix(cocoa, 0.4);
 inline constexpr Colour clueDoneOnPaper = cocoaSoft;
 inline constexpr Colour clueDoneOnPaperTens = woodDeep.mix(cocoaSoft, 0.3);
+// Clue numbers drawn into the lesson's and the tips' pictures, on their band.
+inline constexpr Colour clueInk = Colour::hex(0x4A3022);
+inline constexpr Colour clueBand = Colour::hex(0xFBEFD9);
 inline constexpr Colour guideBar = Colour::hex(0xFFD98A, 0.45);
 // The stroke-length bubbles over the finger and on the drag pointer.
 inline constexpr Colour countBubble = Colour::hex(0x2ACEDD);
@@ -144,6 +147,11 @@ inline constexpr Colour pointerHalo = Colour::hex(0xFFFFFF, 0.85);
 // The keypad's backdrop behind its arrows.
 inline constexpr Colour keypadBackdrop = Colour::hex(0xFFFCF5, 0.9);
 inline constexpr Colour resultBlack = Colour::hex(0x333333); // black cells on the result
+inline constexpr Colour strokeCount = Colour::hex(0x2ACEDD, 0.8); // the stroke's length bubble
+// ---- Movies and their night --------------------------------------------
+inline constexpr Colour moonlight = Colour::hex(0xFFF3C4);
+inline constexpr Colour night = Colour::hex(0x1E2350);      // the tint over a town at night
+inline constexpr Colour lampLight = Colour::hex(0xFFE08A);  // windows lit from inside
 
 // ---- Fonts --------------------------------------------------------------
 // Faces by the role they play; the font module (platform/fonts.h) picks the
@@ -153,6 +161,9 @@ inline constexpr const char* displayFamily = "Jua";          // rounded display 
 inline constexpr const char* toastFamily = "NanumGothic";    // toasts and body text
 inline constexpr const char* displayFamilies = displayFamily;
 inline constexpr const char* bodyFamilies = toastFamily;
+// Japanese text reads in the Japanese face throughout (kana, kanji, and its
+// Latin and punctuation too); the font module picks it for any Japanese text.
+inline constexpr const char* japaneseFamilies = "IPAexGothic";
 
 struct FontSpec {
     const char* families = displayFamilies;
@@ -168,6 +179,12 @@ inline constexpr FontSpec fontBody{displayFamilies, 22, false};
 inline constexpr FontSpec fontCaption{displayFamilies, 18, false}; // counts, size labels
 inline constexpr FontSpec fontBadge{displayFamilies, 18, false};
 inline constexpr FontSpec fontToast{bodyFamilies, 20, false};
+// `font` for text in `lang`: Japanese takes the Japanese face.
+constexpr FontSpec fontFor(FontSpec font, Lang lang)
+{
+    if (lang == Lang::jp) font.families = japaneseFamilies;
+    return font;
+}
 // Labels shrink to fit before they are cut with an ellipsis, never below this.
 inline constexpr double minLabelSize = 14;
 

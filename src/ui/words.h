@@ -43,7 +43,7 @@ inline constexpr Tri toList{"목록으로", "リストへ", "Back to the list"};
 // Board: the keypad's continuous toggles.
 inline constexpr Tri continuous{"연속", "れんぞく", "Repeat"};
 // Settings panel.
-inline constexpr Tri autoCheck{"정답 확인", "答え合わせ", "Check answers"};
+inline constexpr Tri autoCheck{"정답 확인", "答えチェック", "Check answers"};
 inline constexpr Tri autoFill{"자동 채우기", "自動で×をつける", "Auto-fill"};
 inline constexpr Tri music{"배경 음악", "BGM", "Music"};
 inline constexpr Tri effectSound{"효과음", "効果音", "Sound effects"};
@@ -81,20 +81,6 @@ inline constexpr Tri catalogueUnreadable{"퍼즐 목록을 읽을 수 없어요.
 inline constexpr Tri storeBusy{"텀블그리드가 이미 열려 있어요.\n다른 창을 먼저 닫아 주세요.",
                                "タンブルグリッドはもう開いています。\nもう一方のウィンドウを先に閉じてください。",
                                "Tumblegrid is already open.\nPlease close the other window first."};
-
-// Short cards the root shows (first puzzle tips, the intro card, the ending card).
-inline constexpr Tri tipsBody{
-    "숫자는 이어서 칠할 칸의 수예요.\n칸을 누르거나 끌어서 칠하고,\nX 버튼으로 빈칸을 표시해요.",
-    "数字は続けて塗るマスの数です。\nタップかドラッグで塗って、\nXボタンで空きマスに印をつけます。",
-    "Each number is a run of filled cells.\nTap or drag to fill, and use\nthe X button to mark empty cells."};
-inline constexpr Tri introBody{
-    "그림 퍼즐을 풀 때마다 레벨이 올라요.\n레벨 100마다 새 햄스터 친구가 이사 와요!",
-    "パズルを解くとレベルが上がります。\nレベル100ごとに\n新しいハムスターがやってきます！",
-    "Every puzzle you solve raises your level.\nEvery 100 levels,\na new hamster moves in!"};
-inline constexpr Tri endingBody{
-    "모든 퍼즐을 풀었어요!\n마을 햄스터들이 모두 고마워해요.",
-    "すべてのパズルを解きました！\nハムスターの町のみんなが\nとてもよろこんでいます。",
-    "You've solved every puzzle!\nThank you from all of hamster town!"};
 
 // The big-picture sheet, when a picture's file cannot be read.
 inline constexpr Tri pictureMissing{"그림을 찾을 수 없어요", "絵が見つかりません", "Picture missing"};

@@ -136,7 +136,9 @@ std::vector<GameScript> runs()
     }});
     out.push_back({{0}, {
         {"tips", "wait 4\n" + kToBoard, [](json d) { return overlayIs(d, "tipMc"); }},
-        {"result", "tap tipMc.closeBtn\nwait 0.1\n" + solveFirst() + "wait 3\n",
+        {"tips-2", "wait 2\ntap tipMc.rightBtn\nwait 2\n", [](json d) { return overlayIs(d, "tipMc"); }},
+        {"tips-3", "tap tipMc.rightBtn\nwait 2\n", [](json d) { return overlayIs(d, "tipMc"); }},
+        {"result", "tap tipMc.skipbtn\nwait 0.1\n" + solveFirst() + "wait 3\n",
          [](json d) { return d["screens"]["ResultMc"]["x"] == 0.0; }},
     }});
     out.push_back({{1}, {
@@ -160,7 +162,9 @@ std::vector<GameScript> runs()
          [](json d) { return d["overlays"]["replayMc"] == 3; }},
     }});
     out.push_back({{1}, {
-        {"lesson", "wait 4\ntap mainScean.howBtn\nwait 1\n", [](json d) { return overlayIs(d, "howMc"); }, false},
+        {"lesson", "wait 4\ntap mainScean.howBtn\nwait 4\n", [](json d) { return overlayIs(d, "howMc"); }},
+        {"lesson-page-2", "tap howMc.nextBtn\nwait 4\n", [](json d) { return overlayIs(d, "howMc"); }},
+        {"lesson-page-4", "tap howMc.nextBtn\nwait 4\ntap howMc.nextBtn\nwait 4\n", [](json d) { return overlayIs(d, "howMc"); }},
     }});
     out.push_back({{1}, {
         {"big-sheet", "wait 4\ntap mainScean.startBtn\nwait 0.7\ntap select_SCEAN.BigBtn\nwait 0.7\n",
@@ -185,10 +189,12 @@ std::vector<GameScript> runs()
     }});
     out.push_back({{}, {
         {"loading", "wait 0.3\n", [](json d) { return d["screens"]["swfLoadMc"]["visible"] == true; }},
+        {"opening-movie", "wait 3\n", [](json d) { return d["movie"] == "intro"; }, false},
     }});
     out.push_back({{1400, true}, {
         {"ending", "wait 4\n", [](json d) { return overlayIs(d, "endClip"); }},
-        {"main-every-hamster", "tap endClip.closeBtn\nwait 3\n", [](json d) { return d["nowCatNum"] == 15; }},
+        {"ending-movie", "tap endClip.closeBtn\nwait 4\n", [](json d) { return d["movie"] == "ending"; }, false},
+        {"main-every-hamster", "wait 20\n", [](json d) { return d["nowCatNum"] == 15 && d["movie"].is_null(); }},
         {"profile-15", "tap mainScean.collectBtn\nwait 0.6\ntap collectCat.nextBtn\ntap collectCat.m5\nwait 0.2\n",
          [](json d) { return overlayIs(d, "collectCat"); }},
     }});

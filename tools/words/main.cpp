@@ -18,6 +18,8 @@
 #include "hamsters/collect_cat.h"
 #include "hamsters/hamster_profiles.h"
 #include "screens/hint_line.h"
+#include "tutorial/lesson_texts.h"
+#include "tutorial/tip_texts.h"
 #include "ui/art.h"
 #include "ui/my_pictures_words.h"
 #include "ui/words.h"
@@ -107,9 +109,6 @@ void screenWords(const Out& o) {
         {"start.loading", "loading cover at start", words::loading},
         {"start.noCatalogue", "loading cover when the puzzle list cannot be read", words::catalogueUnreadable},
         {"start.busy", "loading cover when a second copy of the game is started", words::storeBusy},
-        {"tips.body", "tips card over the first puzzles (level 0 and 25)", words::tipsBody},
-        {"intro.body", "intro card (intro button on the main screen)", words::introBody},
-        {"ending.body", "ending card when every puzzle is solved", words::endingBody},
         {"notice.title", "new-hamster notice (every 100 levels): title", kNoticeTitle},
         {"notice.announce", "new-hamster notice: the line under the picture", kNoticeAnnounce},
         {"notice.congrats", "new-hamster notice: the hamster's four lines to its keeper", kNoticeCongrats},
@@ -131,6 +130,26 @@ void screenWords(const Out& o) {
         {"mypics.noPuzzle", "toast: no fair puzzle could be made of a dropped picture", words::pictureNoPuzzle},
     };
     for (const auto& r : rows) o.row(r.id, r.where, r.text);
+    // The tips over the first puzzles and the lesson's words.
+    for (int i = 0; i < 2 * tips::kTipCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const char* text = o.lang == Lang::kor ? tips::kor[k] : o.lang == Lang::jp ? tips::jp[k] : tips::eng[k];
+        o.row("tip." + std::to_string(i / 2 + 1) + (i % 2 ? ".answer" : ".question"),
+              "tips panel over the first puzzles", text, tips::kor[k]);
+    }
+    for (std::size_t i = 0; i < lesson::kPageTexts.size(); ++i)
+        o.row("lesson.page" + std::to_string(i + 1), "lesson: the hamster's words on its page", lesson::kPageTexts[i]);
+    for (std::size_t i = 0; i < lesson::kComments.size(); ++i)
+        o.row("lesson.praise" + std::to_string(i + 1), "lesson: the praise when a line is right", lesson::kComments[i]);
+    o.row("lesson.prompt", "lesson: the practice prompt at the end",
+          o.lang == Lang::kor ? lesson::kPromptKorean : lesson::kPromptOther, lesson::kPromptKorean);
+    o.row("lesson.next", "lesson: the button to the next page", lesson::kNext);
+    o.row("lesson.keysLabel", "lesson: the button to the keys card", lesson::kKeysLabel);
+    o.row("lesson.keysTitle", "lesson: the keys card's title", lesson::kKeysTitle);
+    for (std::size_t i = 0; i < lesson::kKeyRows.size(); ++i)
+        o.row("lesson.key" + std::to_string(i + 1), std::string("lesson keys card: what ") + lesson::kKeyRows[i].keys + " does",
+              lesson::kKeyRows[i].action);
+    o.row("lesson.keysNote", "lesson keys card: the note under the keys", lesson::kKeysNote);
     o.row("result.piece", "result screen: the name of a solved big-picture piece (column 3, row 2 here)",
           words::pieceTitle(o.lang, 3, 2), words::pieceTitle(Lang::kor, 3, 2));
 }
