@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <vector>
 
 namespace tg {
 
@@ -176,27 +177,29 @@ void keepTogether(PangoAttrList* attrs, std::size_t start, std::size_t end) {
 // Japanese phrases for wrapping: a phrase runs up to its trailing kana (the
 // particle or ending after a word), so "数字を見ると絵が見えるよ！" breaks as
 // 数字を|見ると|絵が|見えるよ！ and never leaves が at a line's start. A
-// phrase too long to keep (a long run of kana) may break anywhere.
+// phrase too long to keep (a long run of kana) may break anywhere but in
+// its last few characters, so no line starts with a lone ね。
 void keepJapanesePhrases(PangoAttrList* attrs, std::string_view text) {
-    constexpr int kLongest = 8;
-    std::size_t start = 0, i = 0;
-    int count = 0;
+    constexpr std::size_t kLongest = 8, kTail = 4;
+    std::vector<std::size_t> starts; // where each character of the phrase begins
+    const auto keep = [&](std::size_t end) {
+        if (starts.size() > 1 && starts.size() <= kLongest) keepTogether(attrs, starts.front(), end);
+        else if (starts.size() > kLongest) keepTogether(attrs, starts[starts.size() - kTail], end);
+        starts.clear();
+    };
+    std::size_t i = 0;
     char32_t prev = 0;
     while (i < text.size()) {
         const std::size_t at = i;
         const char32_t cp = nextCodePoint(text, i);
         const bool newPhrase = cp == '\n' || prev == '\n' ||
-                               (at > start && !clingsToPrevious(cp) &&
+                               (!starts.empty() && !clingsToPrevious(cp) &&
                                 (endsPhrase(prev) || (isHiragana(prev) && !isHiragana(cp))));
-        if (newPhrase) {
-            if (count > 1 && count <= kLongest) keepTogether(attrs, start, at);
-            start = at;
-            count = 0;
-        }
-        ++count;
+        if (newPhrase) keep(at);
+        starts.push_back(at);
         prev = cp;
     }
-    if (count > 1 && count <= kLongest) keepTogether(attrs, start, text.size());
+    keep(text.size());
 }
 } // namespace
 

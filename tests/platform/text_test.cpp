@@ -139,6 +139,13 @@ TEST_F(Text, JapaneseWrapsBetweenPhrases) {
     kana.setText("きょうもいっしょにあそぼうね");
     EXPECT_GE(kana.field().numLines(), 2);
     EXPECT_LE(kana.textWidth(), 60.5);
+    // A long phrase keeps its last characters together: no lone ね。 on a line.
+    TextField card(TextFormat{"NanumGothic", 22, 0x333333}, "これからはわたしのお世話もよろしくね。");
+    card.setWordWrap(true);
+    card.setWidth(400);
+    const auto lines = card.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GE(lines.back().size(), std::string("しくね。").size()) << lines.back();
 }
 
 TEST_F(Text, BubbleWrapsAtItsMaximumWidthAndIncludesTheInset) {
