@@ -41,27 +41,38 @@ void LifeSlots::hide()
     invalidate();
 }
 
+namespace {
+// A tween of `target` from 0 to 1 at an even pace over `seconds`.
+TweenSpec evenTween(const void* target, double seconds, std::function<void(double)> set, std::function<void()> done)
+{
+    TweenSpec spec;
+    spec.target = target;
+    spec.duration = seconds;
+    spec.from = 0;
+    spec.to = 1;
+    spec.ease = Ease::Linear;
+    spec.set = std::move(set);
+    spec.onComplete = std::move(done);
+    return spec;
+}
+} // namespace
+
 void LifeSlots::breakHeart(int i)
 {
     if (i < 0 || i >= MaxHearts) return;
     auto b = std::make_shared<Break>(Break{i});
     breaks_.push_back(b);
     std::weak_ptr<Break> weak = b;
-    TweenSpec spec;
-    spec.target = this;
-    spec.duration = kBreakSeconds;
-    spec.from = 0;
-    spec.to = 1;
-    spec.ease = Ease::Linear;
-    spec.set = [this, weak](double t) {
-        if (auto k = weak.lock()) k->t = t;
-        invalidate();
-    };
-    spec.onComplete = [this, weak] {
-        std::erase_if(breaks_, [&](const auto& k) { return k == weak.lock(); });
-        invalidate();
-    };
-    clock_.tween(std::move(spec));
+    clock_.tween(evenTween(
+        this, kBreakSeconds,
+        [this, weak](double t) {
+            if (auto k = weak.lock()) k->t = t;
+            invalidate();
+        },
+        [this, weak] {
+            std::erase_if(breaks_, [&](const auto& k) { return k == weak.lock(); });
+            invalidate();
+        }));
     invalidate();
 }
 
@@ -121,19 +132,14 @@ void SideShake::start(std::vector<DisplayPtr> objects)
     for (const DisplayPtr& o : objects)
         if (o) homes_.push_back({o, o->x()});
     if (homes_.empty()) return;
-    TweenSpec spec;
-    spec.target = this;
-    spec.duration = kSeconds;
-    spec.from = 0;
-    spec.to = 1;
-    spec.ease = Ease::Linear;
-    spec.set = [this](double t) {
-        const double dx = offsetAt(t);
-        for (const auto& [weak, home] : homes_)
-            if (auto o = weak.lock()) o->setX(home + dx);
-    };
-    spec.onComplete = [this] { stop(); };
-    clock_.tween(std::move(spec));
+    clock_.tween(evenTween(
+        this, kSeconds,
+        [this](double t) {
+            const double dx = offsetAt(t);
+            for (const auto& [weak, home] : homes_)
+                if (auto o = weak.lock()) o->setX(home + dx);
+        },
+        [this] { stop(); }));
 }
 
 void SideShake::stop()
