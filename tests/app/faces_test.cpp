@@ -13,7 +13,11 @@
 #include "platform/fonts.h"
 #include "platform/text_bubble.h"
 #include "platform/text_field.h"
+#include "hamsters/cat_new.h"
 #include "screens/hint_line.h"
+#include "tutorial/lesson_texts.h"
+#include "tutorial/tip_texts.h"
+#include "ui/my_pictures_words.h"
 #include "support/fake_root.h"
 #include "ui/art.h"
 #include "ui/paint.h"
@@ -59,8 +63,13 @@ std::vector<std::string> bubbleFaces(const std::string& text, const char* face)
     return b.field().faces();
 }
 
-// Signs the rounded face may borrow from the body face (it has no × or …).
-bool isSign(const std::string& c) { return c == "\u00D7" || c == "\u2026" || c == "\u00B7"; }
+// Signs the rounded face may borrow from the body face (it has no ×, … or ■):
+// × and ·, and the block of punctuation, arrows and shapes (U+2000 to U+2BFF).
+bool isSign(const std::string& c)
+{
+    if (c == "\u00D7" || c == "\u00B7") return true;
+    return c.size() == 3 && c[0] == '\xE2' && static_cast<unsigned char>(c[1]) <= 0xAF;
+}
 
 using FacesFn = std::vector<std::string> (*)(const std::string&, const char*);
 const struct {
@@ -138,6 +147,14 @@ TEST_F(Faces, EveryTextOfTheTablesUsesOneBundledFace)
         texts.push_back({categoryName(i, Lang::kor), categoryName(i, Lang::jp), categoryName(i, Lang::eng)});
     for (bool first : {true, false})
         texts.push_back({hintLineText(1, first), hintLineText(2, first), hintLineText(0, first)});
+    // The lesson, the tips, the notice and My pictures' messages.
+    for (const LangText& l : lesson::kPageTexts) texts.push_back(l);
+    for (const LangText& l : lesson::kComments) texts.push_back(l);
+    texts.push_back(lesson::kKeysNote);
+    for (std::size_t i = 0; i < tips::kor.size(); ++i) texts.push_back({tips::kor[i], tips::jp[i], tips::eng[i]});
+    for (const Tri& t : {kNoticeCongrats, kNoticeAnnounce, words::myPicturesEmpty, words::myPictureKept,
+                         words::pictureNotAPicture, words::pictureTooLarge, words::pictureNoPuzzle})
+        texts.push_back({t.kor, t.jp, t.eng});
     const auto& bundled = Fonts::bundledFamilies();
     for (const LangText& t : texts) {
         for (Lang lang : {Lang::kor, Lang::jp, Lang::eng}) {
