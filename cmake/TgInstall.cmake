@@ -10,7 +10,19 @@ set(TG_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tumblegrid)
 
 install(TARGETS tumblegrid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tumblegrid)
-install(FILES ${CMAKE_SOURCE_DIR}/dist/${TG_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry starts the binary by its full path: a prefix such as
+# ~/.local/bin need not be on the desktop session's PATH.
+install(CODE "
+  set(exe \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tumblegrid\")
+  if(exe MATCHES \"[ \\t]\")
+    set(exe \"\\\"\${exe}\\\"\")
+  endif()
+  file(READ \"${CMAKE_SOURCE_DIR}/dist/${TG_APP_ID}.desktop\" entry)
+  string(REPLACE \"\nExec=tumblegrid\n\" \"\nExec=\${exe}\n\" entry \"\${entry}\")
+  set(dest \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TG_APP_ID}.desktop\")
+  message(STATUS \"Installing: \${dest}\")
+  file(WRITE \"\${dest}\" \"\${entry}\")
+")
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TG_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN ITEMS 48 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/dist/icons/tumblegrid-${size}.png

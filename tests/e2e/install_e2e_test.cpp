@@ -64,6 +64,10 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopLooks) {
           "share/doc/tumblegrid/licenses/NanumGothic-OFL-1.1.txt", "share/doc/tumblegrid/licenses/Jua-OFL-1.1.txt",
           "share/doc/tumblegrid/licenses/IPAexGothic-IPA-1.0.txt", "share/doc/tumblegrid/licenses/Apache-2.0.txt"})
         EXPECT_TRUE(fs::is_regular_file(prefix() / rel)) << rel;
+    // The menu entry starts this very binary, wherever the prefix is.
+    const std::string entry = readFile(share() / "applications" / (kAppId + ".desktop"));
+    EXPECT_NE(entry.find("\nExec=" + (prefix() / "bin/tumblegrid").string() + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos) << entry;
     for (int size : {48, 128, 256}) {
         const std::string side = std::to_string(size);
         const auto png = tg::BitmapData::loadPng(share() / "icons/hicolor" / (side + "x" + side) / "apps" /

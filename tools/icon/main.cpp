@@ -7,7 +7,6 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <string>
 
 #include "hamsters/hamster_art.h"
+#include "ui/path.h"
 #include "ui/theme.h"
 
 namespace {
@@ -23,22 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 namespace th = tg::theme;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSide = 256; // the drawing's own units
 constexpr int kPngSizes[] = {48, 128, 256};
 constexpr const char* kHeart[5] = {".#.#.", "#####", "#####", ".###.", "..#.."};
 
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
 void paintTile(cairo_t* cr) {
-    roundRect(cr, 8, 8, kSide - 16, kSide - 16, 52);
+    tg::path::rrect(cr, 8, 8, kSide - 16, kSide - 16, 52);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 8, 0, kSide - 8);
     const tg::Colour top = th::honeyLight, bottom = th::honey;
     cairo_pattern_add_color_stop_rgb(g, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0);
@@ -54,7 +44,7 @@ void paintTile(cairo_t* cr) {
 // The board: paper, a heart of filled cells, dark grid lines.
 void paintGrid(cairo_t* cr) {
     const double x = 114, y = 24, cell = 24, side = 5 * cell;
-    roundRect(cr, x - 8, y - 8, side + 16, side + 16, 16);
+    tg::path::rrect(cr, x - 8, y - 8, side + 16, side + 16, 16);
     tg::setSource(cr, th::paper);
     cairo_fill_preserve(cr);
     tg::setSource(cr, th::woodDeep);
