@@ -125,12 +125,12 @@ TEST(ScreensE2E, CreditsPageOpensFromSettingsAndBackClosesItFirst) {
     TempDir dir;
     const auto r = e2e::play(dir / "store",
                              "wait 1.5\ntap mainScean.settingMc\nwait 0.6\ntap SetMc.creditsBtn\nwait 0.1\n"
-                             "tap SetMc.creditsMc.nextBtn\nwait 0.1\ndump -\n"
-                             "key back\nwait 0.6\ndump -\nkey back\nwait 0.6\ndump -\n");
+                             "tap SetMc.creditsMc.nextBtn\nwait 0.1\nswipe left\nwait 0.1\ndump -\n"
+                             "swipe right\nwait 0.1\nkey back\nwait 0.6\ndump -\nkey back\nwait 0.6\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto dumps = dumpsOf(r);
     ASSERT_EQ(dumps.size(), 3u) << r.out;
-    EXPECT_EQ(dumps[0]["credits"]["page"], 2);
+    EXPECT_EQ(dumps[0]["credits"]["page"], 3) << "a tap and a swipe forward";
     EXPECT_TRUE(dumps[1]["credits"].is_null());
     EXPECT_TRUE(dumps[1]["screens"]["SetMc"]["visible"]) << "the panel stays under the page";
     EXPECT_FALSE(dumps[2]["screens"]["SetMc"]["visible"]);
