@@ -28,8 +28,16 @@ std::string oneEntry(const std::string& entry) {
 TEST(Credits, ShippedCreditsMdIsWrittenFromTheData) {
     const CreditsRead r = readCredits(kCreditsRoot / "assets/credits.json");
     ASSERT_TRUE(r.credits) << r.error;
-    EXPECT_EQ(creditsFileText(kCreditsRoot / "CREDITS.md"), creditsMarkdown(*r.credits))
-        << "CREDITS.md is made from assets/credits.json: edit that, then run tools/credits/regen.sh";
+    const std::string shipped = creditsFileText(kCreditsRoot / "CREDITS.md"), made = creditsMarkdown(*r.credits);
+    if (shipped == made) return;
+    // Name the first line that differs rather than print both files.
+    std::istringstream a(shipped), b(made);
+    std::string lineA, lineB;
+    int line = 1;
+    while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) ++line;
+    ADD_FAILURE() << "CREDITS.md is made from assets/credits.json: edit that, then run tools/credits/regen.sh.\n"
+                  << "First difference, line " << line << ":\n  CREDITS.md: " << lineA.substr(0, 160)
+                  << "\n  made:       " << lineB.substr(0, 160);
 }
 
 // The same check, entry by entry, so a failure names what one side lacks.
