@@ -92,6 +92,8 @@ public:
     void eraseCollectFn() override { nav_.close(Layer::collectCat); }
     void eraseNewCat() override { nav_.close(Layer::viewcat); }
     void erasehowMcPop() override;
+    std::vector<std::string> howToMarks() const override;
+    StageBox howToPart(HowToPart part) const override;
     void tipErase() override { nav_.close(Layer::tipMc); }
     const std::vector<MyPicture>& myPictureList() const override { return pictures_->list(); }
     void openMyPicture(int index) override { pictures_->openEntry(index); }
@@ -170,6 +172,7 @@ public:
     AdvertRules& adverts() { return adverts_; }
     Toasts& toasts() { return *toasts_; }
     Music& music() { return music_; }
+    Movies& movies() { return movies_; }
     FireEffects& effects() { return *fx_; }
     BIGSCEAN& sheet() { return *sheet_; }
     nlohmann::json dump();

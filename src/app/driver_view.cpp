@@ -82,6 +82,10 @@ nlohmann::json AppRoot::dump()
         j["bigSheet"] = nullptr;
     j["myPictures"] = pictures_->dumpJson();
     j["credits"] = settings_->creditsJson();
+    if (const std::string_view movie = movies_.playing(); !movie.empty())
+        j["movie"] = movie;
+    else
+        j["movie"] = nullptr;
     if (Store* onDisk = data_.store()) {
         nlohmann::json store = nlohmann::json::object();
         const auto disk = onDisk->readBackFromDisk();

@@ -697,6 +697,28 @@ struct Rig {
             out[i][0] = rx + (hx - rx) * t;
             out[i][1] = ry + (hy - ry) * t;
         }
+        // Pointing stretches the right paw out from the shoulder.
+        const double p = smooth(pose.pointPaw);
+        if (p > 0.0) {
+            out[1][0] += (kShoulder[0] + kArm * std::cos(pose.pointAngle) - out[1][0]) * p;
+            out[1][1] += (kShoulder[1] + kArm * std::sin(pose.pointAngle) - out[1][1]) * p;
+        }
+    }
+    static constexpr double kShoulder[2] = {14.0, 8.0};
+    static constexpr double kArm = 27.0;
+
+    // The pointing arm, from the shoulder to the paw, under the paw itself.
+    void pointingArm(const double pawAt[2]) {
+        if (pose.pointPaw <= 0.0) return;
+        cairo_move_to(cr, kShoulder[0], kShoulder[1]);
+        cairo_line_to(cr, pawAt[0], pawAt[1]);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, look.outline);
+        cairo_set_line_width(cr, 9.0 + 2 * 1.6);
+        cairo_stroke_preserve(cr);
+        setColour(cr, look.fur);
+        cairo_set_line_width(cr, 9.0);
+        cairo_stroke(cr);
     }
 
     void paws() {
@@ -705,6 +727,7 @@ struct Rig {
         useBody();
         if (pose.seedScale > 0.0) seed((p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2 - 4.0);
         const Rgb paw = pawColour();
+        pointingArm(p[1]);
         for (int i = 0; i < 2; ++i) {
             const double side = i == 0 ? -1.0 : 1.0;
             ellipse(cr, p[i][0], p[i][1], 5.6, 4.6, side * (0.3 + 0.5 * pose.pawLift));

@@ -60,7 +60,7 @@ TEST(PicturesE2E, APictureOpensSolvesAndComesBackToItsList)
 
     // From the mode screen's corner: the list, its card, the board; solved by its answer.
     const std::string script = "wait 4\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.myPicsBtn\nwait 0.1\n"
-                               "dump -\ntap myPictures.p0\nwait 0.3\ntap tipMc.closeBtn\nwait 0.2\n" +
+                               "dump -\ntap myPictures.p0\nwait 0.3\ntap tipMc.skipbtn\nwait 0.2\n" +
                                solveLines(stored[0]) + "wait 2.5\ndump -\ntap backMenuBtn\nwait 0.2\ndump -\n";
     GameRun second = e2e::play(dir / "store", script);
     ASSERT_EQ(second.status, 0) << second.err;
@@ -90,7 +90,8 @@ TEST(PicturesE2E, ASavedBoardStaysWithItsPicture)
     const auto cat = dir / "cat.png";
     ASSERT_TRUE(tg::testing::writeCatPng(cat));
     GameRun save = withPicture(dir, cat.string(),
-                               "wait 4\ntap tipMc.closeBtn\nwait 0.2\ncell 0 0\nkey back\nwait 0.6\ntap popMc.saveBtn\n"
+                               std::string(e2e::kPastTheIntro) +
+                                   "wait 1\ntap tipMc.skipbtn\nwait 0.2\ncell 0 0\nkey back\nwait 0.6\ntap popMc.saveBtn\n"
                                "wait 0.6\ndump -\n",
                                {"--size", "10"});
     ASSERT_EQ(save.status, 0) << save.err;
