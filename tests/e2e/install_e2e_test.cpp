@@ -80,7 +80,8 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopLooks) {
 
 TEST_F(Installed, BinaryPlaysFromItsOwnPrefix) {
     const fs::path shot = *dir_ / "credits.png";
-    const GameRun r = playInstalled("wait 3\ntap mainScean.settingMc\nwait 0.6\ntap SetMc.creditsBtn\nwait 0.2\n"
+    const GameRun r = playInstalled(std::string(kPastTheOpening) +
+                                    "tap mainScean.settingMc\nwait 0.6\ntap SetMc.creditsBtn\nwait 0.2\n"
                                     "screenshot " + shot.string() + "\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");

@@ -124,7 +124,8 @@ TEST(ScreensE2E, BackKeyOpensAndClosesTheExitDialog) {
 TEST(ScreensE2E, CreditsPageOpensFromSettingsAndBackClosesItFirst) {
     TempDir dir;
     const auto r = e2e::play(dir / "store",
-                             "wait 1.5\ntap mainScean.settingMc\nwait 0.6\ntap SetMc.creditsBtn\nwait 0.1\n"
+                             std::string(e2e::kPastTheIntro) +
+                             "tap mainScean.settingMc\nwait 0.6\ntap SetMc.creditsBtn\nwait 0.1\n"
                              "tap SetMc.creditsMc.nextBtn\nwait 0.1\nswipe left\nwait 0.1\ndump -\n"
                              "swipe right\nwait 0.1\nkey back\nwait 0.6\ndump -\nkey back\nwait 0.6\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
