@@ -4,7 +4,7 @@
 // screens are moved off, never removed), builds the parts that own the
 // game's state and rules, wires them to each other and to the components,
 // and keeps the operations the components call (the host interfaces of
-// src/game/) and those the spec names on the root.
+// src/game/) and the named operations the screens call on the root.
 //
 // Its parts: the navigator (screen state, overlays, slides, the back key),
 // the play session (the puzzle being played and its road), the advert rules,

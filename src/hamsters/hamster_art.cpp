@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/round_rect.h"
+
 namespace tg {
 namespace {
 
@@ -165,15 +167,6 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double rot
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_close_path(cr);
     cairo_restore(cr);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
 }
 
 // Fill the current path, then outline it, keeping nothing.
@@ -934,9 +927,9 @@ struct Rig {
 
     void backpackBehind() {
         useBody();
-        roundedRect(cr, -43, -2, 86, 40, 13);
+        roundRectPath(cr, -43, -2, 86, 40, 13);
         fillStroke(cr, look.accA, dark(look.accA), 1.8);
-        roundedRect(cr, -43, -2, 86, 14, 10);
+        roundRectPath(cr, -43, -2, 86, 14, 10);
         setColour(cr, dark(look.accA, 0.2));
         cairo_fill(cr);
     }
@@ -950,7 +943,7 @@ struct Rig {
             cairo_curve_to(cr, side * 26, 26, side * 25, 14, side * 28, 3);
             cairo_close_path(cr);
             fillStroke(cr, dark(look.accA, 0.12), dark(look.accA), 1.5);
-            roundedRect(cr, side * 22.5 - 3.5, 20, 7, 5.5, 1.5);
+            roundRectPath(cr, side * 22.5 - 3.5, 20, 7, 5.5, 1.5);
             fillStroke(cr, look.accB, dark(look.accB, 0.4), 1.1);
         }
     }
@@ -981,7 +974,7 @@ struct Rig {
         cairo_move_to(cr, 7, -50);
         cairo_curve_to(cr, 8, -56, 6, -60, 4, -63);
         cairo_stroke(cr);
-        roundedRect(cr, -21, -52, 42, 9, 3);
+        roundRectPath(cr, -21, -52, 42, 9, 3);
         fillStroke(cr, look.accB, look.outline, 1.6);
     }
 
@@ -1065,9 +1058,9 @@ struct Rig {
         cairo_set_line_width(cr, 4.0);
         cairo_stroke(cr);
         for (double side : {-1.0, 1.0}) {
-            roundedRect(cr, side * 38 - 7, -31, 14, 22, 6);
+            roundRectPath(cr, side * 38 - 7, -31, 14, 22, 6);
             fillStroke(cr, look.accA, dark(look.accA), 1.7);
-            roundedRect(cr, side * 38 - 3.5 + side * 1.5, -27, 7, 14, 3.5);
+            roundRectPath(cr, side * 38 - 3.5 + side * 1.5, -27, 7, 14, 3.5);
             setColour(cr, kWhite, 0.35);
             cairo_fill(cr);
         }
