@@ -14,6 +14,7 @@
 #include "platform/backends/headless.h"
 #include "platform/backends/sdl_window.h"
 #include "platform/fonts.h"
+#include "platform/install_paths.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/store_lock.h"
@@ -37,7 +38,8 @@ const char* kUsage =
     "  --lang CODE      the device language the game sees (e.g. ko, ja, en, ko-KR)\n"
     "  --store DIR      where the store file lives (default: $XDG_DATA_HOME/tumblegrid)\n"
     "  --seed N         seed for every random choice, for reproducible runs\n"
-    "  --assets DIR     the game's assets (default: the build's assets folder)\n"
+    "  --assets DIR     the game's assets (default: <prefix>/share/tumblegrid of an installed game,\n"
+    "                   else the build's assets folder)\n"
     "  --picture FILE   make a puzzle of a picture (PNG, JPEG, WebP, GIF) and open it\n"
     "  --size N         its size, 10, 15 or 20 cells a side (default: from the picture's detail)\n"
     "  --version        print the version and exit\n"
@@ -77,7 +79,7 @@ struct CommandLine {
 
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine c;
-    c.opts.assetsDir = TG_DEFAULT_ASSETS_DIR;
+    c.opts.assetsDir = tg::installedAssetsDir(tg::selfExecutable(), TG_DEFAULT_ASSETS_DIR);
     c.opts.storeDir = defaultStoreDir();
     c.opts.headless = false;
     tg::RuntimeOptions& opts = c.opts;
