@@ -3,12 +3,15 @@
 # screenshots of every screen in that language (screens/), the sheets of all
 # screens side by side in the three languages (table/), every player-facing
 # text of the language (words.tsv) and the reader's brief (BRIEF.md).
-#   OUT_DIR=/some/dir tools/words/review.sh      (default: build/review)
+#   OUT_DIR=/some/dir ANSWERS=/answers/words-%s.md tools/words/review.sh
+#   (default: build/review; %s in ANSWERS is the language code, the file the
+#   reader writes to)
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/review-tools}
 out=${OUT_DIR:-$root/build/review}
 here="$root/tools/words"
+answers=${ANSWERS:-/work/team/answers/words-%s.md}
 if [ -z "${BUILD_DIR:-}" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTG_BENCH=OFF >/dev/null
 fi
@@ -28,9 +31,10 @@ for lang in ko ja en; do
     cp "$shots/$lang/"*.png "$dir/screens/"
     cp "$shots/"table-*.png "$dir/table/"
     "$build/tools/words/tumblegrid-words" --lang "$lang" > "$dir/words.tsv"
-    awk -v lang="$name" -v code="$lang" -v korean="$korean" -v notes="$here/notes-$lang.md" '
+    answer=$(printf "$answers" "$lang")
+    awk -v lang="$name" -v answer="$answer" -v korean="$korean" -v notes="$here/notes-$lang.md" '
         /@NOTES@/ { while ((getline line < notes) > 0) print line; next }
-        { gsub(/@LANGUAGE@/, lang); gsub(/@CODE@/, code); gsub(/@KOREAN@/, korean); print }' \
+        { gsub(/@LANGUAGE@/, lang); gsub(/@ANSWERS@/, answer); gsub(/@KOREAN@/, korean); print }' \
         "$here/BRIEF.template.md" > "$dir/BRIEF.md"
 done
 echo "review folders in $out"
