@@ -117,19 +117,29 @@ void MapPicross::buildChrome()
         bar->setVisible(false);
         box_->addChild(bar);
     }
+    // The grid lines and the cells change only when a stroke ends, while a
+    // drag repaints the guide bars below them many times a second: the two
+    // are kept as one picture at the window's scale, copied over in one go.
+    auto ink = std::make_shared<Container>("gridAndCells");
+    ink->setMouseEnabled(false);
+    ink->setCacheAsBitmap(true);
+    box_->addChild(ink);
     gridLayer_ = std::make_shared<Bitmap>();
     gridLayer_->name = "gridBitmapData";
     gridLayer_->setMouseEnabled(false);
     gridLayer_->setPosition(-kGridPad, -kGridPad);
-    gridLayer_->setCacheAsBitmap(true);
-    box_->addChild(gridLayer_);
+    ink->addChild(gridLayer_);
     cellLayer_ = std::make_shared<CellLayer>();
-    box_->addChild(cellLayer_);
+    ink->addChild(cellLayer_);
 
     buildControls();
 
     containerV_ = std::make_shared<Container>("containerV");
     containerH_ = std::make_shared<Container>("containerH");
+    // Each set of strips is kept as one picture too: a guide bar's repaint
+    // then lays in one picture instead of every strip it crosses.
+    containerV_->setCacheAsBitmap(true);
+    containerH_->setCacheAsBitmap(true);
     atGrid(containerV_, true);
     atGrid(containerH_, true);
     outlineSprite_ = std::make_shared<Sprite>("outlineSprite");
@@ -184,6 +194,7 @@ void MapPicross::buildTipBubble()
 {
     // The stroke's length, in the clue face over the finger.
     tipNum_ = std::make_shared<TextBubble>(countBubbleStyle(25, theme::countBubbleAlpha));
+    tipNum_->keepPictures();
     tipNum_->name = "tipNum";
     tipNum_->setMouseEnabled(false);
     tipNum_->setMouseChildren(false);

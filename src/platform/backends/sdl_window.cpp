@@ -157,6 +157,8 @@ void SdlWindow::present(const std::vector<Rect>& areas) {
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     ++counts_.presents;
+    counts_.rects += rects.size();
+    for (const SDL_Rect& r : rects) counts_.pixels += static_cast<std::uint64_t>(r.w) * static_cast<std::uint64_t>(r.h);
 }
 
 void SdlWindow::toggleFullscreen() {

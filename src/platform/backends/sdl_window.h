@@ -19,6 +19,8 @@ namespace tg {
 struct WindowCounts {
     std::uint64_t paints = 0;
     std::uint64_t presents = 0;
+    std::uint64_t rects = 0;  // rectangles sent over all presents
+    std::uint64_t pixels = 0; // their area, in window pixels
 };
 
 class SdlWindow {
