@@ -5,6 +5,9 @@ function(tg_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # A library the test names must be one this configuration builds: one that
+  # is not stops the configure step instead of the link, or a skipped test.
+  set_target_properties(${name} PROPERTIES LINK_LIBRARIES_ONLY_TARGETS ON)
   # Shared test helpers (tests/support/) are included as "support/...".
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
@@ -23,6 +26,33 @@ function(tg_e2e_test name)
   tg_test(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS} nlohmann_json::nlohmann_json)
   target_compile_definitions(${name} PRIVATE TG_GAME_BINARY="$<TARGET_FILE:tumblegrid>")
   add_dependencies(${name} tumblegrid)
+endfunction()
+
+# tg_require_every_test(): every test a tests/*/CMakeLists.txt declares with
+# tg_test or tg_e2e_test is built by this configuration, and so is the game
+# binary the end-to-end tests drive. A configuration that would lose some (a
+# guard, a switch, a folder left out) fails here rather than run fewer tests.
+function(tg_require_every_test)
+  if(NOT TARGET tumblegrid)
+    message(FATAL_ERROR "The game binary (tumblegrid) is not built: the end-to-end tests would drive nothing.")
+  endif()
+  file(GLOB lists RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
+  set(missing "")
+  foreach(list IN LISTS lists)
+    file(READ ${CMAKE_SOURCE_DIR}/${list} text)
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    string(REGEX MATCHALL "tg_(e2e_)?test\\([ \t\r\n]*[A-Za-z0-9_]+" calls "${text}")
+    foreach(call IN LISTS calls)
+      string(REGEX REPLACE "^tg_(e2e_)?test\\([ \t\r\n]*" "" test "${call}")
+      if(NOT TARGET ${test})
+        list(APPEND missing "${test} (${list})")
+      endif()
+    endforeach()
+  endforeach()
+  if(missing)
+    list(JOIN missing "\n  " missing)
+    message(FATAL_ERROR "This configuration would not build these tests:\n  ${missing}")
+  endif()
 endfunction()
 
 # tg_bench(NAME SOURCES a.cpp LIBS tg_board)

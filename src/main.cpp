@@ -30,6 +30,7 @@ namespace {
 
 const char* kUsage =
     "usage: tumblegrid [--headless --script FILE|-] [--lang CODE] [--store DIR] [--seed N] [--assets DIR]\n"
+    "                  [--picture FILE [--size 10|15|20]]\n"
     "\n"
     "  --headless       run without a window; the clock moves only by the script's `wait`\n"
     "  --script FILE    driver script to run (- reads standard input); needs --headless\n"
@@ -37,6 +38,8 @@ const char* kUsage =
     "  --store DIR      where the store file lives (default: $XDG_DATA_HOME/tumblegrid)\n"
     "  --seed N         seed for every random choice, for reproducible runs\n"
     "  --assets DIR     the game's assets (default: the build's assets folder)\n"
+    "  --picture FILE   make a puzzle of a picture (PNG, JPEG, WebP, GIF) and open it\n"
+    "  --size N         its size, 10, 15 or 20 cells a side (default: from the picture's detail)\n"
     "  --version        print the version and exit\n"
     "  --help           print this help and exit\n";
 
@@ -67,6 +70,8 @@ void showStoreBusy(const tg::RuntimeOptions& opts) {
 struct CommandLine {
     tg::RuntimeOptions opts;
     std::string script;
+    std::filesystem::path picture;
+    int pictureSize = 0;
     std::optional<int> exitWith;
 };
 
@@ -103,6 +108,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) c.exitWith = usageError("--assets needs a directory");
             else opts.assetsDir = v;
+        } else if (a == "--picture") {
+            if (!value(v) || v.empty()) c.exitWith = usageError("--picture needs a file");
+            else c.picture = v;
+        } else if (a == "--size") {
+            if (!value(v) || (v != "10" && v != "15" && v != "20")) c.exitWith = usageError("--size takes 10, 15 or 20");
+            else c.pictureSize = std::stoi(v);
         } else if (a == "--seed") {
             char* end = nullptr;
             if (!value(v)) {
@@ -117,13 +128,17 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
     }
     if (!c.exitWith && !c.script.empty() && !opts.headless) c.exitWith = usageError("--script runs only with --headless");
+    if (!c.exitWith && c.pictureSize && c.picture.empty()) c.exitWith = usageError("--size goes with --picture");
     return c;
 }
 
 // Runs the game on its store: headless through the driver script, or in a window.
-int runGame(const tg::RuntimeOptions& opts, const std::string& script) {
+int runGame(const CommandLine& c) {
+    const tg::RuntimeOptions& opts = c.opts;
+    const std::string& script = c.script;
     tg::Runtime rt(opts);
-    auto game = tg::makeTumblegridGame();
+    auto game = std::make_unique<tg::TumblegridGame>();
+    if (!c.picture.empty()) game->openPictureAtStart(c.picture, c.pictureSize);
     if (!opts.headless) {
         rt.setSound(tg::makeSdlSound(opts.assetsDir));
         rt.setUrlOpener(tg::makeDesktopUrlOpener());
@@ -166,7 +181,7 @@ int main(int argc, char** argv) {
     }
 
     tg::Fonts::init(opts.assetsDir / "fonts");
-    const int status = runGame(opts, c.script);
+    const int status = runGame(c);
     if (!opts.headless) SDL_Quit();
     return status;
 }

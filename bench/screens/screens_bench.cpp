@@ -1,5 +1,6 @@
-// Page turns on the puzzle pages and the result screen's build-up, each with
-// the repaint that follows, the way a frame of the game pays for them.
+// Page turns on the puzzle pages and the big-picture sheet, and the result
+// screen's build-up, each with the repaint that follows, the way a frame of
+// the game pays for them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "../../tests/data/fake_store.h"
 #include "../../tests/screens/category_fixture.h"
+#include "screens/big_sheet.h"
 #include "screens/puzzle_pages.h"
 #include "screens/result_screen.h"
 
@@ -58,6 +60,27 @@ void BM_TurnPageOf15Thumbnails(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnPageOf15Thumbnails)->Unit(benchmark::kMillisecond);
+
+// The sheet between its two pages of 144 pieces (120 px pictures in pieces
+// of 10): the labels, the picture read and cut, the tiles built and painted.
+void BM_TurnSheetPageOf144Pieces(benchmark::State& state) {
+    testing::FakeStore store;
+    testing::FakeRoot root(&store);
+    root.game.sharedStart();
+    auto screen = make<BIGSCEAN>(root);
+    root.rt.stage().addChild(screen);
+    root.rt.stage().dispatch("InitStart");
+    Canvas canvas;
+    int page = 15;
+    for (auto _ : state) {
+        screen->requesPage(page);
+        root.rt.frame(1.0 / 24);  // the picture comes in
+        root.rt.stage().render(canvas.cr);
+        page = page == 15 ? 16 : 15;
+    }
+    state.counters["pieces"] = static_cast<double>(screen->btnArr.size());
+}
+BENCHMARK(BM_TurnSheetPageOf144Pieces)->Unit(benchmark::kMillisecond);
 
 // One frame of the 10 x 10 build-up: the clock moves a frame (the cells due
 // in it are revealed) and the stage repaints. The worst frame is reported.

@@ -16,6 +16,7 @@
 #include "screens/loading_cover.h"
 #include "screens/main_screen.h"
 #include "screens/mode_screen.h"
+#include "screens/my_pictures_list.h"
 #include "screens/pop_dialog.h"
 #include "screens/puzzle_pages.h"
 #include "screens/result_screen.h"
@@ -50,8 +51,15 @@ AppRoot::AppRoot(Runtime& rt)
     registerScreens();
     wireNavigator();
     play_ = std::make_unique<PlaySession>(
-        *this, PlaySession::Scene{nav_, board_, pages_, result_, headMC, backBtn, backMenuBtn,
-                                  [this] { CompletePercent(); }, [this] { FireClearStart(); }});
+        *this, PlaySession::Scene{nav_, board_, pages_, sheet_, result_, headMC, backBtn, backMenuBtn,
+                                  [this] { CompletePercent(); }, [this] { FireClearStart(); },
+                                  [this] { totalCompleteOpen(); }});
+    pictures_ = std::make_unique<PictureRoad>(
+        *this, PictureRoad::Scene{nav_, *play_, board_, headMC, [this](const std::string& text) {
+                                      if (toasts_) toasts_->say(text, 4);
+                                  },
+                                  [this] { return std::make_shared<MyPicturesList>(*this); }});
+    play_->onPictureSolved = [this] { pictures_->solved(); };
 }
 
 AppRoot::~AppRoot()
@@ -73,7 +81,8 @@ void AppRoot::buildComponents()
     SMALL_LIST_SCEAN = slist_;
     pages_ = std::make_shared<SLISTcopy>(*this);
     Detail_LIST_SCEAN = pages_;
-    BIT_DETAIL_LIST_SCEAN = std::make_shared<BIGSCEAN>(*this);
+    sheet_ = std::make_shared<BIGSCEAN>(*this);
+    BIT_DETAIL_LIST_SCEAN = sheet_;
     board_ = std::make_shared<MapPicross>(*this);
     mapPicross = board_;
     result_ = std::make_shared<RESULT>(*this);
@@ -143,6 +152,7 @@ void AppRoot::wireNavigator()
     nav_.setCloser(Layer::tipMc, [this] { tipErase(); });
     nav_.setCloser(Layer::howMc, [this] { erasehowMcPop(); });
     nav_.setCloser(Layer::popMc, [this] { erasePop(); });
+    nav_.setCloser(Layer::myPictures, [this] { closeMyPictures(); });
     // A dialog's buttons let go of the root as it leaves.
     nav_.onLeaving = [](const DisplayPtr& overlay) {
         if (auto* pop = dynamic_cast<Pop*>(overlay.get())) pop->detachHandlers();
@@ -207,6 +217,8 @@ void AppRoot::totalCompleteOpen()
 void AppRoot::displayBack()
 {
     play_->placeBackMenuOnResult();
+    // A picture of the player's own brought no level: nothing to reward.
+    if (play_->kind == PuzzleKind::Mine && !howMc()) return;
     adverts_.vewCatFlag = false;
     adverts_.okAD = true;
     totalCompleteOpen();

@@ -23,10 +23,12 @@
 #include "app/movies.h"
 #include "app/music.h"
 #include "app/navigator.h"
+#include "app/picture_road.h"
 #include "app/play_session.h"
 #include "app/toasts.h"
 #include "data/game_data.h"
 #include "game/all_hosts.h"
+#include "game/my_pictures_host.h"
 #include "platform/bitmap.h"
 #include "platform/display_object.h"
 #include "platform/store.h"
@@ -50,7 +52,7 @@ class FireEffects;
 class HamsterYard;
 struct KeyEvent;
 
-class AppRoot : public DisplayObject, public AllHosts {
+class AppRoot : public DisplayObject, public AllHosts, public MyPicturesHost {
 public:
     explicit AppRoot(Runtime& rt);
     ~AppRoot() override;
@@ -69,8 +71,7 @@ public:
     void SMapSelect(MapEntry& entry, int indexOnPage) override;
     std::shared_ptr<BitmapData> SImage() override { return SImage_; }
     void FireBoom(double x, double y) override;
-    void BMapSelect(BigMapEntry& entry, int totalIndex) override { play_->BMapSelect(entry, totalIndex); }
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry) override { return play_->bigPicture(entry); }
+    void BMapSelect(const BigPiece& piece, BigMapEntry& entry) override { play_->BMapSelect(piece, entry); }
     void FireClearStart() override;
     void displayBack() override;
     std::string Map_Title() const override { return play_->Map_Title; }
@@ -81,7 +82,7 @@ public:
     void erasePop() override { nav_.close(Layer::popMc); }
     void reloadPop() override;
     void goListPop() override;
-    void saveD() override { play_->saveD(); }
+    void saveD() override;
     void forBigsaveD() override { play_->forBigsaveD(); }
     std::string_view isMapMODE() const override { return play_->isMapMODE(); }
     std::string storeIdentifier() const override { return adverts_.settings.storeIdentifier; }
@@ -92,10 +93,18 @@ public:
     void eraseNewCat() override { nav_.close(Layer::viewcat); }
     void erasehowMcPop() override;
     void tipErase() override { nav_.close(Layer::tipMc); }
+    const std::vector<MyPicture>& myPictureList() const override { return pictures_->list(); }
+    void openMyPicture(int index) override { pictures_->openEntry(index); }
+    void closeMyPictures() override { pictures_->closeList(); }
+
+    // A picture given on the command line: the catalogue and the store are
+    // read at once, so its board is open before anything else runs.
+    void pictureAtStart(const std::filesystem::path& file, int size);
 
     // --- start-up (in the order they run) ----------------------------------
     void myFunction();       // language detection
     void movieStart();       // start reading the catalogue
+    void readCatalogue();
     void processXML(const std::string& text);
     void startMoving();
     void APP();              // device hooks
@@ -157,10 +166,12 @@ public:
     const DisplayPtr& loader() const { return nav_.overlay(Layer::loader); }
     Navigator& navigator() { return nav_; }
     PlaySession& play() { return *play_; }
+    PictureRoad& pictures() { return *pictures_; }
     AdvertRules& adverts() { return adverts_; }
     Toasts& toasts() { return *toasts_; }
     Music& music() { return music_; }
     FireEffects& effects() { return *fx_; }
+    BIGSCEAN& sheet() { return *sheet_; }
     nlohmann::json dump();
     std::optional<Point> boardCellCentre(int col, int row);
 
@@ -218,6 +229,7 @@ private:
     // The components behind the screen fields.
     std::shared_ptr<SLIST> slist_;
     std::shared_ptr<SLISTcopy> pages_;
+    std::shared_ptr<BIGSCEAN> sheet_;
     std::shared_ptr<RESULT> result_;
     std::shared_ptr<SETTINGMain> settings_;
     std::shared_ptr<MapPicross> board_;
@@ -228,6 +240,7 @@ private:
     Navigator nav_;
     AdvertRules adverts_;
     std::unique_ptr<PlaySession> play_;
+    std::unique_ptr<PictureRoad> pictures_;
     std::unique_ptr<Toasts> toasts_;
     std::unique_ptr<FireEffects> fx_;
     Movies movies_;

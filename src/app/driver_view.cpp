@@ -2,6 +2,7 @@
 #include "app/app_root.h"
 
 #include "board/map_picross.h"
+#include "screens/big_sheet.h"
 #include "screens/header_strip.h"
 #include "screens/loading_cover.h"
 #include "screens/main_screen.h"
@@ -61,7 +62,7 @@ nlohmann::json AppRoot::dump()
     }
     j["overlays"] = shown;
     if (toasts_ && toasts_->isToast)
-        j["toast"] = {{"index", toasts_->toastIndex}, {"text", toasts_->commentMcTip->text()}, {"y", toasts_->toastY}};
+        j["toast"] = {{"index", toasts_->toastIndex >= 0 ? nlohmann::json(toasts_->toastIndex) : nlohmann::json(nullptr)}, {"text", toasts_->commentMcTip->text()}, {"y", toasts_->toastY}};
     else
         j["toast"] = nullptr;
     if (auto* hs = dynamic_cast<HeadlessSound*>(&rt_.sound())) {
@@ -74,6 +75,11 @@ nlohmann::json AppRoot::dump()
     j["music"] = {{"playing", rt_.sound().musicPlaying()}, {"volume", rt_.sound().musicVolume()}};
     j["ads"] = {{"banner", rt_.ads().bannerShowing()}, {"interstitials", rt_.ads().interstitialsShown()}};
     j["board"] = boardDump();
+    if (sheet_->shown())
+        j["bigSheet"] = {{"page", sheet_->page}, {"solved", sheet_->solvedOnPage()}};
+    else
+        j["bigSheet"] = nullptr;
+    j["myPictures"] = pictures_->dumpJson();
     if (Store* onDisk = data_.store()) {
         nlohmann::json store = nlohmann::json::object();
         const auto disk = onDisk->readBackFromDisk();
@@ -83,6 +89,8 @@ nlohmann::json AppRoot::dump()
             store[key] = it == disk.end() ? nlohmann::json(nullptr) : it->second;
         }
         j["store"] = store;
+        const auto mine = disk.find(kMyPicturesKey);
+        j["myPictures"]["stored"] = mine == disk.end() ? nlohmann::json(nullptr) : mine->second;
     } else {
         j["store"] = nullptr;
     }

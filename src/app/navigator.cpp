@@ -15,7 +15,7 @@ constexpr std::string_view kGameModeNames[kGameModeCount] = {
     "sPlayScean", "bPlayScean", "howPlayScean", "end",
 };
 constexpr std::string_view kLayerNames[kOverlayCount + 1] = {
-    "popMc", "replayMc", "viewcat", "collectCat", "howMc", "tipMc", "intro", "endClip", "loader", "SetMc",
+    "popMc", "replayMc", "viewcat", "collectCat", "howMc", "tipMc", "intro", "endClip", "loader", "myPictures", "SetMc",
 };
 
 // ------------------------------------------------------------------ the back table
@@ -34,7 +34,7 @@ constexpr LayerBack kLayerBack[] = {
     {Layer::viewcat, OnBack::Hold},  {Layer::intro, OnBack::Hold},    {Layer::collectCat, OnBack::Hold},
     {Layer::endClip, OnBack::Hold},  {Layer::loader, OnBack::Hold},   {Layer::replayMc, OnBack::Hold},
     {Layer::SetMc, OnBack::Close},   {Layer::tipMc, OnBack::Close},   {Layer::howMc, OnBack::Close},
-    {Layer::popMc, OnBack::Close},
+    {Layer::popMc, OnBack::Close},   {Layer::myPictures, OnBack::Close},
 };
 
 enum class OnScreenBack {

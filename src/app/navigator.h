@@ -47,9 +47,10 @@ enum class Layer : std::uint8_t {
     intro,      // the intro card
     endClip,    // the ending card
     loader,     // a playing movie
+    myPictures, // the list of the player's own pictures
     SetMc,      // the settings panel
 };
-inline constexpr int kOverlayCount = 9; // the layers before SetMc
+inline constexpr int kOverlayCount = 10; // the layers before SetMc
 std::string_view layerName(Layer layer);
 
 class Navigator {

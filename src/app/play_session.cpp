@@ -6,9 +6,10 @@
 #include "app/parking.h"
 #include "board/map_picross.h"
 #include "data/deep_copy.h"
-#include "data/title_map_data.h"
+#include "game/selection_hosts.h"
 #include "game/shell.h"
 #include "platform/runtime.h"
+#include "screens/big_sheet.h"
 #include "screens/header_strip.h"
 #include "screens/puzzle_pages.h"
 #include "screens/result_screen.h"
@@ -37,6 +38,7 @@ std::string_view PlaySession::isMapMODE() const
     switch (kind) {
     case PuzzleKind::Small: return "S";
     case PuzzleKind::Big: return "B";
+    case PuzzleKind::Mine: return "P";
     case PuzzleKind::None: break;
     }
     return "";
@@ -85,70 +87,61 @@ void PlaySession::SMapSelect(MapEntry& entry, int indexOnPage, const BitmapData&
     putBoardOnScreen();
 }
 
-int PlaySession::bigIndexOf(const BigMapEntry& entry) const
+void PlaySession::BMapSelect(const BigPiece& piece, BigMapEntry& entry)
 {
-    for (std::size_t i = 0; i < data_.containerBigDataPack.size(); ++i)
-        if (data_.containerBigDataPack[i].get() == &entry) return static_cast<int>(i);
-    return -1;
-}
-
-std::shared_ptr<BitmapData> PlaySession::bigPicture(const BigMapEntry& entry)
-{
-    for (const auto& [name, bmp] : bigImages_)
-        if (name == entry.fileName) return bmp;
-    auto bmp = BitmapData::loadPng(shell_.runtime().asset("img/" + entry.fileName));
-    if (bmp) bigImages_.emplace_back(entry.fileName, bmp);
-    return bmp;
-}
-
-std::string PlaySession::titleOfBig(const BigMapEntry& entry) const
-{
-    const int k = bigIndexOf(entry);
-    const std::vector<TitleRow>& titles = titleMapData();
-    if (k < 0 || k >= static_cast<int>(titles.size())) return {};
-    const TitleRow& row = titles[static_cast<std::size_t>(k)];
-    if (shell_.gLanguageMode() == Lang::kor) return row.korTitle;
-    const std::string& text = shell_.gLanguageMode() == Lang::jp ? row.jp : row.eng;
-    return text.substr(0, text.find('-'));
-}
-
-void PlaySession::BMapSelect(BigMapEntry& entry, int totalIndex)
-{
-    const auto image = bigPicture(entry);
-    if (!image || entry.modeGrid <= 0) return;
-    const int cols = image->width() / entry.modeGrid;
-    const int rows = image->height() / entry.modeGrid;
-    if (cols <= 0 || rows <= 0 || totalIndex < 0 || totalIndex >= cols * rows) return;
-    const int col = totalIndex % cols, row = totalIndex / cols;
-    auto piece = image->copyRect(col * entry.modeGrid, row * entry.modeGrid, entry.modeGrid, entry.modeGrid);
-
+    if (!piece.picture || piece.totalIndex < 0 || piece.totalIndex >= piece.pieceCount) return;
     shell_.playSound("clickSound");
     kind = PuzzleKind::Big;
     SelectedBIGData.reset();
     for (const auto& e : data_.containerBigDataPack)
         if (e.get() == &entry) SelectedBIGData = e;
     if (!SelectedBIGData) SelectedBIGData = std::shared_ptr<BigMapEntry>(std::shared_ptr<BigMapEntry>{}, &entry);
-    SelectedBtn = totalIndex;
-    SelectedBtnName = entry.uniqueMapName + "_" + std::to_string(col) + "_" + std::to_string(row);
-    bigPieceCount_ = cols * rows;
-    Map_Title = titleOfBig(entry);
+    SelectedBtn = piece.totalIndex;
+    SelectedBtnName = piece.uniqueMapName;
+    bigPieceCount_ = piece.pieceCount;
+    Map_Title = piece.titleName;
     scene_.nav.preMode = GameMode::bPlayScean;
     scene_.nav.setGameMode(GameMode::bPlayScean);
-    rw = piece->width();
-    rh = piece->height();
-    if (checkPossiblePuzzle(*piece)) {
+    rw = piece.picture->width();
+    rh = piece.picture->height();
+    if (checkPossiblePuzzle(*piece.picture)) {
         correctStatusBIG();
-        if (data_.isSelectPackBooelan) scene_.FireClearStart();
+        if (data_.isSelectPackBooelan) {
+            scene_.FireClearStart();
+            // No result follows a piece solved at once, so the ending is looked for here.
+            if (scene_.totalCompleteOpen) scene_.totalCompleteOpen();
+        }
         scene_.nav.setGameMode(GameMode::blistScean);
+        if (scene_.sheet) scene_.sheet->viewCoin5();
         return;
     }
     scene_.header->setVisible(false);
     PlayerGrid saved = data_.ForBigfetechPlayArray(SelectedBtnName);
     const bool resumed = !saved.empty();
     picrossMapDataArray = resumed ? DeepCopyUtil::clone(saved) : INITDataPixel(rw, rh);
-    mapBmd = piece;
+    mapBmd = piece.picture;
     loadBoard(resumed);
     scene_.nav.place(scene_.nav.screenOf(GameMode::blistScean), kSheetAway);
+    putBoardOnScreen();
+}
+
+void PlaySession::PictureSelect(std::shared_ptr<BitmapData> picture, const std::string& title,
+                                const SavedBoard* saved)
+{
+    shell_.playSound("clickSound");
+    scene_.header->setVisible(false);
+    kind = PuzzleKind::Mine;
+    Map_Title = title;
+    scene_.nav.preMode = GameMode::sPlayScean;
+    scene_.nav.setGameMode(GameMode::sPlayScean);
+    mapBmd = std::move(picture);
+    rw = mapBmd->width();
+    rh = mapBmd->height();
+    // As a fetch of a saved board would leave them.
+    data_.heartCount = saved ? saved->heartCount : 0;
+    if (saved) data_.isCheckSave = saved->autoCheck, data_.hintCount = saved->hintCount;
+    picrossMapDataArray = saved ? DeepCopyUtil::clone(saved->dataArray) : INITDataPixel(rw, rh);
+    loadBoard(saved != nullptr);
     putBoardOnScreen();
 }
 
@@ -219,6 +212,12 @@ void PlaySession::setPencilOnThumbnail(bool on)
     if (ListItem* item = scene_.pages->slot(SelectedITEM)) item->setPensel(on);
 }
 
+MyBtn* PlaySession::pieceOnSheet() const
+{
+    if (!scene_.sheet || !SelectedBIGData || scene_.sheet->record() != SelectedBIGData.get()) return nullptr;
+    return scene_.sheet->pieceButton(SelectedBtn);
+}
+
 void PlaySession::saveD()
 {
     if (!SelectedObj) return;
@@ -236,6 +235,7 @@ void PlaySession::forBigsaveD()
     int lives = 0, hints = 0;
     liveState(grid, lives, hints);
     data_.forBigsaveD(SelectedBtnName, grid, lives, hints);
+    if (MyBtn* b = pieceOnSheet()) b->setPensel(true);
 }
 
 void PlaySession::ArragneSLOT_ARRAY()
@@ -246,6 +246,7 @@ void PlaySession::ArragneSLOT_ARRAY()
 
 void PlaySession::ArragneSLOT_BIG_ARRAY()
 {
+    if (MyBtn* b = pieceOnSheet()) b->setPensel(false);
     if (!SelectedBtnName.empty()) data_.ArragneSLOT_BIG_ARRAY(SelectedBtnName);
 }
 
@@ -255,6 +256,11 @@ void PlaySession::displayFn()
 {
     // The lesson's board sends its own event; a stray solve with no puzzle open changes nothing.
     if (kind == PuzzleKind::None || scene_.nav.overlay(Layer::howMc)) return;
+    if (kind == PuzzleKind::Mine) {
+        if (onPictureSolved) onPictureSolved();
+        calls_.after(kResultPause, "displayFn2", [this] { displayFn2(); });
+        return;
+    }
     data_.sharedFlushLevelCount();
     scene_.header->levelTxt->setText(std::to_string(data_.sharedSetting.levelCount));
     if (kind == PuzzleKind::Big) {
@@ -339,6 +345,8 @@ void PlaySession::correctStatusBIG()
 {
     if (!SelectedBIGData || SelectedBtn < 0) return;
     data_.correctStatusBIG(*SelectedBIGData, SelectedBtn, bigPieceCount_);
+    // The piece's part of the picture shows through from now on.
+    if (MyBtn* b = pieceOnSheet()) b->isComplete(true);
 }
 
 } // namespace tg

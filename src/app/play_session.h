@@ -21,12 +21,16 @@ class Shell;
 class Navigator;
 class MapPicross;
 class SLISTcopy;
+class BIGSCEAN;
+class MyBtn;
+struct BigPiece;
 class RESULT;
 class HeadMC;
 class Button;
 
-// The family of the open puzzle; isMapMODE spells it "", "S" or "B".
-enum class PuzzleKind : char { None = 0, Small = 'S', Big = 'B' };
+// The family of the open puzzle; isMapMODE spells it "", "S", "B" or, for
+// one of the player's own pictures, "P".
+enum class PuzzleKind : char { None = 0, Small = 'S', Big = 'B', Mine = 'P' };
 
 class PlaySession {
 public:
@@ -35,12 +39,14 @@ public:
         Navigator& nav;
         std::shared_ptr<MapPicross> board;  // mapPicross
         std::shared_ptr<SLISTcopy> pages;   // Detail_LIST_SCEAN
+        std::shared_ptr<BIGSCEAN> sheet;    // BIT_DETAIL_LIST_SCEAN
         std::shared_ptr<RESULT> result;     // ResultMc
         std::shared_ptr<HeadMC> header;     // headMC
         std::shared_ptr<Button> backBtn;
         std::shared_ptr<Button> backMenuBtn;
         std::function<void()> CompletePercent; // recount the categories and show the counts
         std::function<void()> FireClearStart;  // the fireworks of a completed big picture
+        std::function<void()> totalCompleteOpen; // the ending check
     };
 
     PlaySession(Shell& shell, Scene scene);
@@ -48,8 +54,11 @@ public:
     // --- launch ---------------------------------------------------------------
     // A small puzzle, cut out of the puzzle sheet (from thumbnail `indexOnPage`).
     void SMapSelect(MapEntry& entry, int indexOnPage, const BitmapData& sheet);
-    // Piece `totalIndex` of a big picture; an almost empty piece counts as solved at once.
-    void BMapSelect(BigMapEntry& entry, int totalIndex);
+    // A piece of a big picture, as the sheet cut it out; an almost empty piece
+    // counts as solved at once.
+    void BMapSelect(const BigPiece& piece, BigMapEntry& entry);
+    // One of the player's own pictures: fresh, or resumed from its saved board.
+    void PictureSelect(std::shared_ptr<BitmapData> picture, const std::string& title, const SavedBoard* saved);
     // The lesson's board: the built-in picture on a fresh grid.
     void HowToMapSelect(const std::string& lessonTitle);
     // The same puzzle again, from a fresh grid.
@@ -59,7 +68,6 @@ public:
     // The board clears and is parked.
     void refreshMap();
     bool checkPossiblePuzzle(const BitmapData& picture) const;
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry);
 
     // --- saved boards --------------------------------------------------------------
     void saveD();       // the live small board
@@ -70,6 +78,8 @@ public:
     // --- finish ------------------------------------------------------------------------
     void displayFn();  // "NEMOEND": level, saved board, solved mark; the result 1 s later
     void displayFn2();
+    // What a solved picture of the player's changes (it raises no level).
+    std::function<void()> onPictureSolved;
     // A solved board is waiting for its result.
     bool resultPending() const { return calls_.pending("displayFn2"); }
     void onCompleteEnd();
@@ -96,20 +106,20 @@ public:
     PlayerGrid picrossMapDataArray;
     std::shared_ptr<BitmapData> howBmd;
 
+    // The live board's grid, lives and hints (the stored ones when no board is loaded).
+    void liveState(PlayerGrid& grid, int& lives, int& hints);
+
 private:
     void putBoardOnScreen();
     void loadBoard(bool resumed);
-    // The live board's grid, lives and hints (the stored ones when no board is loaded).
-    void liveState(PlayerGrid& grid, int& lives, int& hints);
-    std::string titleOfBig(const BigMapEntry& entry) const;
-    int bigIndexOf(const BigMapEntry& entry) const;
     void setPencilOnThumbnail(bool on);
+    // The open piece's button, while the sheet shows its picture.
+    MyBtn* pieceOnSheet() const;
 
     Shell& shell_;
     GameData& data_;
     Scene scene_;
     int bigPieceCount_ = 0;
-    std::vector<std::pair<std::string, std::shared_ptr<BitmapData>>> bigImages_;
     ScheduledCalls calls_;
 };
 

@@ -103,7 +103,20 @@ void AppRoot::eraseBuyPop()
 void AppRoot::reloadPop()
 {
     erasePop();
+    if (play_->kind == PuzzleKind::Mine) {
+        pictures_->forgetBoard();
+        play_->redrawMap();
+        return;
+    }
     play_->reloadPop();
+}
+
+void AppRoot::saveD()
+{
+    if (play_->kind == PuzzleKind::Mine)
+        pictures_->saveBoard();
+    else
+        play_->saveD();
 }
 
 void AppRoot::goListPop()
@@ -113,6 +126,8 @@ void AppRoot::goListPop()
     moveBtnErset();
     if (play_->kind == PuzzleKind::Big)
         BGameToBMapListFn();
+    else if (play_->kind == PuzzleKind::Mine)
+        pictures_->backToList();
     else
         SGameToMapSelectFn();
 }
@@ -183,6 +198,8 @@ void AppRoot::ReslutMcToMapList()
         mainScean->setPosition(0, 0);
         nav_.mainScreenMoved();
         nav_.setGameMode(GameMode::mainScean);
+    } else if (play_->kind == PuzzleKind::Mine) {
+        pictures_->backToList();
     } else if (nav_.preMode == GameMode::sPlayScean) {
         SGameToMapSelectFn();
         if (ListItem* item = pages_->slot(play_->SelectedITEM)) item->fire();

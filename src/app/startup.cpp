@@ -98,6 +98,7 @@ void AppRoot::wireTaps()
     settings_->exitSetBtn->onClick = [this] { exiTsettingfn(); };
     select_SCEAN->normalBtn->onClick = [this] { normalFn(); };
     select_SCEAN->BigBtn->onClick = [this] { BigFn(); };
+    select_SCEAN->myPicsBtn->onClick = [this] { pictures_->openList(); };
     backBtn->onClick = [this] { menuBackFn(); };
     backMenuBtn->onClick = [this] { ReslutMcToMapList(); };
 }
@@ -108,6 +109,9 @@ void AppRoot::listenToTheBoard()
     stageListeners_.push_back(stage.addEventListener("NEMOEND", [this](Event&) { play_->displayFn(); }));
     stageListeners_.push_back(stage.addEventListener("gameIngEnd", [this](Event&) { gameIngEndFn(); }));
     stageListeners_.push_back(stage.addEventListener("NEMOHOWEND", [this](Event&) { displayHowFn(); }));
+    stageListeners_.push_back(stage.on<FileDropEvent>("fileDrop", [this](FileDropEvent& e) {
+        pictures_->take(e.path, 0, false);
+    }));
 }
 
 void AppRoot::myFunction()
@@ -120,18 +124,30 @@ void AppRoot::myFunction()
 void AppRoot::movieStart()
 {
     myLoader = true;
-    calls_.after(0, "processXML", [this] {
-        const std::filesystem::path file = rt_.asset(kCatalogueFile);
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        myLoader = false;
-        if (!in) {
-            failCatalogue(file.string(), "cannot open the file");
-            return;
-        }
-        processXML(text.str());
-    });
+    calls_.after(0, "processXML", [this] { readCatalogue(); });
+}
+
+void AppRoot::readCatalogue()
+{
+    const std::filesystem::path file = rt_.asset(kCatalogueFile);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    myLoader = false;
+    if (!in) {
+        failCatalogue(file.string(), "cannot open the file");
+        return;
+    }
+    processXML(text.str());
+}
+
+void AppRoot::pictureAtStart(const std::filesystem::path& file, int size)
+{
+    if (calls_.pending("processXML")) {
+        calls_.cancel("processXML");
+        readCatalogue();
+    }
+    pictures_->take(file, size, true);
 }
 
 void AppRoot::failCatalogue(const std::string& file, const std::string& reason)
@@ -167,6 +183,7 @@ void AppRoot::processXML(const std::string& text)
     data_.dataDivied();
     CompletePercent();
     totalCompleteOpen();
+    pictures_->load(data_.store());
     calls_.after(kStartDelay, "startMoving", [this] { startMoving(); });
 }
 

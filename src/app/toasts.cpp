@@ -46,15 +46,21 @@ void Toasts::toast(int index, double y)
 {
     if (index < 0 || index >= kToastCount) return;
     const ToastRow& row = ToastArray()[static_cast<std::size_t>(index)];
+    say(std::string(row.forLanguage(language_)), row.time, y);
+    toastIndex = index;
+}
+
+void Toasts::say(const std::string& text, double seconds, double y)
+{
     if (isToast) calls_.cancel("growHide");
     commentMcTip->removeFromParent();
     rt_.stage().addChild(commentMcTip);
-    commentMcTip->setText(std::string(row.forLanguage(language_)));
+    commentMcTip->setText(text);
     commentMcTip->setPosition((th::stageWidth - commentMcTip->fullWidth()) / 2 + 20, y);
     commentMcTip->show();
-    toastIndex = index;
+    toastIndex = -1;
     toastY = y;
-    calls_.after(row.time, "growHide", [this] { growHide(); });
+    calls_.after(seconds, "growHide", [this] { growHide(); });
     isToast = true;
 }
 

@@ -3,6 +3,7 @@
 // player's language, for the row's time. A new toast replaces the one
 // showing, with its own time. Taps go through the bubble.
 #include <memory>
+#include <string>
 
 #include "app/scheduled_calls.h"
 #include "game/language.h"
@@ -21,6 +22,9 @@ public:
 
     // Row `index` with the top of its text at y; an index outside the table shows nothing.
     void toast(int index, double y = 400);
+    // A text of the game's own (not a row of the table) in the same bubble,
+    // for `seconds`; it replaces a toast showing as a row would.
+    void say(const std::string& text, double seconds, double y = 400);
     // The toast's time is up.
     void growHide();
 

@@ -10,6 +10,7 @@ void TumblegridGame::start(Runtime& rt)
     root_ = std::make_shared<AppRoot>(rt);
     rt.stage().addChild(root_);
     root_->start();
+    if (!picture_.empty()) root_->pictureAtStart(picture_, pictureSize_);
 }
 
 TumblegridGame::~TumblegridGame()

@@ -26,7 +26,8 @@ struct Weigher {
         const int a = int(p >> 24);
         if (bg.transparent || a == 0) return a;
         // A soft edge between "same as the backdrop" and "clearly not".
-        const int d2 = colourDistance2(p, bg.colour);
+        int d2 = colourDistance2(p, bg.colour);
+        for (uint32_t c : bg.more) d2 = std::min(d2, colourDistance2(p, c));
         constexpr int lo = 24 * 24, hi = 56 * 56;
         const int w = d2 <= lo ? 0 : d2 >= hi ? 255 : (d2 - lo) * 255 / (hi - lo);
         return w * a / 255;
@@ -222,14 +223,55 @@ void classifyCells(const Bitmap& pic, const Weigher& wt, const SubjectSquare& sq
 
 }  // namespace
 
-Cells reduce(const Bitmap& pic, int size) {
+Cells reduce(const Bitmap& pic, int size) { return reduce(pic, size, findBackground(pic)); }
+
+Background findPhotoBackground(const Bitmap& pic) {
+    Background bg = findBackground(pic);
+    if (bg.transparent) return bg;
+    // Border colours gathered into clusters of near shades, commonest first.
+    struct Cluster {
+        long n = 0, r = 0, g = 0, b = 0;
+        uint32_t mean() const {
+            return 0xff000000u | uint32_t(r / n) << 16 | uint32_t(g / n) << 8 | uint32_t(b / n);
+        }
+    };
+    std::vector<Cluster> clusters;
+    long total = 0;
+    auto visit = [&](uint32_t p) {
+        if ((p >> 24) < 128) return;
+        ++total;
+        for (Cluster& c : clusters)
+            if (colourDistance2(p, c.mean()) < 28 * 28) {
+                ++c.n, c.r += (p >> 16) & 255, c.g += (p >> 8) & 255, c.b += p & 255;
+                return;
+            }
+        clusters.push_back({1, long((p >> 16) & 255), long((p >> 8) & 255), long(p & 255)});
+    };
+    for (int x = 0; x < pic.width; ++x) visit(pic.at(x, 0)), visit(pic.at(x, pic.height - 1));
+    for (int y = 1; y + 1 < pic.height; ++y) visit(pic.at(0, y)), visit(pic.at(pic.width - 1, y));
+    std::stable_sort(clusters.begin(), clusters.end(), [](const Cluster& a, const Cluster& b) { return a.n > b.n; });
+    for (size_t i = 0; i < clusters.size() && bg.more.size() < 3; ++i)
+        if (clusters[i].n * 8 >= total) bg.more.push_back(clusters[i].mean());
+    return bg;
+}
+
+double borderSubjectShare(const Bitmap& pic, const Background& backdrop) {
+    const Weigher wt{backdrop};
+    long subject = 0, total = 0;
+    auto visit = [&](uint32_t p) { ++total, subject += wt.weight(p) >= 128; };
+    for (int x = 0; x < pic.width; ++x) visit(pic.at(x, 0)), visit(pic.at(x, pic.height - 1));
+    for (int y = 1; y + 1 < pic.height; ++y) visit(pic.at(0, y)), visit(pic.at(pic.width - 1, y));
+    return total ? double(subject) / double(total) : 0;
+}
+
+Cells reduce(const Bitmap& pic, int size, const Background& backdrop) {
     Cells out;
     out.size = size;
     const size_t n = size_t(size) * size_t(size);
     out.coverage.assign(n, 0.0);
     out.paletteClass.assign(n, -1);
     if (size <= 0 || pic.width == 0 || pic.height == 0) return out;
-    const Weigher wt{findBackground(pic)};
+    const Weigher wt{backdrop};
     const SubjectSquare sq = fitSubject(pic, wt, size);
     if (!sq.found) return out;
     ColourHistogram hist = measureCoverage(pic, wt, sq, out);

@@ -27,8 +27,17 @@ struct Bitmap {
 struct Background {
     bool transparent = true;
     uint32_t colour = 0;  // opaque ARGB when not transparent
+    // More colours the backdrop shows (a photo's floor and wall): a pixel
+    // near any of them is backdrop too.
+    std::vector<uint32_t> more;
 };
 Background findBackground(const Bitmap& picture);
+// For photos: the commonest colours of the border, each showing on a good
+// part of it, rather than the one commonest. A cut-out is as findBackground.
+Background findPhotoBackground(const Bitmap& picture);
+// Share of the picture's border that is subject against that backdrop: a
+// subject that stands out leaves most of the border to its background.
+double borderSubjectShare(const Bitmap& picture, const Background& backdrop);
 
 // One size x size square of cells, row-major.
 struct Cells {
@@ -43,6 +52,7 @@ struct Cells {
 // square, the longer side edge to edge and centred the other way, so no
 // cell is spent on margin. A picture with no subject gives empty cells.
 Cells reduce(const Bitmap& picture, int size);
+Cells reduce(const Bitmap& picture, int size, const Background& backdrop);
 
 // Filled where the subject covers a cell at least `cut`, except cells whose
 // palette class is in `drop`: leaving an inner colour empty lets eyes,

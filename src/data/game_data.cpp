@@ -17,7 +17,7 @@ constexpr const char* kKeyNames[] = {"sharedSetting", "containerDataPack", "cont
 // A stored list of puzzle records: only the name, the solved flag and, for big
 // pictures, the solved pieces are read back. A record whose flag or pieces do
 // not read keeps its name and counts as unsolved; a nameless one keeps its
-// place, so the merge's positions stay as stored.
+// place and matches no puzzle.
 std::vector<StoredProgress> progressFromJson(const nlohmann::json& value, const std::string& key, bool big,
                                              const RepairNote& note)
 {
@@ -74,11 +74,11 @@ std::vector<nlohmann::json> recordsLacking(const List& live, const std::vector<S
 template <class List, class Take>
 std::vector<nlohmann::json> mergeStored(List& live, const std::vector<StoredProgress>& stored, Take take)
 {
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        // A position past the end of the stored list is a puzzle new to this
-        // catalogue, even if a stored record happens to carry its name.
-        const int j = i < stored.size() ? BisEXIST(live[i]->uniqueMapName, stored) : -1;
-        take(*live[i], j >= 0 ? &stored[static_cast<std::size_t>(j)] : nullptr);
+    // By name over the whole stored list, wherever the entry now stands: a
+    // catalogue that grows and reorders must not forget what was solved.
+    for (auto& entry : live) {
+        const int j = BisEXIST(entry->uniqueMapName, stored);
+        take(*entry, j >= 0 ? &stored[static_cast<std::size_t>(j)] : nullptr);
     }
     return recordsLacking(live, stored);
 }

@@ -3,6 +3,7 @@
 // category's pages, the pages open a small puzzle, the big-picture sheet
 // opens a piece.
 #include <memory>
+#include <string>
 
 #include "game/shell.h"
 
@@ -28,13 +29,20 @@ public:
     virtual void FireBoom(double x, double y) = 0;
 };
 
+// One piece of a big picture as the sheet hands it to the root.
+struct BigPiece {
+    std::shared_ptr<BitmapData> picture; // its square region, cut out of the picture
+    int totalIndex = -1;                 // row by row from the top-left piece, from 0
+    int pieceCount = 0;                  // the pieces of the whole picture
+    std::string uniqueMapName;           // picture_column_row: keys its saved board
+    std::string titleName;               // its position label, "Position (c,r)"
+};
+
 class BigSheetHost : public virtual Shell {
 public:
-    // Opens piece `totalIndex` (row by row from 0) of a big picture; a piece
-    // that is almost empty counts as solved at once instead.
-    virtual void BMapSelect(BigMapEntry& entry, int totalIndex) = 0;
-    // The whole picture of a big-picture record (read once, then kept).
-    virtual std::shared_ptr<BitmapData> bigPicture(const BigMapEntry& entry) = 0;
+    // Opens a piece of `entry` on the board; a piece that is almost empty
+    // counts as solved at once instead.
+    virtual void BMapSelect(const BigPiece& piece, BigMapEntry& entry) = 0;
     // The fireworks over the sheet when a piece completed its picture.
     virtual void FireClearStart() = 0;
 };

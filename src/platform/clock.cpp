@@ -73,6 +73,14 @@ std::optional<double> Clock::untilNextDue() const {
     return best;
 }
 
+Clock::Pending Clock::pending() const {
+    Pending p;
+    for (const auto& d : delayed_) p.delayedCalls += !d.dead;
+    for (const auto& t : tweens_) p.tweens += !t.dead;
+    for (const Timer* t : timers_) p.timers += t->running_;
+    return p;
+}
+
 void Clock::registerTimer(Timer* t) {
     if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) timers_.push_back(t);
 }

@@ -2,6 +2,7 @@
 // The one clock of the game. Timers, tweens and delayed calls all run off it.
 // The window backend advances it from the frame loop; tests and the headless
 // driver advance it by hand, so every timing is testable without sleeping.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -58,6 +59,13 @@ public:
 
     // Seconds until the next thing is due: 0 while a tween runs, nullopt when idle.
     std::optional<double> untilNextDue() const;
+
+    // What is still to run, by kind: whoever drops a part can check it left nothing behind.
+    struct Pending {
+        std::size_t delayedCalls = 0, tweens = 0, timers = 0;
+        bool operator==(const Pending&) const = default;
+    };
+    Pending pending() const;
 
 private:
     friend class Timer;

@@ -225,7 +225,7 @@ DisplayPtr DisplayObject::findByPath(const std::string& path) const {
     while (start <= path.size()) {
         const size_t dot = path.find('.', start);
         const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        cur = at->getChildByName(part);
+        cur = at->childForPath(part);
         if (!cur) return nullptr;
         at = cur.get();
         if (dot == std::string::npos) break;

@@ -81,7 +81,10 @@ public:
     int childIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayPtr& child, int index);
     DisplayPtr getChildByName(const std::string& n) const;
-    // Follows "a.b.c" through getChildByName.
+    // What one part of a dotted path names below this object: the child of
+    // that name, unless a component answers for names of deeper parts it owns.
+    virtual DisplayPtr childForPath(const std::string& part) const { return getChildByName(part); }
+    // Follows "a.b.c" through childForPath.
     DisplayPtr findByPath(const std::string& dottedPath) const;
     template <class T> std::shared_ptr<T> child(const std::string& n) const {
         return std::dynamic_pointer_cast<T>(getChildByName(n));

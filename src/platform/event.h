@@ -44,6 +44,12 @@ struct KeyEvent : Event {
     bool consumed = false;
 };
 
+// A file the player dropped on the window, by its path.
+struct FileDropEvent : Event {
+    explicit FileDropEvent(std::string p) : Event("fileDrop"), path(std::move(p)) {}
+    std::string path;
+};
+
 struct SwipeEvent : Event {
     explicit SwipeEvent(int dx) : Event("swipe"), offsetX(dx) {}
     int offsetX = 0; // +1 a swipe to the right, -1 to the left

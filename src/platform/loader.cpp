@@ -39,7 +39,7 @@ void Loader::load(const std::filesystem::path& file, std::function<void(std::str
     });
 }
 
-void Loader::loadPicture(const std::filesystem::path& file,
+bool Loader::loadPicture(const std::filesystem::path& file,
                          std::function<void(std::shared_ptr<BitmapData>)> onComplete) {
     close();
     auto bmp = BitmapData::loadPng(file);
@@ -48,12 +48,13 @@ void Loader::loadPicture(const std::filesystem::path& file,
         const bool there = std::filesystem::exists(file, ec);
         std::fprintf(stderr, "tumblegrid: cannot load the picture %s: %s\n", file.c_str(),
                      there ? "not a readable PNG" : "no such file");
-        return;
+        return false;
     }
     pending_ = clock_.delayedCall(0.0, [this, bmp, done = std::move(onComplete)] {
         pending_ = 0;
         done(bmp);
     });
+    return true;
 }
 
 } // namespace tg

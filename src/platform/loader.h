@@ -22,8 +22,9 @@ public:
 
     // The file's bytes, delivered on the next clock advance.
     void load(const std::filesystem::path& file, std::function<void(std::string bytes)> onComplete);
-    // A PNG picture, decoded and delivered on the next clock advance.
-    void loadPicture(const std::filesystem::path& file,
+    // A PNG picture, decoded and delivered on the next clock advance. False
+    // when it cannot be read (said on stderr): it will never be delivered.
+    bool loadPicture(const std::filesystem::path& file,
                      std::function<void(std::shared_ptr<BitmapData>)> onComplete);
     // Drops a pending completion (the screen that asked has gone).
     void close();

@@ -109,6 +109,11 @@ bool Stage::keyDown(const std::string& key, bool shift, bool ctrl) {
     return ev.consumed;
 }
 
+void Stage::fileDropped(const std::string& path) {
+    FileDropEvent ev(path);
+    dispatchEvent(ev);
+}
+
 void Stage::keyUp(const std::string& key) {
     KeyEvent ev("keyUp", key);
     dispatchEvent(ev);

@@ -35,6 +35,8 @@ public:
     // Sends "keyUp" (the game listens only for Shift being let go).
     void keyUp(const std::string& key);
     void swipe(int offsetX);
+    // Sends "fileDrop" with the file's path.
+    void fileDropped(const std::string& path);
     // Top-most interactive object under a stage point (the stage itself when none).
     DisplayPtr hitTarget(double x, double y);
     bool pointerIsDown() const { return pressed_.has_value(); }

@@ -1,6 +1,7 @@
 #include "screens/mode_screen.h"
 
 #include "ui/art.h"
+#include "ui/my_pictures_words.h"
 #include "ui/words.h"
 
 namespace tg {
@@ -28,6 +29,12 @@ ModeScean::ModeScean(Lang lang) : Container("select_SCEAN")
     BigBtn->setPosition((th::stageWidth - w) / 2, 290 + h + th::spaceXL);
     addChild(normalBtn);
     addChild(BigBtn);
+    // Bottom right, on the grass, clear of the two cards.
+    const std::string mine = words::myPictures(lang);
+    const double mineW = measurePillButton(mine, true).width;
+    myPicsBtn = makePillButton("myPicsBtn", mineW, mine, ButtonKind::Secondary, IconId::Picture);
+    myPicsBtn->setPosition(th::stageWidth - th::spaceXL - mineW, th::stageHeight - th::spaceXL - th::buttonHeight);
+    addChild(myPicsBtn);
 }
 
 } // namespace tg

@@ -10,6 +10,8 @@ class ModeScean : public Container {
 public:
     explicit ModeScean(Lang lang);
     std::shared_ptr<Button> normalBtn, BigBtn;
+    // In the corner: the player's own pictures.
+    std::shared_ptr<Button> myPicsBtn;
 };
 
 } // namespace tg

@@ -23,15 +23,18 @@ constexpr Rect kItemBox{0, 0, ListItem::kWidth, ListItem::kHeight};
 const Rect kPic = thumbnailPictureRect(kItemBox);
 const Rect kTitleBox{2, kPic.bottom() + 6, ListItem::kWidth - 4, ListItem::kHeight - kPic.bottom() - 6};
 
-// Long titles shrink to the room, never below the theme's smallest label.
+// Long titles shrink to the room, never below the theme's smallest label;
+// one still too wide there takes more lines rather than leave its thumbnail.
 void fitTitle(TextField& t, double maxSize) {
     TextFormat f = t.format();
     f.size = maxSize;
     t.setFormat(f);
+    t.setWordWrap(false);
     while (t.textWidth() > kTitleBox.width && f.size > th::minLabelSize) {
         f.size -= 1;
         t.setFormat(f);
     }
+    if (t.textWidth() > kTitleBox.width) t.setWordWrap(true);
     t.setPosition(kTitleBox.x, kTitleBox.y + (kTitleBox.height - t.textHeight()) / 2);
 }
 
@@ -177,8 +180,7 @@ SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) 
         paintCategoryEmblem(cr, g, {left, 132, em, em});
         drawLabel(cr, categoryName(g, lang), th::fontHeading, {left + em + th::spaceM, 132, nameW, em}, th::cocoa,
                   TextAlign::Left);
-        // A soft tray under the page controls.
-        paintCard(cr, {96, kControlsY - 8, th::stageWidth - 192, 88}, {th::honeyPale, th::outline, 44, true});
+        paintPageTray(cr, kControlsY);
     });
     addChild(bg_);
     onFrame = [this](Clip&, int) { bg_->repaint(); };
@@ -193,24 +195,10 @@ SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) 
         addChild(item);
     }
 
-    const Rect bb{0, 0, th::iconButtonSize, th::iconButtonSize};
-    prevBtn = make<Button>("prevBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
-        paintRoundIconButton(cr, r, IconId::ArrowLeft, ButtonKind::Secondary, s);
-    });
-    nextBtn = make<Button>("nextBtn", bb, [](cairo_t* cr, const Rect& r, ButtonState s) {
-        paintRoundIconButton(cr, r, IconId::ArrowRight, ButtonKind::Secondary, s);
-    });
-    prevBtn->setPosition(108, kControlsY);
-    nextBtn->setPosition(th::stageWidth - 108 - th::iconButtonSize, kControlsY);
-    prevBtn->onClick = [this] { prevPage(); };
-    nextBtn->onClick = [this] { nextPage(); };
-    addChild(prevBtn);
-    addChild(nextBtn);
-
-    pageTxt = makeTextField("pageTxt", th::fontHeading, th::cocoa, TextAlign::Center, 200);
-    pageTxt->setText("1/1");
-    placeInBox(*pageTxt, {(th::stageWidth - 200) / 2, kControlsY, 200, th::iconButtonSize - th::shadowBottom});
-    addChild(pageTxt);
+    controls_ = addPageControls(*this, kControlsY, [this] { prevPage(); }, [this] { nextPage(); });
+    prevBtn = controls_.prevBtn;
+    nextBtn = controls_.nextBtn;
+    pageTxt = controls_.pageTxt;
 
     // The swipe gesture arrives on the stage; only the screen in view turns.
     Stage& stage = root_.runtime().stage();
@@ -221,14 +209,6 @@ SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) 
 
 SLISTcopy::~SLISTcopy() {
     if (auto s = stage_.lock()) s->removeEventListener(swipeId_);
-}
-
-bool SLISTcopy::showing() const {
-    if (!visible() || !onStage()) return false;
-    for (const DisplayObject* o = this; o; o = o->parent())
-        if (!o->visible()) return false;
-    const Point p = localToGlobal({0, 0});
-    return std::abs(p.x) < th::stageWidth / 2;
 }
 
 void SLISTcopy::setDataMap(const MapList& list, int index) {
@@ -264,8 +244,7 @@ void SLISTcopy::requesPage(int p) {
         item->setVisible(true);
         item->obj(MapData[j]);
     }
-    pageTxt->setText(joined({std::to_string(p), "/", std::to_string(pagesu)}));
-    placeInBox(*pageTxt, {(th::stageWidth - 200) / 2, kControlsY, 200, th::iconButtonSize - th::shadowBottom});
+    controls_.setPage(p, pagesu);
     if (!pageArray) pageArray = &root_.data().sharedSetting.pageArr;
     (*pageArray)[groupIndex] = p;
     root_.data().updateSmapShared(*pageArray);
@@ -290,7 +269,7 @@ void SLISTcopy::prevPage() {
 }
 
 void SLISTcopy::onSwipe(int offsetX) {
-    if (!showing()) return;
+    if (!standsInView(*this)) return;
     if (offsetX == 1) prevPage();
     else if (offsetX == -1) nextPage();
 }

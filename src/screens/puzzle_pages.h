@@ -95,8 +95,8 @@ public:
     static constexpr double kItemScale = 1.25;
 
 private:
-    bool showing() const;
     PuzzlePagesHost& root_;
+    PageControls controls_;
     std::shared_ptr<CachedPainting> bg_;
     ListenerId swipeId_ = 0;
     std::weak_ptr<Stage> stage_;

@@ -37,6 +37,7 @@ enum class IconId {
     Save,
     Exit,
     Hamster,    // a small hamster face, for counts of hamsters
+    Picture,    // a framed landscape: the player's own pictures
     ArrowUp,
     ArrowDown,
     Move,       // four arrows: a handle that moves what it holds

@@ -664,6 +664,58 @@ void paintPencilMark(cairo_t* cr, const Rect& r) {
     paintIcon(cr, IconId::Pencil, s.inflated(-s.width * 0.22), th::white);
 }
 
+void paintPieceTile(cairo_t* cr, const Rect& r, PieceTile tile, ButtonState state) {
+    if (tile == PieceTile::None || r.empty()) return;
+    // Tiles lie edge to edge, so everything scales with the side: a 38 px
+    // tile of a 12-column sheet and a 115 px one of a 4-column sheet look alike.
+    const double side = std::min(r.width, r.height);
+    const double gap = std::max(1.0, side * 0.035);
+    const double lip = std::max(2.0, side * 0.07);
+    const double radius = std::min(th::radiusSmall, side * 0.2);
+    const double sink = state == ButtonState::Pressed ? lip * 0.7 : 0;
+    const Rect body = r.inflated(-gap);
+    const Rect face{body.x, body.y + sink, body.width, body.height - lip};
+    const Rect under{body.x, body.y + lip, body.width, body.height - lip};
+    const Colour faceColour = state == ButtonState::Pressed ? th::honeyPale.mix(th::honeyLight, 0.5) : th::honeyPale;
+    // The grout between tiles: nothing of the picture may show before its piece is solved.
+    setSource(cr, th::honeyLight);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_fill(cr);
+    setSource(cr, th::honey.mix(th::honeyLight, 0.35));
+    roundRectPath(cr, under, radius);
+    cairo_fill(cr);
+    setSource(cr, faceColour);
+    roundRectPath(cr, face, radius);
+    cairo_fill(cr);
+    setSource(cr, th::white.withAlpha(0.45));
+    roundRectPath(cr, {face.x + radius * 0.5, face.y + gap, face.width - radius, std::max(1.5, face.height * 0.28)},
+                  radius * 0.6);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, std::max(1.0, side * 0.025));
+    setSource(cr, th::honeyLight.mix(th::honey, 0.3));
+    roundRectPath(cr, face.inflated(-0.5), radius);
+    cairo_stroke(cr);
+    const double mark = face.height * 0.42;
+    const Rect centre{face.x + (face.width - mark) / 2, face.y + (face.height - mark) / 2, mark, mark};
+    if (tile == PieceTile::Bd) {
+        paintIcon(cr, IconId::Question, centre, th::honey.withAlpha(0.75));
+    } else {
+        const double badge = face.height * 0.62;
+        paintPencilMark(cr, {face.x + (face.width - badge) / 2, face.y + (face.height - badge) / 2, badge, badge});
+    }
+}
+
+void paintPictureMissing(cairo_t* cr, const Rect& r, std::string_view text) {
+    const double icon = 64;
+    const Rect disc{r.x + (r.width - icon) / 2, r.y + r.height / 2 - icon - th::spaceS, icon, icon};
+    setSource(cr, th::honeyPale);
+    circlePath(cr, disc.x + icon / 2, disc.y + icon / 2, icon / 2);
+    cairo_fill(cr);
+    paintIcon(cr, IconId::Question, disc.inflated(-icon * 0.22), th::honeyDeep);
+    drawLabel(cr, text, th::fontBody, {r.x + th::spaceL, r.y + r.height / 2 + th::spaceS, r.width - 2 * th::spaceL, 40},
+              th::cocoaSoft);
+}
+
 void paintModeCard(cairo_t* cr, const Rect& r, ModeCard which, Lang lang, ButtonState state) {
     const PieceGeometry g = pieceGeometry(r, state);
     if (g.face.empty()) return;

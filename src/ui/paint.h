@@ -117,6 +117,13 @@ void paintThumbnailFrame(cairo_t* cr, const Rect& r, std::string_view title = {}
 Rect thumbnailPictureRect(const Rect& r);
 void paintPencilMark(cairo_t* cr, const Rect& r);
 
+// The cover of an unsolved big-picture piece, filling `r` edge to edge at any
+// size: `Bd`, or `Bdp` with a pencil mark while a board is saved for it.
+enum class PieceTile { None, Bd, Bdp };
+void paintPieceTile(cairo_t* cr, const Rect& r, PieceTile tile, ButtonState state = ButtonState::Normal);
+// What stands in a picture's place when its file could not be read.
+void paintPictureMissing(cairo_t* cr, const Rect& r, std::string_view text);
+
 // The two big cards of the mode screen.
 enum class ModeCard { Small, Big };
 void paintModeCard(cairo_t* cr, const Rect& r, ModeCard which, Lang lang, ButtonState state = ButtonState::Normal);

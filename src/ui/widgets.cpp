@@ -149,4 +149,51 @@ void placeInBox(TextField& field, const Rect& box)
     field.setY(box.y + (box.height - field.textHeight()) / 2);
 }
 
+namespace {
+constexpr double kPageButtonInset = 108;
+constexpr double kPageLabelWidth = 200;
+} // namespace
+
+void PageControls::setPage(int page, int pages) const
+{
+    pageTxt->setText(joined({std::to_string(page), "/", std::to_string(pages)}));
+    placeInBox(*pageTxt, {(theme::stageWidth - kPageLabelWidth) / 2, y, kPageLabelWidth,
+                          theme::iconButtonSize - theme::shadowBottom});
+}
+
+PageControls addPageControls(DisplayObject& screen, double y, std::function<void()> prev, std::function<void()> next)
+{
+    namespace th = theme;
+    PageControls c;
+    c.y = y;
+    c.prevBtn = makeRoundIconButton("prevBtn", IconId::ArrowLeft, th::iconButtonSize);
+    c.nextBtn = makeRoundIconButton("nextBtn", IconId::ArrowRight, th::iconButtonSize);
+    c.prevBtn->setPosition(kPageButtonInset, y);
+    c.nextBtn->setPosition(th::stageWidth - kPageButtonInset - th::iconButtonSize, y);
+    c.pageTxt = makeTextField("pageTxt", th::fontHeading, th::cocoa, TextAlign::Center, kPageLabelWidth);
+    c.setPage(1, 1);
+    c.prevBtn->onClick = std::move(prev);
+    c.nextBtn->onClick = std::move(next);
+    screen.addChild(c.prevBtn);
+    screen.addChild(c.nextBtn);
+    screen.addChild(c.pageTxt);
+    return c;
+}
+
+void paintPageTray(cairo_t* cr, double y)
+{
+    namespace th = theme;
+    const double inset = kPageButtonInset - 12;
+    paintCard(cr, {inset, y - 8, th::stageWidth - 2 * inset, 88}, {th::honeyPale, th::outline, 44, true});
+}
+
+bool standsInView(const DisplayObject& screen)
+{
+    if (!screen.onStage()) return false;
+    for (const DisplayObject* o = &screen; o; o = o->parent())
+        if (!o->visible()) return false;
+    const Point p = screen.localToGlobal({0, 0});
+    return std::abs(p.x) < theme::stageWidth / 2;
+}
+
 } // namespace tg

@@ -127,4 +127,21 @@ std::shared_ptr<TextField> makeLabel(std::string name, const theme::FontSpec& fo
 // Centres a one-line field vertically in a box (fields lay out from their top).
 void placeInBox(TextField& field, const Rect& box);
 
+// The controls of a paged screen: round arrow buttons either side of the
+// page label, standing on the tray paintPageTray draws at the same y.
+struct PageControls {
+    std::shared_ptr<Button> prevBtn, nextBtn;
+    std::shared_ptr<TextField> pageTxt;
+    double y = 0;
+    // "page/pages", centred between the buttons.
+    void setPage(int page, int pages) const;
+};
+// Adds the controls to `screen`, the arrows calling `prev` and `next`.
+PageControls addPageControls(DisplayObject& screen, double y, std::function<void()> prev, std::function<void()> next);
+void paintPageTray(cairo_t* cr, double y);
+
+// A screen stands in view: on the stage, shown all the way up, and not
+// parked off to a side (only such a screen turns its pages on a swipe).
+bool standsInView(const DisplayObject& screen);
+
 } // namespace tg

@@ -78,6 +78,7 @@ inline constexpr Tri endingBody{
     "すべてのパズルを解きました!\nハムスターの町のみんなが感謝しています。",
     "Every puzzle is solved!\nAll of hamster town thanks you."};
 
-inline constexpr Tri bigPicturesSoon{"큰 그림은 준비 중이에요", "大きな絵はじゅんび中です", "Big pictures are on their way"};
+// The big-picture sheet, when a picture's file cannot be read.
+inline constexpr Tri pictureMissing{"그림을 찾을 수 없어요", "絵が見つかりません", "Picture missing"};
 
 } // namespace tg::words

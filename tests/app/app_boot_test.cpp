@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/advert_rules.h"
 #include "app/store_busy_game.h"
 #include "screens/header_strip.h"
 #include "screens/loading_cover.h"
@@ -16,6 +17,7 @@
 #include "platform/ads.h"
 #include "platform/native_app.h"
 #include "platform/store.h"
+#include "support/fake_root.h"
 
 namespace tg {
 namespace {
@@ -350,18 +352,41 @@ TEST(Boot, AdvertsStayAwayAboveLevelOneThousand)
     }
 }
 
+// A seed whose next `n` draws all fall below one tenth (or none does).
+std::uint64_t seedWhoseNextDraws(Runtime& rt, int n, bool below)
+{
+    for (std::uint64_t seed = 1;; ++seed) {
+        rt.rng().seed(seed);
+        bool all = true;
+        for (int i = 0; i < n && all; ++i) all = (rt.random() < 0.1) == below;
+        if (all) return seed;
+    }
+}
+
 TEST(Boot, AdvertNoticeComesAboutOneStartInTen)
 {
-    int shown = 0;
-    const int starts = 60;
-    for (int seed = 1; seed <= starts; ++seed) {
-        AppHarness h("en", static_cast<std::uint64_t>(seed));
+    // Each start draws once from the seeded source and shows the notice when
+    // the draw is below one tenth: over many starts, exactly that often.
+    testing::FakeRoot shell;
+    const int starts = 2000;
+    shell.rt.rng().seed(11);
+    int below = 0;
+    for (int i = 0; i < starts; ++i) below += shell.rt.random() < 0.1;
+    shell.rt.rng().seed(11);
+    for (int i = 0; i < starts; ++i) AdvertRules(shell).totalADOpen();
+    const std::vector<int> shown = shell.toastIndices();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 19), below);
+    EXPECT_NEAR(below, starts / 10, starts / 40) << "the source itself draws one in ten below 0.1";
+
+    // The game's own start asks the rules: the hint line draws first, then
+    // the notice (three draws of the same kind leave room for one more).
+    for (const bool shows : {true, false}) {
+        AppHarness h;
         AppRoot& root = h.boot();
+        h.rt->rng().seed(seedWhoseNextDraws(*h.rt, 3, shows));
         h.wait(0.6);
-        shown += root.toasts().toastIndex == 19 ? 1 : 0;
+        EXPECT_EQ(root.toasts().toastIndex == 19, shows);
     }
-    EXPECT_GE(shown, 1);
-    EXPECT_LE(shown, 15);
 }
 
 // ------------------------------------------------------------------ toasts

@@ -43,6 +43,10 @@ public:
         fs::create_directory_symlink(src / "assets/sound", assets / "sound");
         fs::create_directory_symlink(src / "assets/fonts", assets / "fonts");
         fs::copy_file(src / "assets/img/how.png", assets / "img/how.png");
+        // The big pictures, copied: a test may draw its own over one of them.
+        for (const auto& e : fs::directory_iterator(src / "assets/img"))
+            if (const std::string n = e.path().filename().string(); n.find('_') != std::string::npos)
+                fs::copy_file(e.path(), assets / "img" / n);
     }
     ~AppHarness()
     {

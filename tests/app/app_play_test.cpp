@@ -2,6 +2,7 @@
 // and the review prompt after a result; big-picture pieces.
 #include <gtest/gtest.h>
 
+#include "screens/big_sheet.h"
 #include "screens/header_strip.h"
 #include "ui/widgets.h"
 #include "app_harness.h"
@@ -356,10 +357,13 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     ASSERT_TRUE(big.savePng(h.assets / "img/80_01.png"));
     root->startFn();
     root->BigFn();
+    BIGSCEAN& sheet = root->sheet();
+    sheet.requesPage(1);  // read the picture again
     h.wait(0.6);
+    ASSERT_EQ(sheet.btnArr.size(), 2u);
     BigMapEntry& pic = *root->data().containerBigDataPack[0];
     h.effects();
-    root->BMapSelect(pic, 0);
+    sheet.myFun(*sheet.pieceButton(0));
     h.rt->endTurn();
     EXPECT_EQ(root->gameMode(), "blistScean");
     EXPECT_EQ(pic.mapCompleteAlreadyNum, std::vector<int>{0});
@@ -368,23 +372,89 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     EXPECT_TRUE(root->headMC->visible());
     EXPECT_EQ(root->dump()["store"]["containerBigDataPack"][0]["mapCompleteAlreadyNum"], nlohmann::json({0}));
 
-    root->BMapSelect(pic, 1);
+    EXPECT_FALSE(sheet.pieceButton(0)->visible());
+    sheet.myFun(*sheet.pieceButton(1));
     EXPECT_EQ(root->gameMode(), "bPlayScean");
     EXPECT_EQ(root->play().SelectedBtnName, "n_b_1_1_0");
+    EXPECT_EQ(root->Map_Title(), "Position (1,0)");
     EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), -1000);
     root->forBigsaveD();
     EXPECT_EQ(root->data().SLOT_BIG_ARRAY.size(), 1u);
+    EXPECT_EQ(sheet.pieceButton(1)->tile(), PieceTile::Bdp);
     h.rt->stage().dispatch("NEMOEND");
     EXPECT_EQ(root->data().sharedSetting.levelCount, 1);
     EXPECT_TRUE(pic.complete);
     EXPECT_TRUE(root->data().isSelectPackBooelan);
     EXPECT_TRUE(root->data().SLOT_BIG_ARRAY.empty());
+    EXPECT_FALSE(sheet.pieceButton(1)->visible());
     h.wait(3);
     h.effects();
     root->ReslutMcToMapList();
     EXPECT_EQ(root->gameMode(), "blistScean");
     EXPECT_DOUBLE_EQ(root->BIT_DETAIL_LIST_SCEAN->x(), 0);
     EXPECT_EQ(h.effects(), std::vector<std::string>{"firesound"});
+}
+
+// Picture 1 drawn as two 10x10 pieces, the sheet showing it.
+BIGSCEAN& sheetOfTwoPieces(AppHarness& h, AppRoot& root, bool firstNearlyEmpty)
+{
+    BitmapData big(20, 10, 0);
+    big.fillRect(10, 0, 10, 10, 0xFF5A3A28u);
+    if (firstNearlyEmpty)
+        for (int i = 0; i < 10; ++i) big.setPixel32(i, 0, 0xFF5A3A28u);
+    else
+        big.fillRect(0, 0, 10, 10, 0xFF5A3A28u);
+    EXPECT_TRUE(big.savePng(h.assets / "img/80_01.png"));
+    root.startFn();
+    root.BigFn();
+    root.sheet().requesPage(1);
+    h.wait(0.6);
+    EXPECT_EQ(root.sheet().btnArr.size(), 2u);
+    return root.sheet();
+}
+
+TEST_F(PlayFixture, ASavedPieceShowsThePencilUntilItIsRestarted)
+{
+    BIGSCEAN& sheet = sheetOfTwoPieces(h, *root, false);
+    sheet.myFun(*sheet.pieceButton(1));
+    root->tipErase();
+    h.rt->frame(1.0 / 24);
+    root->savePop();
+    h.wait(0.6);
+    EXPECT_EQ(root->gameMode(), "blistScean");
+    EXPECT_EQ(sheet.pieceButton(1)->tile(), PieceTile::Bdp);
+    EXPECT_EQ(sheet.pieceButton(0)->tile(), PieceTile::Bd);
+    ASSERT_EQ(root->data().SLOT_BIG_ARRAY.size(), 1u);
+    EXPECT_EQ(root->data().SLOT_BIG_ARRAY[0].uniqueMapName, "n_b_1_1_0");
+
+    sheet.myFun(*sheet.pieceButton(1));
+    EXPECT_EQ(root->toasts().toastIndex, 4) << "the saved board resumes";
+    root->openPop(1);
+    root->reloadPop();
+    EXPECT_EQ(sheet.pieceButton(1)->tile(), PieceTile::Bd);
+    EXPECT_TRUE(root->data().SLOT_BIG_ARRAY.empty());
+}
+
+TEST_F(PlayFixture, ALastPieceSolvedAtOnceBringsTheFireworksAndTheEnding)
+{
+    for (auto& e : root->data().containerDataPack) e->complete = true;
+    for (std::size_t k = 1; k < root->data().containerBigDataPack.size(); ++k)
+        root->data().containerBigDataPack[k]->complete = true;
+    BigMapEntry& pic = *root->data().containerBigDataPack[0];
+    pic.mapCompleteAlreadyNum = {1};
+    BIGSCEAN& sheet = sheetOfTwoPieces(h, *root, true);
+    EXPECT_FALSE(sheet.pieceButton(1)->visible());
+    h.effects();
+    sheet.myFun(*sheet.pieceButton(0));
+    EXPECT_TRUE(pic.complete);
+    EXPECT_FALSE(sheet.pieceButton(0)->visible());
+    EXPECT_EQ(h.effects(), (std::vector<std::string>{"clickSound", "firesound"}));
+    EXPECT_EQ(root->gameMode(), "blistScean");
+    EXPECT_EQ(root->data().sharedSetting.levelCount, 0) << "a piece solved at once raises no level";
+    EXPECT_NE(root->endClip(), nullptr);
+    root->menuBackFn();
+    h.wait(0.6);
+    EXPECT_EQ(root->gameMode(), "blistScean") << "the ending card holds the back key";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app_harness.h"
+#include "screens/big_sheet.h"
 #include "platform/store.h"
 
 namespace tg {
@@ -71,8 +72,9 @@ const Action kActions[] = {
          ASSERT_TRUE(big.savePng(h.assets / "img/80_01.png"));
          root.startFn();
          root.BigFn();
+         root.sheet().requesPage(1);  // read the picture again
          h.wait(0.6);
-         root.BMapSelect(*root.data().containerBigDataPack[0], 1);
+         root.sheet().myFun(*root.sheet().pieceButton(1));
          root.tipErase();
          root.forBigsaveD();
      },

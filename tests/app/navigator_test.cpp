@@ -134,7 +134,7 @@ TEST(Navigator, StateNamesAreTheOnesTheDumpShows)
     const char* names[] = {"mainScean",  "modeScean",  "normalScean",  "nlistScean", "blistScean",
                            "sPlayScean", "bPlayScean", "howPlayScean", "end"};
     for (int i = 0; i < kGameModeCount; ++i) EXPECT_EQ(gameModeName(static_cast<GameMode>(i)), names[i]);
-    const char* layers[] = {"popMc", "replayMc", "viewcat", "collectCat", "howMc", "tipMc", "intro", "endClip", "loader"};
+    const char* layers[] = {"popMc", "replayMc", "viewcat", "collectCat", "howMc", "tipMc", "intro", "endClip", "loader", "myPictures"};
     for (int i = 0; i < kOverlayCount; ++i) EXPECT_EQ(layerName(static_cast<Layer>(i)), layers[i]);
 }
 

@@ -125,9 +125,11 @@ TEST(ParseCatalogue, SkipsBadElementsWithAWarningAndLoadsTheRest)
         {mapRow("bad_rect", "m1", "0, 0, 5"), "not four integers"},
         {mapRow("bad_int", "m1", "0, 0, five, 5"), "not four integers"},
         {mapRow("off_right", "m1", "195, 0, 10, 10"), "outside"},
+        {mapRow("one_past_right", "m1", "191, 0, 10, 10"), "outside"},  // good_2 ends on the edge itself
         {mapRow("off_bottom", "m1", "0, 95, 10, 10"), "outside"},
         {mapRow("negative", "m1", "-5, 0, 5, 5"), "outside"},
         {mapRow("empty", "m1", "0, 0, 0, 0"), "outside"},
+        {mapRow("no_height", "m1", "0, 0, 5, 0"), "outside"},
         {mapRow("two_titles", "m1", "0, 0, 5, 5", "사과,Apple"), "fewer than three"},
     };
     for (const auto& c : cases) {
@@ -173,10 +175,13 @@ TEST(ContainerBigDataPack, MatchesTheBuiltInTable)
 {
     const BigMapList table = makeContainerBigDataPack();
     ASSERT_EQ(table.size(), 20u);
+    // The rows other behaviour counts on: the 64 pieces of the first picture
+    // (progress, play), the third (the store's merge), one of each piece size,
+    // and the last picture's file (rebuilt from the table at every start).
     const std::tuple<int, const char*, const char*, int, int> rows[] = {
-        {1, "n_b_1", "80_01.png", 80, 10},   {4, "n_b_4", "80_04.png", 80, 20},
-        {7, "n_b_7", "90_03.png", 90, 15},   {9, "n_b_9", "100_01.png", 100, 10},
-        {13, "n_b_13", "105_01.png", 105, 15}, {20, "n_b_20", "120_06.png", 120, 20}};
+        {1, "n_b_1", "80_01.png", 80, 10},  {3, "n_b_3", "80_03.png", 80, 10},
+        {4, "n_b_4", "80_04.png", 80, 20},  {7, "n_b_7", "90_03.png", 90, 15},
+        {20, "n_b_20", "120_06.png", 120, 20}};
     for (const auto& [row, name, file, w, grid] : rows) {
         const BigMapEntry& e = *table[static_cast<std::size_t>(row - 1)];
         EXPECT_EQ(e.uniqueMapName, name);

@@ -77,14 +77,16 @@ TEST(SharedStart, FirstRunWritesAllFiveKeysWithDefaults)
     EXPECT_EQ(store.disk["sharedSetting"]["visited"], 1);
 }
 
-TEST(SharedSetting, DefaultsInFieldOrder)
+// The defaults as the store writes them, compared as text: a JSON value
+// compares equal whatever its key order and takes 1.0 for 1, the text does
+// not. Our JSON records keep their keys in name order, so the fields stand
+// by name here, not in the record's order.
+TEST(SharedSetting, DefaultsAsTheStoreWritesThem)
 {
-    const json j = toJson(SharedSetting{});
-    const json expected = {{"score", 0},       {"levelCount", 0}, {"autoCheck", 1},   {"autoFill", 1},
-                           {"puzzlePiece", 3}, {"bgSound", 1},    {"effectSound", 1}, {"reviewVisited", 0},
-                           {"visited", 0},     {"pageGroup", 1},  {"pageArr", std::vector<int>(10, 1)},
-                           {"BIGpage", 1},     {"gameMode", 1},   {"catLive", 0}};
-    EXPECT_EQ(j, expected);
+    EXPECT_EQ(toJson(SharedSetting{}).dump(),
+              R"({"BIGpage":1,"autoCheck":1,"autoFill":1,"bgSound":1,"catLive":0,"effectSound":1,"gameMode":1,)"
+              R"("levelCount":0,"pageArr":[1,1,1,1,1,1,1,1,1,1],"pageGroup":1,"puzzlePiece":3,"reviewVisited":0,)"
+              R"("score":0,"visited":0})");
 }
 
 TEST(SharedStart, LaterRunReadsSettingsAndKeepsProgress)
@@ -138,9 +140,13 @@ TEST(LoadForSharedUpdate, MergesProgressByName)
         {"a removed puzzle's progress stays on disk unseen", {"a", "b", "c"}, {"b", "c"}, {"a", "c"}, {"c"},
          {"b", "c"}},
         {"every puzzle gone, every solve kept", {"a", "b"}, {"a", "b"}, {"x"}, {}, {"a", "b"}},
-        // "c" sits at position 2, beyond the stored list of two: it is new even
-        // though the stored list carries its name.
-        {"positions beyond the stored list are new", {"c", "a"}, {"c", "a"}, {"a", "b", "c"}, {"a"}, {"a"}},
+        // "c" sits at position 2, beyond the stored list of two: its stored
+        // record is found by name all the same.
+        {"a name past the stored list's length keeps its progress", {"c", "a"}, {"c", "a"}, {"a", "b", "c"},
+         {"a", "c"}, {"c", "a"}},
+        // Grown and reordered: "b" moves from position 1 to 3 of a list twice as long.
+        {"a grown and reordered catalogue loses no solve", {"a", "b"}, {"b"}, {"c", "a", "d", "b"}, {"b"},
+         {"b"}},
     };
     for (const auto& c : cases) {
         FakeStore store;
@@ -168,26 +174,34 @@ TEST(LoadForSharedUpdate, MergesProgressByName)
 
 TEST(LoadForSharedUpdate2, BigPicturesKeepSolvedPieces)
 {
-    FakeStore store;
-    {
-        auto first = start(store, {});
-        first->correctStatusBIG(*first->containerBigDataPack[2], 0, 64);
-        first->correctStatusBIG(*first->containerBigDataPack[2], 5, 64);
-        first->containerBigDataPack[19]->complete = true;
-        first->sharedFlushBigData();
+    // Tables of older builds: the same pictures in another order, and a
+    // shorter one whose records both stand before the pictures' places now.
+    const struct {
+        const char* what;
+        std::function<json(json)> older;
+    } cases[] = {
+        {"reordered", [](json s) { std::swap(s[2], s[19]); return s; }},
+        {"shorter and reordered", [](json s) { return json::array({s[19], s[2]}); }},
+    };
+    for (const auto& c : cases) {
+        FakeStore store;
+        {
+            auto first = start(store, {});
+            first->correctStatusBIG(*first->containerBigDataPack[2], 0, 64);
+            first->correctStatusBIG(*first->containerBigDataPack[2], 5, 64);
+            first->containerBigDataPack[19]->complete = true;
+            first->sharedFlushBigData();
+        }
+        store.disk["containerBigDataPack"] = c.older(store.disk["containerBigDataPack"]);
+        store.reopen();
+        auto data = start(store, {});
+        EXPECT_EQ(data->containerBigDataPack[2]->uniqueMapName, "n_b_3") << c.what;
+        EXPECT_EQ(data->containerBigDataPack[2]->mapCompleteAlreadyNum, (std::vector<int>{0, 5})) << c.what;
+        EXPECT_FALSE(data->containerBigDataPack[2]->complete) << c.what;
+        EXPECT_TRUE(data->containerBigDataPack[19]->complete) << c.what;
+        EXPECT_EQ(data->containerBigDataPack[19]->fileName, "120_06.png") << c.what;  // rebuilt from the table
+        EXPECT_TRUE(data->containerBigDataPack[0]->mapCompleteAlreadyNum.empty()) << c.what;
     }
-    // An older table in another order: n_b_20 first.
-    json stored = store.disk["containerBigDataPack"];
-    std::swap(stored[2], stored[19]);
-    store.disk["containerBigDataPack"] = stored;
-    store.reopen();
-    auto data = start(store, {});
-    EXPECT_EQ(data->containerBigDataPack[2]->uniqueMapName, "n_b_3");
-    EXPECT_EQ(data->containerBigDataPack[2]->mapCompleteAlreadyNum, (std::vector<int>{0, 5}));
-    EXPECT_FALSE(data->containerBigDataPack[2]->complete);
-    EXPECT_TRUE(data->containerBigDataPack[19]->complete);
-    EXPECT_EQ(data->containerBigDataPack[19]->fileName, "120_06.png");  // rebuilt from the table
-    EXPECT_TRUE(data->containerBigDataPack[0]->mapCompleteAlreadyNum.empty());
 }
 
 TEST(SharedStart, MissingSettingFieldsComeFromDefaults)

@@ -79,18 +79,24 @@ Ink inkOf(const Canvas& c, double scale) {
     return ink;
 }
 
+// The character's frame scripts stand on the 410th, 484th and 564th frames;
+// the three animations the yard asks for by name lie end to end up to them,
+// the first right after the set-up frame, and the last one ends the clip.
 TEST(HamsterTimelineTest, LabelsAndEndsMatchTheClipLayout) {
-    EXPECT_EQ(T::fps, 24);
-    EXPECT_EQ(T::totalFrames, 564);
-    EXPECT_EQ(kHamsterLabels[0].name, "basic");
-    EXPECT_EQ(kHamsterLabels[0].frame, 2);
-    EXPECT_EQ(kHamsterLabels[1].name, "eat");
-    EXPECT_EQ(kHamsterLabels[1].frame, T::basicEnd + 1);
-    EXPECT_EQ(kHamsterLabels[2].name, "heart");
-    EXPECT_EQ(kHamsterLabels[2].frame, T::eatEnd + 1);
-    EXPECT_EQ(T::basicEnd, 410);
-    EXPECT_EQ(T::eatEnd, 484);
-    EXPECT_EQ(T::heartEnd, 564);
+    const struct {
+        const char* label;
+        int end;
+    } animations[] = {{"basic", 410}, {"eat", 484}, {"heart", 564}};
+    const int ends[] = {T::basicEnd, T::eatEnd, T::heartEnd};
+    int start = T::setupFrame + 1;
+    for (std::size_t i = 0; i < kHamsterLabels.size(); ++i) {
+        EXPECT_EQ(kHamsterLabels[i].name, animations[i].label);
+        EXPECT_EQ(kHamsterLabels[i].frame, start) << animations[i].label;
+        EXPECT_EQ(ends[i], animations[i].end) << animations[i].label;
+        start = ends[i] + 1;
+    }
+    EXPECT_EQ(T::totalFrames, T::heartEnd);
+    EXPECT_EQ(T::fps, 24) << "the art is timed at the stage's frame rate";
 }
 
 // Every animation starts and ends on the resting pose, so a stop or a jump

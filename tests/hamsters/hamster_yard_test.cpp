@@ -183,18 +183,28 @@ TEST(HamsterYardTest, SideBarSlidesAndOpeningShowsToast22EveryTime) {
     }
 }
 
-// The root may drop a yard while its side bar slides or its hamsters wait to wake up.
+// The root may drop a yard while its side bar slides or its hamsters wait to
+// wake up: what it left on the clock finds nobody, runs out, and the clock is
+// back to what it held before the yard came.
 TEST(HamsterYardTest, ADroppedYardLeavesNothingBehindOnTheClock) {
     FakeRoot root;
+    Clock& clock = root.rt.clock();
+    const Clock::Pending before = clock.pending();
     {
         auto yard = std::make_shared<HamsterYard>(root);
         yard->displayCatPlay(3);
         yard->catLive[0]->conversation("bye");
         yard->menuHideFn();
         root.seconds(0.1);
+        const Clock::Pending busy = clock.pending();
+        EXPECT_GE(busy.delayedCalls, before.delayedCalls + 1) << "the bubble's hide, and wake-ups still to come";
+        EXPECT_EQ(busy.tweens, before.tweens + 1) << "the side bar's slide";
     }
-    root.seconds(5); // the slide's steps, the wake-ups and the bubble's hide find nobody
-    SUCCEED();
+    root.seconds(5);
+    const Clock::Pending after = clock.pending();
+    EXPECT_EQ(after.delayedCalls, before.delayedCalls);
+    EXPECT_EQ(after.tweens, before.tweens);
+    EXPECT_EQ(after.timers, before.timers);
 }
 
 TEST(HamsterYardTest, ModeButtonsSetTheModeAndTheirOpacity) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/clock.h"
@@ -88,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Clock, EaseTable,
                                            EaseCase{Ease::CubicInOut, 0.75, 0.9375},
                                            EaseCase{Ease::CubicInOut, 1.0, 1.0},
                                            EaseCase{Ease::ElasticOut, 0.0, 0.0},
-                                           EaseCase{Ease::ElasticOut, 1.0, 1.0}),
+                                           EaseCase{Ease::ElasticOut, 1.0, 1.0},
+                                           // Inside, 2^(-10t) * sin((t - 0.075) * 2pi / 0.3) + 1,
+                                           // at points where the sine is a round number:
+                                           EaseCase{Ease::ElasticOut, 0.1, 0.5 * 0.5 + 1},         // sin(pi/6)
+                                           EaseCase{Ease::ElasticOut, 0.25, 1 - 0.5 / std::sqrt(32.0)}, // sin(7pi/6)
+                                           EaseCase{Ease::ElasticOut, 0.4, 0.5 / 16 + 1}),          // sin(13pi/6)
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Clock, ElasticOutOvershoots) {

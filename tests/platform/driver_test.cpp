@@ -29,6 +29,7 @@ public:
         scr->addChild(box("lid", 280, 30, 200, 120, 0x20A040));
         auto hidden = scr->addChild(box("hidden", 50, 300, 100, 60, 0));
         hidden->setVisible(false);
+        scr->addChild(box("parked", 1000, 50, 100, 60, 0)); // a screen waits off the stage
         auto board = root_->addChild(box("board", 100, 500, 300, 300, 0xFFFFFF));
         board->on<PointerEvent>("mouseDown", [this](PointerEvent& e) { cells.push_back(cellAt(e)); });
         board->on<PointerEvent>("mouseMove", [this](PointerEvent& e) {
@@ -93,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap scr.covered\n", 1, "covered"},
                       BadLine{"tap scr.hidden\n", 1, "not showing"},
                       BadLine{"wait soon\n", 1, "not a number"},
+                      BadLine{"wait 1\nwait -0.5\n", 2, "positive number"},
+                      BadLine{"tap scr.parked\n", 1, "off screen"},
+                      BadLine{"tap 576 80\n", 1, "off the stage"},
+                      BadLine{"tap 100 -1\n", 1, "off the stage"},
                       BadLine{"cell 5 0\n", 1, "no board cell"},
                       BadLine{"key tab\n", 1, "unknown key"},
                       BadLine{"key alt+x\n", 1, "unknown key"},

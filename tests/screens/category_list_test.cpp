@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "category_fixture.h"
+#include "label_ink.h"
 #include "render.h"
 
 namespace tg {
@@ -88,7 +89,8 @@ TEST(CategoryList, EveryButtonIsATouchTarget) {
     }
 }
 
-TEST(CategoryList, ScreenshotNotBlankAndDiffersByLanguage) {
+// Heading, and on each of the ten buttons its name and its count (or the finished word).
+TEST(CategoryList, ScreenshotLabelsStayInTheirButtonsInEveryLanguage) {
     std::vector<std::unique_ptr<testing::Shot>> shots;
     for (int lang : {0, 1, 2}) {
         FakeRoot root;
@@ -96,6 +98,7 @@ TEST(CategoryList, ScreenshotNotBlankAndDiffersByLanguage) {
         auto list = make<SLIST>(root);
         root.rt.stage().addChild(list);
         list->applyPercent({"40/40", "12/40", "0/40", "3/33", "0/0", "1/2", "39/40", "20/20", "7/8", "0/15"});
+        testing::expectTidyLabels(root.rt.stage(), 21, "language " + std::to_string(lang));
         shots.push_back(std::make_unique<testing::Shot>(root.rt.stage()));
         shots.back()->save(testing::shotDir() / ("category_list_" + std::to_string(lang) + ".png"));
         EXPECT_GT(shots.back()->colours(), 10);

@@ -5,6 +5,7 @@
 #include "category_fixture.h"
 #include "platform/native_app.h"
 #include "platform/url_opener.h"
+#include "label_ink.h"
 #include "render.h"
 
 namespace tg {
@@ -185,7 +186,9 @@ TEST(ReviewPrompt, SurvivesTheRootRemovingItMidTap) {
     EXPECT_EQ(opened(root).size(), 1u);
 }
 
-TEST(Dialogs, ScreenshotsNotBlankAndDifferByLanguage) {
+// Each dialog's title, message and button labels (the review prompt is frame 4 here).
+TEST(Dialogs, ScreenshotLabelsStayInTheirPanelsAndButtonsInEveryLanguage) {
+    const std::size_t labels[] = {0, 5, 4, 5, 3};
     for (int frame : {1, 2, 3, 4}) {
         std::vector<std::unique_ptr<testing::Shot>> shots;
         for (int lang : {0, 1, 2}) {
@@ -199,6 +202,8 @@ TEST(Dialogs, ScreenshotsNotBlankAndDifferByLanguage) {
                 pop->show(frame);
             }
             for (int i = 0; i < 12; ++i) root.rt.frame(1.0 / 24);
+            testing::expectTidyLabels(root.rt.stage(), labels[frame],
+                                      "frame " + std::to_string(frame) + " language " + std::to_string(lang));
             shots.push_back(std::make_unique<testing::Shot>(root.rt.stage()));
             shots.back()->save(testing::shotDir() /
                                ("dialog_" + std::to_string(frame) + "_" + std::to_string(lang) + ".png"));

@@ -135,6 +135,26 @@ TEST(FireEffects, FireworksLaunchSixAndEndAtTwoPointNine) {
     EXPECT_EQ(e.fx->playing(), 0) << "no seventh launch";
 }
 
+TEST(FireEffects, TapsGoThroughTheCelebrations) {
+    Effects e;
+    auto below = make<Button>("below", Rect{0, 0, 576, 1024}, nullptr);
+    int taps = 0;
+    below->onClick = [&taps] { ++taps; };
+    e.layer->addChild(below);
+    e.fx->FireBoom(300, 400);
+    e.fx->FireClearStart();
+    e.root.rt.clock().advance(0.9);
+    ASSERT_EQ(e.fx->playing(), 5);  // the burst and four fireworks
+    for (const auto& c : e.layer->children()) {
+        if (c == below) continue;
+        const Point mid = c->getBounds().centre();
+        EXPECT_EQ(e.root.rt.stage().hitTarget(mid.x, mid.y), below);
+    }
+    e.root.rt.stage().pointerDown(300, 450);
+    e.root.rt.stage().pointerUp(300, 450);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST(FireEffects, RestartingAShowStartsTheCountOver) {
     Effects e;
     std::set<const DisplayObject*> seen;

@@ -7,6 +7,7 @@
 #include "../data/fake_store.h"
 #include "data/saved_board.h"
 #include "category_fixture.h"
+#include "label_ink.h"
 #include "render.h"
 
 namespace tg {
@@ -252,14 +253,21 @@ TEST(PuzzlePages, PictureCopyIsReplacedNotKept) {
     EXPECT_EQ(p.screen->slots[0]->_bmd->width(), 5);
 }
 
-TEST(PuzzlePages, ScreenshotNotBlankAndDiffersByLanguage) {
+// The category's name, a size label on each unsolved thumbnail, a title under
+// each solved one (among the longest titles the catalogue holds) and the page.
+TEST(PuzzlePages, ScreenshotLabelsStayInTheirThumbnailsInEveryLanguage) {
+    const char* longTitles[] = {"Front of a police car", "바다 위의 해돋이", "トイレットペーパーの芯"};
     std::vector<std::unique_ptr<testing::Shot>> shots;
     for (int lang : {0, 1, 2}) {
         Pages p;
         p.root.language = lang;
-        for (int i = 0; i < 40; i += 3) p.list[i]->complete = true;
+        for (int i = 0; i < 40; i += 3) {
+            p.list[i]->complete = true;
+            p.list[i]->titleLabel = longTitles[lang];
+        }
         p.root.game.saveD("p4", INITDataPixel(5, 5), 3, 2);
         p.screen->setDataMap(p.list, 3);
+        testing::expectTidyLabels(p.root.rt.stage(), 17, "language " + std::to_string(lang));
         shots.push_back(std::make_unique<testing::Shot>(p.root.rt.stage()));
         shots.back()->save(testing::shotDir() / ("puzzle_pages_" + std::to_string(lang) + ".png"));
         EXPECT_GT(shots.back()->colours(), 10);

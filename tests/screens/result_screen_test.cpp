@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "category_fixture.h"
+#include "label_ink.h"
 #include "render.h"
 
 namespace tg {
@@ -128,9 +129,11 @@ TEST(ResultScreen, NextResultDrawsOverThePrevious) {
     EXPECT_NE(r.screen->PuzzlebitmapData, first) << "the cell layer gets a new bitmap";
 }
 
-TEST(ResultScreen, ScreenshotNotBlankAndDiffersByLanguage) {
+// "Well done", the puzzle's title (among the longest the catalogue holds) and the
+// way back: apart, on the stage, and the way back inside its button.
+TEST(ResultScreen, ScreenshotLabelsKeepApartAndOnTheStageInEveryLanguage) {
     std::vector<std::unique_ptr<testing::Shot>> shots;
-    const char* titles[] = {"Sunflower", "해바라기", "ひまわり"};
+    const char* titles[] = {"Front of a police car", "바다 위의 해돋이", "トイレットペーパーの芯"};
     for (int lang : {0, 1, 2}) {
         Result r;
         r.root.language = lang;
@@ -145,6 +148,7 @@ TEST(ResultScreen, ScreenshotNotBlankAndDiffersByLanguage) {
         back->setPosition(bp.x, bp.y);
         r.screen->addChild(back);
         r.run(2.5);
+        testing::expectTidyLabels(r.root.rt.stage(), 3, "language " + std::to_string(lang));
         shots.push_back(std::make_unique<testing::Shot>(r.root.rt.stage()));
         shots.back()->save(testing::shotDir() / ("result_" + std::to_string(lang) + ".png"));
         EXPECT_GT(shots.back()->colours(), 10);

@@ -4,6 +4,7 @@
 
 #include "../data/fake_store.h"
 #include "category_fixture.h"
+#include "label_ink.h"
 #include "render.h"
 
 namespace tg {
@@ -126,7 +127,8 @@ TEST(SettingsPanel, EachSwitchTurnedTwiceIsBackWhereItStarted) {
     EXPECT_EQ(p.root.game.sharedSetting, before);
 }
 
-TEST(SettingsPanel, ScreenshotNotBlankAndDiffersByLanguage) {
+// The title, the four switch rows and the close button.
+TEST(SettingsPanel, ScreenshotLabelsStayInTheirRowsInEveryLanguage) {
     std::vector<std::unique_ptr<testing::Shot>> shots;
     for (int lang : {0, 1, 2}) {
         FakeStore store;
@@ -134,6 +136,7 @@ TEST(SettingsPanel, ScreenshotNotBlankAndDiffersByLanguage) {
         p.root.language = lang;
         p.panel->refreshLanguage();
         p.tap(p.panel->autoFillBtn);
+        testing::expectTidyLabels(p.root.rt.stage(), 6, "language " + std::to_string(lang));
         shots.push_back(std::make_unique<testing::Shot>(p.root.rt.stage()));
         shots.back()->save(testing::shotDir() / ("settings_" + std::to_string(lang) + ".png"));
         EXPECT_GT(shots.back()->colours(), 10);

@@ -131,26 +131,22 @@ TEST(ShippedCatalogue, EveryCategoryStartsSmallAndGrows) {
 TEST(ShippedCatalogue, FirstRowsSitWhereTheGameExpects) {
     const Shipped& s = shipped();
     ASSERT_EQ(s.error, "");
-    std::vector<content::Rect> five, ten, fifteen;
-    for (const auto& r : s.rows) {
-        if (r.pixelCategory != "m1") continue;
-        (r.rect.w == 5 ? five : r.rect.w == 10 ? ten : r.rect.w == 15 ? fifteen : five).push_back(r.rect);
-    }
-    ASSERT_GE(five.size(), 3u);
-    ASSERT_FALSE(ten.empty());
-    ASSERT_FALSE(fifteen.empty());
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(five[size_t(i)].x, 5 * i);
-        EXPECT_EQ(five[size_t(i)].y, 0);
-    }
-    // As many as fit on the sheet's top edge and on the row at y = 10.
-    for (size_t i = 0; i < ten.size() && 20 + 10 * int(i) + 10 <= s.sheet.width; ++i) {
-        EXPECT_EQ(ten[i].x, 20 + 10 * int(i));
-        EXPECT_EQ(ten[i].y, 0);
-    }
-    for (size_t i = 0; i < fifteen.size() && 15 * int(i) + 15 <= s.sheet.width; ++i) {
-        EXPECT_EQ(fifteen[i].x, 15 * int(i));
-        EXPECT_EQ(fifteen[i].y, 10);
+    // m1's three 5x5s on the top edge at x = 0, 5 and 10, its 10x10s after
+    // them on the same edge from x = 20, its 15x15s along y = 10: every one.
+    std::map<int, std::vector<content::Rect>> bySize;
+    for (const auto& r : s.rows)
+        if (r.pixelCategory == "m1") bySize[r.rect.w].push_back(r.rect);
+    const struct {
+        int size, firstX, y;
+    } rows[] = {{5, 0, 0}, {10, 20, 0}, {15, 0, 10}};
+    EXPECT_EQ(bySize[5].size(), 3u);
+    for (const auto& want : rows) {
+        const auto& placed = bySize[want.size];
+        EXPECT_FALSE(placed.empty()) << want.size;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[i].x, want.firstX + want.size * int(i)) << want.size << " #" << i;
+            EXPECT_EQ(placed[i].y, want.y) << want.size << " #" << i;
+        }
     }
 }
 

@@ -36,10 +36,10 @@ inline void initTestFonts()
     (void)done;
 }
 
-inline RuntimeOptions fakeRuntimeOptions(std::uint64_t seed)
+inline RuntimeOptions fakeRuntimeOptions(std::uint64_t seed, std::filesystem::path assets = {})
 {
     RuntimeOptions o;
-    o.assetsDir = std::filesystem::path(TG_SOURCE_DIR) / "assets";
+    o.assetsDir = assets.empty() ? std::filesystem::path(TG_SOURCE_DIR) / "assets" : std::move(assets);
     o.storeDir = std::filesystem::temp_directory_path();
     o.lang = "en";
     o.seed = seed;
@@ -56,6 +56,12 @@ public:
         initTestFonts();
     }
     explicit FakeRoot(Store* store) : FakeRoot(7, 0, store) {}
+    // The same on an assets folder of the test's own (fixture pictures).
+    FakeRoot(const std::filesystem::path& assets, int language, Store* store = nullptr)
+        : rt(fakeRuntimeOptions(7, assets)), game(store), language(language)
+    {
+        initTestFonts();
+    }
 
     struct Toast {
         int index;
@@ -87,11 +93,11 @@ public:
     void SMapSelect(MapEntry& entry, int slot) override { selected.push_back({entry.uniqueMapName, slot}); }
     std::shared_ptr<BitmapData> SImage() override { return sheet; }
     void FireBoom(double x, double y) override { bursts.push_back({x, y}); }
-    void BMapSelect(BigMapEntry& entry, int totalIndex) override
+    void BMapSelect(const BigPiece& piece, BigMapEntry& entry) override
     {
-        selected.push_back({entry.uniqueMapName, totalIndex});
+        selected.push_back({entry.uniqueMapName, piece.totalIndex});
+        pieces.push_back(piece);
     }
-    std::shared_ptr<BitmapData> bigPicture(const BigMapEntry&) override { return sheet; }
     void FireClearStart() override { calls.push_back("FireClearStart"); }
     void displayBack() override
     {
@@ -164,6 +170,7 @@ public:
     std::vector<Played> sounds;
     std::vector<int> opened;
     std::vector<Selected> selected;
+    std::vector<BigPiece> pieces;  // what BMapSelect was handed
     std::vector<Point> bursts;
     std::vector<std::string> calls;
     std::vector<int> modes;

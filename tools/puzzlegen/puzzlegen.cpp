@@ -7,6 +7,7 @@
 // content library (src/content); this file only renders, chooses and writes.
 // Output is deterministic.
 #include "cairo_ptr.h"
+#include "content/answer.h"
 #include "content/gate.h"
 #include "content/reduce.h"
 #include "content/repair.h"
@@ -209,7 +210,7 @@ bool checkHand(Puzzle& p, std::string& err) {
     if (r.verdict != solver::Verdict::Unique || !r.lineSolvable) {
         err = where + "not unique and line-solvable";
         Grid fixed = g;
-        const content::Repair rep = content::repair(fixed, {}, p.size * p.size * 5 / 100);
+        const content::Repair rep = content::repair(fixed, {}, content::repairBudget(p.size));
         if (rep.ok) {
             err += "; it would be with these cells changed (column,row from 1):";
             for (int i : rep.flips) err += " " + std::to_string(i % p.size + 1) + "," + std::to_string(i / p.size + 1);
@@ -441,17 +442,8 @@ struct Candidate {
     std::string why;
 };
 
-// How well a grid shows its picture, before repair: inner structure (holes
-// and notches) helps, a fill far from half hurts, and so does a colour
-// dropped from much of the subject.
-double readScore(const content::Reading& r, double droppedShare, int n) {
-    const double structure = std::min(1.0, (r.holes + 0.5 * r.notches) / (0.08 * n));
-    return structure - std::fabs(r.fill - 0.5) * 1.5 - droppedShare * 0.8 + 0.5 * (r.outline - 0.75);
-}
-
 void buildCandidate(Candidate& c, const Artwork& art) {
     const Pick& p = c.pick;
-    const int n = p.size * p.size, budget = n * 5 / 100;
     std::string svg = art.svg(p, c.why);
     if (svg.empty()) return;
     content::Bitmap pic;
@@ -464,10 +456,10 @@ void buildCandidate(Candidate& c, const Artwork& art) {
     const bool mono = p.set != "tw";
 
     // Which colours may be left empty (twemoji only: the icons are one ink).
-    std::vector<std::vector<int>> drops;
+    content::AnswerSearch search;
     const int k = int(cells.palette.size());
     if (mono || p.drop == "none") {
-        drops.push_back({});
+        search.drops = {{}};
     } else if (p.drop != "auto") {
         std::vector<int> d;
         for (const std::string& col : splitOn(p.drop, ',')) {
@@ -479,65 +471,15 @@ void buildCandidate(Candidate& c, const Artwork& art) {
                     best = j;
             d.push_back(best);
         }
-        drops.push_back(d);
+        search.drops = {d};
     } else {
-        drops.push_back({});
-        for (int a = 0; a < k; ++a) {
-            drops.push_back({a});
-            for (int b = a + 1; b < k; ++b) drops.push_back({a, b});
-        }
+        search.drops = content::everyDrop(k);
     }
-    std::vector<double> cuts = p.cut > 0 ? std::vector<double>{p.cut} : std::vector<double>{0.4, 0.5, 0.6};
-
-    struct Option {
-        double score;
-        double dropped;
-        std::vector<int> drop;
-        double cut;
-        Grid g;
-    };
-    std::vector<Option> opts;
-    solver::LineState st;
-    for (const auto& d : drops)
-        for (double cut : cuts) {
-            Grid g = content::threshold(cells, cut, d);
-            double dropped = 0;
-            for (int j : d) dropped += cells.paletteShare[size_t(j)];
-            const content::Reading r = content::read(g, cells);
-            if (dropped > 0.45 || r.fill < 0.2 || r.fill > 0.85) continue;
-            const double u = double(content::unknownAfterLineSolve(g, st)) / n;
-            opts.push_back({readScore(r, dropped, n) - 2 * u, dropped, d, cut, g});
-        }
-    std::stable_sort(opts.begin(), opts.end(), [](const Option& a, const Option& b) { return a.score > b.score; });
-
-    content::GateRules rules;
-    rules.lumpReads = p.lumpReads;
-    double bestFinal = -1e9;
-    const Option* best = nullptr;
-    Grid bestGrid;
-    content::Repair bestRepair;
-    std::string firstWhy;
-    for (size_t s = 0; s < opts.size() && s < 6; ++s) {
-        Grid g = opts[s].g;
-        content::Repair rep = content::repair(g, cells.coverage, budget);
-        if (!rep.ok) {
-            if (firstWhy.empty()) firstWhy = "cannot be made line-solvable within " + std::to_string(budget) + " cells";
-            continue;
-        }
-        const content::Reading r = content::read(g, cells);
-        const std::string why = content::gate(r, rules);
-        if (!why.empty()) {
-            if (firstWhy.empty()) firstWhy = why;
-            continue;
-        }
-        // Among answers that read well, the larger boards prefer the ones
-        // that need more rounds of line logic, so difficulty grows with size.
-        const double passBonus = (p.size >= 20 ? 0.06 : p.size >= 15 ? 0.02 : 0.0) * rep.passes;
-        const double fin = readScore(r, opts[s].dropped, n) - 6.0 * double(rep.flips.size()) / n + passBonus;
-        if (fin > bestFinal) bestFinal = fin, best = &opts[s], bestGrid = g, bestRepair = rep;
-    }
-    if (!best) {
-        c.why = opts.empty() ? "no threshold gives a fill of 20-85%" : firstWhy;
+    if (p.cut > 0) search.cuts = {p.cut};
+    search.gate.lumpReads = p.lumpReads;
+    const content::Answer best = content::chooseAnswer(cells, search);
+    if (!best.ok) {
+        c.why = best.why;
         return;
     }
 
@@ -547,48 +489,16 @@ void buildCandidate(Candidate& c, const Artwork& art) {
     out.line = p.line;
     out.source = p.set + ":" + p.name;
     for (int i = 0; i < 3; ++i) out.titles[i] = p.titles[i];
-    const content::Reading r = content::read(bestGrid, cells);
+    const content::Reading r = content::read(best.grid, cells);
     char note[160];
     std::snprintf(note, sizeof note, "cut %.2f, %zu colour(s) empty, %zu cell(s) changed, %.0f%% filled, %d passes",
-                  best->cut, best->drop.size(), bestRepair.flips.size(), 100.0 * r.fill, bestRepair.passes);
+                  best.cut, best.drop.size(), best.repair.flips.size(), 100.0 * r.fill, best.repair.passes);
     out.note = note;
-    const solver::Report rep = solver::analyse(bestGrid);
+    const solver::Report rep = solver::analyse(best.grid);
     out.difficulty = rep.difficulty;
-    out.passes = bestRepair.passes;
+    out.passes = best.repair.passes;
     const uint32_t ink = p.ink ? p.ink : kCategoryInk.at(p.category);
-    out.colours.assign(size_t(n), 0);
-    for (int i = 0; i < n; ++i) {
-        if (!bestGrid.cells[size_t(i)]) continue;
-        if (mono) {
-            out.colours[size_t(i)] = ink;
-            continue;
-        }
-        // A cell the repair filled takes the commonest colour around it.
-        int cls = cells.paletteClass[size_t(i)];
-        if (cls < 0) {
-            std::map<int, int> around;
-            const int x = i % p.size, y = i / p.size;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= p.size || ny >= p.size) continue;
-                    const int kk = cells.paletteClass[size_t(ny * p.size + nx)];
-                    if (kk >= 0) ++around[kk];
-                }
-            int bn = 0;
-            cls = 0;
-            for (auto [kk, cnt] : around)
-                if (cnt > bn) bn = cnt, cls = kk;
-        }
-        out.colours[size_t(i)] = cells.palette[size_t(cls)];
-    }
-    // Near-white fills vanish on the game's pale boards and thumbnails; a
-    // slightly greyer tone keeps them visible without changing the answer.
-    for (uint32_t& col : out.colours) {
-        if (!col) continue;
-        const uint32_t R = (col >> 16) & 255, G = (col >> 8) & 255, B = col & 255;
-        if (R > 232 && G > 232 && B > 232) col = 0xff000000u | (R * 86 / 100) << 16 | (G * 88 / 100) << 8 | (B * 92 / 100);
-    }
+    out.colours = content::colourAnswer(cells, best.grid, mono ? ink : 0);
     c.ok = true;
 }
 

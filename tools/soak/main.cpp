@@ -86,7 +86,7 @@ json storeState(const fs::path& storeDir, const fs::path& assets)
 {
     json s = {{"exists", false}, {"integrity", "ok"}, {"level", 0}, {"solved", json::array()},
               {"played", json::array()}, {"atOnce", json::array()}, {"saved", json::array()},
-              {"savedBig", json::array()}, {"pageArr", std::vector<int>(10, 1)}, {"reviewVisited", 0}};
+              {"savedBig", json::array()}, {"pageArr", std::vector<int>(10, 1)}, {"bigPage", 1}, {"reviewVisited", 0}};
     const fs::path file = storeDir / "Tumblegrid0718.sqlite";
     if (!fs::exists(file)) return s;
     s["exists"] = true;
@@ -127,6 +127,7 @@ json storeState(const fs::path& storeDir, const fs::path& assets)
     s["level"] = setting.value("levelCount", 0);
     s["reviewVisited"] = setting.value("reviewVisited", 0);
     if (setting.contains("pageArr")) s["pageArr"] = setting["pageArr"];
+    s["bigPage"] = setting.value("BIGpage", 1);
     for (const auto& e : kv.count("containerDataPack") ? kv["containerDataPack"] : json::array())
         if (e.value("complete", false) == true) s["solved"].push_back(e["uniqueMapName"]);
     const BigTable table(assets);
@@ -226,15 +227,69 @@ std::vector<Puzzle> puzzlesOf(const fs::path& assets)
     return out;
 }
 
+// Every piece of the big pictures, with its answer.
+struct Piece {
+    std::string picture;  // the picture's name
+    int page = 0, index = 0, col = 0, row = 0, side = 0;
+    bool atOnce = false;
+    std::vector<std::pair<int, int>> answer;  // filled (col, row)
+    std::string key() const { return picture + ":" + std::to_string(index); }
+    std::string boardName() const { return picture + "_" + std::to_string(col) + "_" + std::to_string(row); }
+};
+
+std::vector<Piece> piecesOf(const fs::path& assets)
+{
+    std::vector<Piece> out;
+    const auto table = tg::makeContainerBigDataPack();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const auto& e = *table[k];
+        const auto image = tg::BitmapData::loadPng(assets / "img" / e.fileName);
+        if (!image || e.modeGrid <= 0) continue;
+        const int g = e.modeGrid, cols = image->width() / g, rows = image->height() / g;
+        for (int i = 0; i < cols * rows; ++i) {
+            Piece p{e.uniqueMapName, static_cast<int>(k) + 1, i, i % cols, i / cols, g, false, {}};
+            for (int y = 0; y < g; ++y)
+                for (int x = 0; x < g; ++x)
+                    if (image->getPixel32(p.col * g + x, p.row * g + y) != 0) p.answer.emplace_back(x, y);
+            p.atOnce = tg::checkPossiblePuzzle(g, g, [&](int x, int y) {
+                return image->getPixel32(p.col * g + x, p.row * g + y);
+            });
+            out.push_back(std::move(p));
+        }
+    }
+    return out;
+}
+
+// A stroke over each run of answer cells, row by row.
+std::vector<std::string> strokesOf(const Piece& p)
+{
+    std::vector<std::string> out;
+    std::set<std::pair<int, int>> filled(p.answer.begin(), p.answer.end());
+    for (int r = 0; r < p.side; ++r)
+        for (int c = 0; c < p.side; ++c) {
+            if (!filled.count({c, r})) continue;
+            int end = c;
+            while (end + 1 < p.side && filled.count({end + 1, r})) ++end;
+            out.push_back("stroke " + std::to_string(c) + " " + std::to_string(r) + " " + std::to_string(end) + " " +
+                          std::to_string(r));
+            c = end;
+        }
+    return out;
+}
+
 constexpr int kPageSize = 15;
 
 // Writes a driver script of scripted play, keeping a model of where the game
 // is so every path it taps is showing.
 class Player {
 public:
-    Player(const json& state, std::vector<Puzzle> puzzles, std::uint64_t seed)
-        : puzzles_(std::move(puzzles)), rng_(seed)
+    Player(const json& state, std::vector<Puzzle> puzzles, std::vector<Piece> pieces, std::uint64_t seed)
+        : puzzles_(std::move(puzzles)), pieces_(std::move(pieces)), rng_(seed)
     {
+        for (const char* list : {"played", "atOnce"})
+            for (const auto& n : state[list]) piecesSolved_.insert(n.get<std::string>());
+        for (const auto& n : state["savedBig"]) savedBig_.insert(n.get<std::string>());
+        bigPage_ = state.value("bigPage", 1);
         level_ = state["level"];
         reviewVisited_ = state["reviewVisited"].get<int>() != 0;
         for (const auto& n : state["solved"]) solved_.insert(n.get<std::string>());
@@ -253,19 +308,22 @@ public:
         out_ << "wait 3\n";
         int solves = 0;
         for (int i = 0; i < actions; ++i) {
-            const int pick = uniform(0, 9);
-            if (pick < 4 && solves < 2 && solve()) ++solves;
-            else if (pick < 6) saveSome();
-            else if (pick < 7) restartOneSavedHere();
-            else if (pick < 8) settings();
-            else if (pick < 9) turnPages();
+            const int pick = uniform(0, 12);
+            if (pick < 3 && solves < 2 && solve()) ++solves;
+            else if (pick < 5 && solves < 2 && solvePiece()) ++solves;
+            else if (pick < 6) pieceAtOnce();
+            else if (pick < 8) (uniform(0, 1) ? saveSome() : savePiece());
+            else if (pick < 9) restartOneSavedHere();
+            else if (pick < 10) settings();
+            else if (pick < 11) turnPages();
+            else if (pick < 12) toBigPage(uniform(1, 20));
             else wait(uniform(1, 20) / 10.0);
         }
         return out_.str();
     }
 
 private:
-    enum class At { Main, Categories, Pages };
+    enum class At { Main, Mode, Categories, Pages, Sheet };
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     void line(const std::string& s) { out_ << s << '\n'; }
@@ -273,26 +331,45 @@ private:
 
     void toMain()
     {
-        if (at_ == At::Pages) back();
-        if (at_ == At::Categories) back(), back();
-        at_ = At::Main;
+        while (at_ != At::Main) back();
     }
+    // Never from the main screen, where back asks to leave the game.
     void back()
     {
         line("key back");
         wait(0.6);
-        if (at_ == At::Pages) at_ = At::Categories;
+        at_ = at_ == At::Pages ? At::Categories : at_ == At::Mode ? At::Main : At::Mode;
     }
-    void toCategories()
+    void toMode()
     {
         if (at_ == At::Pages) back();
+        if (at_ == At::Categories || at_ == At::Sheet) back();
         if (at_ == At::Main) {
             line("tap mainScean.startBtn");
             wait(0.6);
-            line("tap select_SCEAN.normalBtn");
-            wait(0.6);
+            at_ = At::Mode;
         }
+    }
+    void toCategories()
+    {
+        if (at_ == At::Categories) return;
+        toMode();
+        line("tap select_SCEAN.normalBtn");
+        wait(0.6);
         at_ = At::Categories;
+    }
+    // To a page of the big-picture sheet; each turn is stored.
+    void toBigPage(int page)
+    {
+        if (at_ != At::Sheet) {
+            toMode();
+            line("tap select_SCEAN.BigBtn");
+            wait(0.6);
+            at_ = At::Sheet;
+        }
+        bigPage_ = std::clamp(bigPage_, 1, 20);
+        for (; bigPage_ < page; ++bigPage_) line("swipe left"), wait(0.1);
+        for (; bigPage_ > page; --bigPage_) line("swipe right"), wait(0.1);
     }
     // To the page of a category that shows `index`; each turn is stored.
     void toPage(int category, int index)
@@ -311,16 +388,48 @@ private:
         for (; page < target; ++page) line("swipe left"), wait(0.1);
         for (; page > target; --page) line("swipe right"), wait(0.1);
     }
-    // Opens a puzzle from its page; the tip pages come with it at levels 0 and 25.
+    // The tip pages come with a puzzle opened at levels 0 and 25.
+    void closeTips()
+    {
+        if (level_ == 0 || level_ == 25) {
+            line("tap tipMc.closeBtn");
+            wait(0.1);
+        }
+    }
+    // Opens a puzzle from its page.
     void open(const Puzzle& p)
     {
         toPage(p.category, p.index);
         line("tap Detail_LIST_SCEAN.m" + std::to_string(p.index % kPageSize));
         wait(0.3);
-        if (level_ == 0 || level_ == 25) {
-            line("tap tipMc.closeBtn");
-            wait(0.1);
-        }
+        closeTips();
+    }
+    // Taps a piece on its page of the sheet, by its index.
+    void tapPiece(const Piece& p)
+    {
+        toBigPage(p.page);
+        line("tap BIT_DETAIL_LIST_SCEAN." + std::to_string(p.index));
+        wait(0.3);
+    }
+    // An unsolved piece without a saved board (a resumed board's cells are not known here).
+    const Piece* pickPiece(bool atOnce)
+    {
+        std::vector<const Piece*> from;
+        for (const auto& p : pieces_)
+            if (p.atOnce == atOnce && !piecesSolved_.count(p.key()) && !savedBig_.count(p.boardName()))
+                from.push_back(&p);
+        if (from.empty()) return nullptr;
+        return from[static_cast<std::size_t>(uniform(0, int(from.size()) - 1))];
+    }
+    // After a result: the notice or the review prompt it brings, then back to the list.
+    void leaveResult(double drawing)
+    {
+        // The pause, the fade, the picture drawn (cell by cell at 60 a second up to 12 a side), the report.
+        wait(2.2 + drawing);
+        if (tg::newHamsterForLevel(level_) > 0) line("tap viewcat.okBtn"), wait(0.3);
+        if (level_ == 150 && !reviewVisited_) line("tap replayMc.noBtn"), wait(0.3);
+        line("tap backMenuBtn");
+        wait(0.6);
     }
     // Answer cells not yet filled on the board it resumes.
     std::vector<std::pair<int, int>> toFill(const Puzzle& p)
@@ -358,13 +467,48 @@ private:
         savedCells_.erase(p->name);
         savedHere_.erase(p->name);
         ++level_;
-        // The pause, the fade, the picture drawn cell by cell at 60 a second, the report.
-        wait(2.2 + p->cells / 60.0);
-        if (tg::newHamsterForLevel(level_) > 0) line("tap viewcat.okBtn"), wait(0.3);
-        if (level_ == 150 && !reviewVisited_) line("tap replayMc.noBtn"), wait(0.3);
-        line("tap backMenuBtn");
-        wait(0.6);
+        leaveResult(p->cells / 60.0);
         return true;
+    }
+    bool solvePiece()
+    {
+        const Piece* p = pickPiece(false);
+        if (!p) return false;
+        tapPiece(*p);
+        closeTips();
+        for (const auto& s : strokesOf(*p)) line(s);
+        piecesSolved_.insert(p->key());
+        ++level_;
+        leaveResult(p->side <= 12 ? p->side * p->side / 60.0 : 0);
+        return true;
+    }
+    void pieceAtOnce()
+    {
+        if (const Piece* p = pickPiece(true)) {
+            tapPiece(*p);
+            piecesSolved_.insert(p->key());
+        }
+    }
+    void saveFromPause()
+    {
+        line("key back");
+        wait(0.6);
+        line("tap popMc.saveBtn");
+        wait(0.6);
+    }
+    // Some of a piece's runs, then saved from the pause dialog.
+    void savePiece()
+    {
+        const Piece* p = pickPiece(false);
+        if (!p) return;
+        auto runs = strokesOf(*p);
+        if (runs.size() < 2) return;
+        runs.resize(static_cast<std::size_t>(uniform(1, int(runs.size()) - 1)));
+        tapPiece(*p);
+        closeTips();
+        for (const auto& s : runs) line(s);
+        saveFromPause();
+        savedBig_.insert(p->boardName());
     }
     void saveSome()
     {
@@ -375,10 +519,7 @@ private:
         fill.resize(static_cast<std::size_t>(uniform(1, int(fill.size()) - 1)));
         open(*p);
         cells(fill);
-        line("key back");
-        wait(0.6);
-        line("tap popMc.saveBtn");
-        wait(0.6);
+        saveFromPause();
         // The model only needs to know which answer cells are filled.
         auto& grid = savedCells_[p->name];
         if (!grid.is_array()) grid = json::array();
@@ -427,6 +568,7 @@ private:
     }
 
     std::vector<Puzzle> puzzles_;
+    std::vector<Piece> pieces_;
     std::mt19937_64 rng_;
     std::ostringstream out_;
     At at_ = At::Main;
@@ -438,10 +580,14 @@ private:
     std::set<std::string> savedHere_;
     std::array<int, 10> pageArr_{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::array<int, 10> categorySize_{};
+    std::set<std::string> piecesSolved_;  // "picture:index"
+    std::set<std::string> savedBig_;      // the pieces' board names
+    int bigPage_ = 1;
 };
 
 // Where a random script starts. Each way in is a few taps from the main
-// screen; add the big-picture sheet's pieces here once the sheet has them.
+// screen (a piece of the sheet's stored page may be solved already: that
+// script stops at its tap, which the soak counts apart).
 const std::vector<std::string>& startingScreens()
 {
     static const std::vector<std::string> screens = {
@@ -452,6 +598,7 @@ const std::vector<std::string>& startingScreens()
         "tap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.normalBtn\nwait 0.6\ntap SMALL_LIST_SCEAN.list{c}\nwait "
         "0.6\ntap Detail_LIST_SCEAN.m{m}\nwait 0.3\n",
         "tap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.BigBtn\nwait 0.6\n",  // the big-picture sheet
+        "tap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.BigBtn\nwait 0.6\ntap BIT_DETAIL_LIST_SCEAN.{p}\nwait 0.3\n",
         "tap mainScean.settingMc\nwait 0.3\n",
         "tap mainScean.collectBtn\nwait 0.5\n",
         "tap mainScean.howBtn\nwait 0.5\n",
@@ -467,7 +614,8 @@ std::string randomScript(std::uint64_t seed, int events)
     const auto coord = [&](int lo, int hi) { return std::to_string(uniform(lo, hi)); };
     std::string start = startingScreens()[static_cast<std::size_t>(uniform(0, int(startingScreens().size()) - 1))];
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"{c}", std::to_string(uniform(0, 9))},
-                                     {"{m}", std::to_string(uniform(0, 14))}})
+                                     {"{m}", std::to_string(uniform(0, 14))},
+                                     {"{p}", std::to_string(uniform(0, 63))}})
         if (const auto at = start.find(key); at != std::string::npos) start.replace(at, key.size(), value);
     std::ostringstream out;
     out << "wait 3\n" << start;
@@ -520,7 +668,7 @@ int main(int argc, char** argv)
     }
     if (a.size() == 4 && a[0] == "check") return check(readJson(a[1]), readJson(a[2]), a[3]);
     if (a.size() == 4 && a[0] == "play") {
-        Player player(readJson(a[1]), puzzlesOf(a[2]), std::stoull(a[3]));
+        Player player(readJson(a[1]), puzzlesOf(a[2]), piecesOf(a[2]), std::stoull(a[3]));
         std::cout << player.script(6);
         return 0;
     }

@@ -32,7 +32,7 @@ random_seconds() { awk -v r="$RANDOM$RANDOM" -v d="$1" 'BEGIN { srand(r); printf
 
 kills() {
     local n="${1:-400}" store="$work/store" i pid verdict
-    local mismatches=0 lost=0 other=0 midrun=0 reports=0 span=0 rise=0
+    local mismatches=0 lost=0 other=0 midrun=0 reports=0 span=0 rise=0 pieces=0
     # How long one scripted play runs here, so the kills spread over all of it.
     "$helper" state "$store" "$assets" >"$work/before.json"
     "$helper" play "$work/before.json" "$assets" 1 >"$work/play.txt"
@@ -60,6 +60,7 @@ kills() {
         "$helper" state "$store" "$assets" >"$work/after.json"
         verdict="$("$helper" check "$work/before.json" "$work/after.json" "$assets")"
         [[ "$verdict" =~ \"rise\":([0-9]+) ]] && rise=$((rise + BASH_REMATCH[1]))
+        [[ "$verdict" =~ \"newPieces\":([0-9]+) ]] && pieces=$((pieces + BASH_REMATCH[1]))
         if [[ "$verdict" != *'"ok":true'* ]]; then
             [[ "$verdict" == *"the level rose by"* || "$verdict" == *"the level fell"* ]] && mismatches=$((mismatches + 1))
             [[ "$verdict" == *'"lostBoards":0'* ]] || lost=$((lost + 1))
@@ -72,7 +73,7 @@ kills() {
     done
     echo "== $n kills ($midrun mid-run): $mismatches stores with the level out of step with the solves," \
         "$lost with lost saved boards, $other unreadable or with an undone solve, $reports sanitizer reports" \
-        "(the level rose by $rise in all)"
+        "(the level rose by $rise in all, $pieces of it by big-picture pieces)"
     echo "   work files: $work"
     ((mismatches + lost + other + reports == 0))
 }

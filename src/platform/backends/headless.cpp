@@ -90,7 +90,7 @@ public:
         const std::string& cmd = w[0];
         Stage& st = rt_.stage();
         if (cmd == "tap") {
-            if (w.size() == 3) { const Point p{number(w[1]), number(w[2])}; tapAt(p); return; }
+            if (w.size() == 3) { tapAt(onStage(number(w[1]), number(w[2]))); return; }
             needArgs(w, 1);
             tapPath(w[1]);
         } else if (cmd == "down" || cmd == "move" || cmd == "up") {
@@ -113,6 +113,10 @@ public:
             if (w[1] == "left") st.swipe(-1);
             else if (w[1] == "right") st.swipe(1);
             else throw ScriptError{"swipe takes left or right"};
+        } else if (cmd == "drop") {
+            // A file dropped on the window, as the desktop sends it.
+            needArgs(w, 1);
+            st.fileDropped(w[1]);
         } else if (cmd == "wait") {
             needArgs(w, 1);
             wait(number(w[1]));
@@ -136,6 +140,19 @@ public:
     }
 
 private:
+    // A tap lands on the stage or nowhere a player could reach: a script that
+    // taps past the edge has its numbers wrong.
+    static Point onStage(double x, double y) {
+        if (x < 0 || y < 0 || x >= Stage::kWidth || y >= Stage::kHeight)
+            throw ScriptError{"tap " + numberText(x) + " " + numberText(y) + " is off the stage (576 x 1024)"};
+        return {x, y};
+    }
+    static std::string numberText(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+
     void tapAt(Point p) {
         rt_.stage().pointerDown(p.x, p.y);
         rt_.stage().pointerUp(p.x, p.y);

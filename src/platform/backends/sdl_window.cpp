@@ -213,6 +213,12 @@ void SdlWindow::handle(const SDL_Event& ev) {
             rt_.stage().keyDown(k, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0);
         }
         break;
+    case SDL_DROPFILE:
+        if (ev.drop.file) {
+            rt_.stage().fileDropped(ev.drop.file);
+            SDL_free(ev.drop.file);
+        }
+        break;
     case SDL_KEYUP:
         if (ev.key.keysym.sym == SDLK_LSHIFT || ev.key.keysym.sym == SDLK_RSHIFT) rt_.stage().keyUp("shift");
         break;
