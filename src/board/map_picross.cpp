@@ -68,6 +68,11 @@ MapPicross::~MapPicross()
         for (const auto& m : navLayer_->children()) root_.runtime().clock().killTweensOf(m.get());
 }
 
+const theme::BoardPalette& MapPicross::palette() const
+{
+    return theme::boardPalette(root_.runtime().display().highContrast);
+}
+
 bool MapPicross::effectsOn() const { return root_.data().sharedSetting.effectSound != 0; }
 
 // ------------------------------------------------------------------ set-up
@@ -266,7 +271,7 @@ void MapPicross::afterLoad(const LoadReport& report, bool howTo)
     lifeHeartCreate();
 
     const BoardLayout l = boardLayout(game_.metrics(), theme::stageWidth);
-    const Colour guide = theme::guideBar;
+    const Colour guide = palette().guideBar;
     for (const auto& [bar, r] : {std::pair{RMC_, l.columnGuide}, std::pair{VMC_, l.rowGuide}}) {
         bar->graphics.clear();
         bar->graphics.beginFill(guide.rgb(), guide.a);
@@ -327,7 +332,8 @@ void MapPicross::drawPad()
     // The paper the grid lies on, and a soft card around it; the grid area
     // itself takes the touches.
     box_->graphics.clear();
-    box_->graphics.beginFill(theme::boardPaper.rgb(), 0.0);
+    const theme::BoardPalette& pal = palette();
+    box_->graphics.beginFill(pal.paper.rgb(), 0.0);
     box_->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
     box_->graphics.endFill();
     if (auto frame = std::dynamic_pointer_cast<Sprite>(findByPath("underlay.boxFrame"))) {
@@ -336,11 +342,11 @@ void MapPicross::drawPad()
         frame->graphics.paint(card, [card](cairo_t* cr) {
             paintCard(cr, card, CardStyle{theme::paper, theme::outline, theme::radiusSmall, true});
         });
-        frame->graphics.beginFill(theme::boardPaper.rgb());
+        frame->graphics.beginFill(pal.paper.rgb());
         frame->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
         frame->graphics.endFill();
     }
-    cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_);
+    cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_, pal);
     gridLine();
 }
 
@@ -350,15 +356,16 @@ void MapPicross::gridLine()
     auto bmp = std::make_shared<BitmapData>(m.maxSizeX + 1 + 2 * kGridPad, m.maxSizeY + 1 + 2 * kGridPad, 0);
     cairo_t* cr = cairo_create(bmp->surface());
     cairo_translate(cr, kGridPad, kGridPad);
-    const Colour line = theme::lineGridColor;
+    const theme::BoardPalette& pal = palette();
+    const Colour line = pal.gridLine;
     // Lines sit on the one-pixel seam each cell leaves at its left and top, so
     // hairlines stay a single crisp pixel.
     const auto at = [&](int i) { return std::floor(i * m.size) + 0.5; };
     for (int pass = 0; pass < 2; ++pass) {
         const bool thick = pass == 1; // thick lines over the hairlines where they meet
-        cairo_set_line_width(cr, thick ? theme::gridThickWidth : theme::gridThinWidth);
+        cairo_set_line_width(cr, thick ? pal.gridThickWidth : pal.gridThinWidth);
         cairo_set_line_cap(cr, thick ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
-        setSource(cr, line.withAlpha(thick ? theme::gridThickAlpha : theme::gridThinAlpha));
+        setSource(cr, line.withAlpha(thick ? pal.gridThickAlpha : pal.gridThinAlpha));
         for (int i = 0; i <= game_.width(); ++i) {
             if ((i % 5 == 0) != thick) continue;
             cairo_move_to(cr, at(i), 0);
@@ -478,8 +485,9 @@ void MapPicross::drawOutline(CellPos a, CellPos b)
     const int r0 = std::min(a.row, b.row), r1 = std::max(a.row, b.row);
     auto& g = outlineSprite_->graphics;
     g.clear();
-    g.lineStyle(2, theme::strokeBorder.rgb(), theme::strokeBorder.a);
-    g.beginFill(theme::strokeFill.rgb(), theme::strokeFill.a);
+    const theme::BoardPalette& pal = palette();
+    g.lineStyle(2, pal.strokeBorder.rgb(), pal.strokeBorder.a);
+    g.beginFill(pal.strokeFill.rgb(), pal.strokeFill.a);
     g.drawRect(c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size);
     g.endFill();
 }

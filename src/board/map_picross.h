@@ -19,6 +19,7 @@
 
 #include "board/board_game.h"
 #include "board/board_layout.h"
+#include "ui/theme.h"
 #include "board/drag_pointer.h"
 #include "board/keypad.h"
 #include "board/stroke.h"
@@ -171,6 +172,8 @@ private:
     void gameModeIni();
 
     bool effectsOn() const;
+    // The board's colours as the display options have them (read at each load).
+    const theme::BoardPalette& palette() const;
     void buildKeypad();
     void buildPointer();
     void padPaint(bool mark);

@@ -14,7 +14,10 @@ namespace {
 constexpr double kRowHeight = 100;
 constexpr double kRowGap = 12;
 constexpr double kSettingsWidth = 512;
-constexpr double kSettingsHeight = 64 + th::spaceM + 4 * kRowHeight + 3 * kRowGap + 24 + th::buttonHeight + 40;
+// The four switches of the panel, then the desktop's own (high contrast).
+constexpr int kRows = 5;
+constexpr double kSettingsHeight =
+    64 + th::spaceM + kRows * kRowHeight + (kRows - 1) * kRowGap + 24 + th::buttonHeight + 40;
 
 Rect rowBox(int i) {
     const Rect c = dialogContentRect(SETTINGMain::panelRect());
@@ -56,8 +59,9 @@ SETTINGMain::SETTINGMain(SettingsHost& root) : Sprite(kName), root_(root) {
     autoFillBtn->addEventListener("click", [this](Event&) { autoFillFn(); });
     bgmBtn->addEventListener("click", [this](Event&) { bgmFn(); });
     effectSoundBtn->addEventListener("click", [this](Event&) { effectSoundFn(); });
+    addHighContrastSwitch();
 
-    const Rect last = rowBox(3);
+    const Rect last = rowBox(kRows - 1);
     const double w = 300;
     SettingsHost* r = &root_;
     exitSetBtn = make<Button>("exitSetBtn", Rect{0, 0, w, th::buttonHeight},
@@ -75,6 +79,24 @@ SETTINGMain::SETTINGMain(SettingsHost& root) : Sprite(kName), root_(root) {
 
 SETTINGMain::~SETTINGMain() {
     if (auto s = stage_.lock()) s->removeEventListener(initId_);
+}
+
+void SETTINGMain::addHighContrastSwitch() {
+    highContrastBtn = make<SettingSwitch>(root_, "highContrastBtn", rowBox(4), IconId::Contrast, words::highContrast);
+    addChild(highContrastBtn);
+    highContrastBtn->show(root_.runtime().display().highContrast);
+    highContrastBtn->addEventListener("click", [this](Event&) { highContrastFn(); });
+}
+
+// Kept in the desktop's config folder, not in the store; the board takes it
+// from its next load.
+void SETTINGMain::highContrastFn() {
+    root_.playSound("clickSound");
+    const bool turnOn = !highContrastBtn->on();
+    highContrastBtn->show(turnOn);
+    DisplayOptions d = root_.runtime().display();
+    d.highContrast = turnOn;
+    root_.runtime().setDisplay(d);
 }
 
 void SETTINGMain::init() {
@@ -125,6 +147,7 @@ void SETTINGMain::effectSoundFn() {
 void SETTINGMain::refreshLanguage() {
     bg_->repaint();
     for (auto* s : {&autoCheckBtn, &autoFillBtn, &bgmBtn, &effectSoundBtn}) (*s)->show((*s)->on());
+    highContrastBtn->show(highContrastBtn->on());
     exitSetBtn->repaint();
 }
 

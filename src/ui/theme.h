@@ -125,6 +125,30 @@ inline constexpr Colour pointerHalo = Colour::hex(0xFFFFFF, 0.85);
 inline constexpr Colour keypadBackdrop = Colour::hex(0xFFFCF5, 0.9);
 inline constexpr Colour resultBlack = Colour::hex(0x333333); // black cells on the result
 
+// What the grid is drawn with: the usual look, and a high-contrast one
+// (dark ink on white, heavy lines) the settings panel can switch on. The
+// cell looks differ in shape too (a cross, a cross in a square, a solid
+// square), so no state is told by colour alone.
+struct BoardPalette {
+    Colour paper;                    // under the grid
+    Colour gridLine;
+    double gridThinAlpha, gridThickAlpha, gridThinWidth, gridThickWidth;
+    Colour plainFill;                // a filled cell with checking off
+    Colour markInk;                  // a mark's cross, on a background of colour 0
+    Colour wrongFill;                // under a refused fill's boxed cross
+    Colour guideBar;
+    Colour strokeBorder, strokeFill; // the stroke rectangle
+};
+inline constexpr BoardPalette boardNormal{boardPaper,    lineGridColor, gridThinAlpha, gridThickAlpha,
+                                          gridThinWidth, gridThickWidth, cocoa,        black,
+                                          rose.withAlpha(0.55), guideBar, strokeBorder, strokeFill};
+inline constexpr BoardPalette boardHighContrast{white, black, 1.0, 1.0, 1.0, 4.0, Colour::hex(0x1A1A1A),
+                                                black, Colour::hex(0xFFFFFF), Colour::hex(0xFFE000, 0.35),
+                                                Colour::hex(0x000000, 0.9), Colour::hex(0x0050FF, 0.25)};
+inline constexpr const BoardPalette& boardPalette(bool highContrast) {
+    return highContrast ? boardHighContrast : boardNormal;
+}
+
 // ---- Fonts --------------------------------------------------------------
 // Families are fontconfig names; pango falls back along the list for glyphs
 // a face lacks (Jua has no kana, so Japanese drops to the Japanese face).
