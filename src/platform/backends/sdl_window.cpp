@@ -145,7 +145,10 @@ void SdlWindow::dropSurface() {
 bool SdlWindow::resize() {
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws || ws->w <= 0 || ws->h <= 0) return false;
-    if (ws == windowSurface_ && ws->w == pixelW_ && ws->h == pixelH_ && surface_) return false;
+    // After a size change SDL makes the surface anew, maybe at the same
+    // address: take it again whatever its address.
+    if (!surfaceStale_ && ws == windowSurface_ && ws->w == pixelW_ && ws->h == pixelH_ && surface_) return false;
+    surfaceStale_ = false;
     dropSurface();
     windowSurface_ = ws;
     pixelW_ = ws->w;
@@ -209,15 +212,51 @@ void SdlWindow::present(const std::vector<Rect>& areas) {
     for (const SDL_Rect& r : rects) counts_.pixels += static_cast<std::uint64_t>(r.w) * static_cast<std::uint64_t>(r.h);
 }
 
+namespace {
+// True when a window manager runs on the X display (it names its check window on the root).
+bool hasWindowManager(Display* d) {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type, &format,
+                                          &count, &after, &data) == Success &&
+                       type != None && count > 0;
+    if (data) XFree(data);
+    return found;
+}
+} // namespace
+
 void SdlWindow::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
     if (fullscreen_) {
         SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
         SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
     }
+    // Without a window manager (a bare X server) nobody acts on a full-screen
+    // request, yet SDL would take the window for desktop-sized: cover the
+    // screen by moving and sizing the window instead, which X does at once.
+    if (x11_ && !hasWindowManager(x11_)) {
+        SDL_Rect screen{0, 0, 0, 0};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+        SDL_SetWindowBordered(window_, fullscreen_ ? SDL_FALSE : SDL_TRUE);
+        if (fullscreen_) {
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        } else {
+            SDL_SetWindowSize(window_, windowedW_, windowedH_);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        }
+        XSync(x11_, False);
+        resize();
+        full_ = true;
+        return;
+    }
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Without a window manager nothing may give the window its old size back
-    // or say that the size changed: ask for it, and take the new size now.
+    // Nothing may give the window its old size back or say that the size
+    // changed: ask for it, and take the new size now.
     if (!fullscreen_) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
@@ -238,7 +277,9 @@ void SdlWindow::handle(const SDL_Event& ev) {
             rt_.native().notifyDeactivate();
         else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
             rt_.native().notifyActivate();
-        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            surfaceStale_ = full_ = true;
+        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
             full_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN: {

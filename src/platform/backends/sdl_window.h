@@ -97,7 +97,7 @@ private:
     std::uint64_t last_ = 0, lastPresent_ = 0, lastInputAt_ = 0, inputGap_ = 1000;
     bool started_ = false;
     double frameDebt_ = 0;
-    bool full_ = true, fullscreen_ = false, heldBack_ = false, animating_ = false;
+    bool full_ = true, fullscreen_ = false, heldBack_ = false, animating_ = false, surfaceStale_ = false;
     WindowCounts counts_;
 };
 
