@@ -122,21 +122,7 @@ void MapPicross::buildChrome()
         bar->setVisible(false);
         box_->addChild(bar);
     }
-    // The grid lines and the cells change only when a stroke ends, while a
-    // drag repaints the guide bars below them many times a second: the two
-    // are kept as one picture at the window's scale, copied over in one go.
-    auto ink = std::make_shared<Container>("gridAndCells");
-    ink->setMouseEnabled(false);
-    ink->setCacheAsBitmap(true);
-    box_->addChild(ink);
-    gridLayer_ = std::make_shared<Bitmap>();
-    gridLayer_->name = "gridBitmapData";
-    gridLayer_->setMouseEnabled(false);
-    gridLayer_->setPosition(-kGridPad, -kGridPad);
-    ink->addChild(gridLayer_);
-    cellLayer_ = std::make_shared<CellLayer>();
-    ink->addChild(cellLayer_);
-
+    buildInkLayers();
     buildControls();
 
     containerV_ = std::make_shared<Container>("containerV");
@@ -158,6 +144,24 @@ void MapPicross::buildChrome()
     atGrid(navLayer_, false);
 
     showHintCount();
+}
+
+void MapPicross::buildInkLayers()
+{
+    // The grid lines and the cells change only when a stroke ends, while a
+    // drag repaints the guide bars below them many times a second: the two
+    // are kept as one picture at the window's scale, copied over in one go.
+    auto ink = std::make_shared<Container>("gridAndCells");
+    ink->setMouseEnabled(false);
+    ink->setCacheAsBitmap(true);
+    box_->addChild(ink);
+    gridLayer_ = std::make_shared<Bitmap>();
+    gridLayer_->name = "gridBitmapData";
+    gridLayer_->setMouseEnabled(false);
+    gridLayer_->setPosition(-kGridPad, -kGridPad);
+    ink->addChild(gridLayer_);
+    cellLayer_ = std::make_shared<CellLayer>();
+    ink->addChild(cellLayer_);
 }
 
 void MapPicross::buildControls()

@@ -131,6 +131,7 @@ public:
 
 private:
     void buildChrome();
+    void buildInkLayers();
     void buildControls();
     void buildTipBubble();
     void loadCommon(bool howTo);
