@@ -17,6 +17,7 @@
 #include "platform/picture_file.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
+#include "support/pet_photos.h"
 
 namespace {
 
@@ -94,6 +95,20 @@ void BM_MakePuzzleOfItsOwnSize(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(content::makePicturePuzzle(small, 0));
 }
 BENCHMARK(BM_MakePuzzleOfItsOwnSize)->Unit(benchmark::kMillisecond);
+
+// A pet on a cluttered sofa at the working size: the subject cut out of its
+// background first, then the puzzle made of it.
+void BM_MakePuzzleOfAPetOnABusySofa(benchmark::State& state)
+{
+    tg::testing::PetScene sofa = tg::testing::petPhotos()[3];
+    content::Bitmap small(sofa.width, sofa.height);
+    small.pixels = tg::testing::drawPetScene(sofa);
+    for (auto _ : state) {
+        const content::PicturePuzzle p = content::makePicturePuzzle(small, 0);
+        if (p.verdict != content::PictureVerdict::Made) state.SkipWithError(("refused: " + p.why).c_str());
+    }
+}
+BENCHMARK(BM_MakePuzzleOfAPetOnABusySofa)->Unit(benchmark::kMillisecond);
 
 // The whole road in the game, as a drop takes it (at 20 x 20 here): the
 // file read, the puzzle made, the store's commit at the end of the turn, and

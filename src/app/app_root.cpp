@@ -2,6 +2,7 @@
 // them and the components.
 #include "app/app_root.h"
 
+#include "app/movie_actors.h"
 #include "app/overlays.h"
 #include "app/parking.h"
 #include "board/map_picross.h"
@@ -21,6 +22,8 @@
 #include "screens/puzzle_pages.h"
 #include "screens/result_screen.h"
 #include "screens/settings_panel.h"
+#include "tutorial/how_to_desc.h"
+#include "tutorial/tip.h"
 #include "ui/art.h"
 #include "ui/widgets.h"
 #include "ui/words.h"
@@ -50,6 +53,7 @@ AppRoot::AppRoot(Runtime& rt)
     buildScene();
     registerScreens();
     wireNavigator();
+    movies_.setBackdrop(swfbg);
     play_ = std::make_unique<PlaySession>(
         *this, PlaySession::Scene{nav_, board_, pages_, sheet_, result_, headMC, backBtn, backMenuBtn,
                                   [this] { CompletePercent(); }, [this] { FireClearStart(); },
@@ -105,7 +109,7 @@ void AppRoot::buildScene()
     backMenuBtn = makePillButton("backMenuBtn", 300, words::toList(l), ButtonKind::Primary, IconId::List);
     swfbg = std::make_shared<PaintedLayer>(
         "swfbg", Rect{0, 0, th::stageWidth, th::stageHeight},
-        [](cairo_t* cr, const Rect& r) { paintBackdrop(cr, Backdrop::Result, r); }, true);
+        [](cairo_t* cr, const Rect& r) { paintMovieBackdrop(cr, r); }, true);
     swfbg->setVisible(false);
     swfLoadMc = std::make_shared<LoadingCover>(l);
 
@@ -156,6 +160,8 @@ void AppRoot::wireNavigator()
     // A dialog's buttons let go of the root as it leaves.
     nav_.onLeaving = [](const DisplayPtr& overlay) {
         if (auto* pop = dynamic_cast<Pop*>(overlay.get())) pop->detachHandlers();
+        if (auto* lesson = dynamic_cast<HowToDesc*>(overlay.get())) lesson->removedFromStageHandler();
+        if (auto* tip = dynamic_cast<Tip*>(overlay.get())) tip->removedFromStageHandler();
     };
 }
 
@@ -255,12 +261,15 @@ void AppRoot::replayErase(int accepted)
     backMenuBtn->setVisible(true);
 }
 
-void AppRoot::endingMakeFn() { nav_.open(Layer::endClip, overlays::endClip(*this, [this] { endingFn(); })); }
+void AppRoot::endingMakeFn()
+{
+    nav_.open(Layer::endClip, overlays::endClip(*this, nowCatNumForLevel(data_.sharedSetting.levelCount), [this] { endingFn(); }));
+}
 
 void AppRoot::endingFn()
 {
     nav_.close(Layer::endClip);
-    movies_.playEnding(nullptr);
+    movies_.playEnding({gLanguageMode_, nowCatNumForLevel(data_.sharedSetting.levelCount)}, {});
 }
 
 } // namespace tg

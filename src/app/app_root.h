@@ -4,7 +4,7 @@
 // screens are moved off, never removed), builds the parts that own the
 // game's state and rules, wires them to each other and to the components,
 // and keeps the operations the components call (the host interfaces of
-// src/game/) and those the spec names on the root.
+// src/game/) and the named operations the screens call on the root.
 //
 // Its parts: the navigator (screen state, overlays, slides, the back key),
 // the play session (the puzzle being played and its road), the advert rules,
@@ -92,6 +92,8 @@ public:
     void eraseCollectFn() override { nav_.close(Layer::collectCat); }
     void eraseNewCat() override { nav_.close(Layer::viewcat); }
     void erasehowMcPop() override;
+    std::vector<std::string> howToMarks() const override;
+    StageBox howToPart(HowToPart part) const override;
     void tipErase() override { nav_.close(Layer::tipMc); }
     const std::vector<MyPicture>& myPictureList() const override { return pictures_->list(); }
     void openMyPicture(int index) override { pictures_->openEntry(index); }
@@ -170,6 +172,7 @@ public:
     AdvertRules& adverts() { return adverts_; }
     Toasts& toasts() { return *toasts_; }
     Music& music() { return music_; }
+    Movies& movies() { return movies_; }
     FireEffects& effects() { return *fx_; }
     BIGSCEAN& sheet() { return *sheet_; }
     nlohmann::json dump();

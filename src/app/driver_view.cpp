@@ -80,6 +80,10 @@ nlohmann::json AppRoot::dump()
     else
         j["bigSheet"] = nullptr;
     j["myPictures"] = pictures_->dumpJson();
+    if (const std::string_view movie = movies_.playing(); !movie.empty())
+        j["movie"] = movie;
+    else
+        j["movie"] = nullptr;
     if (Store* onDisk = data_.store()) {
         nlohmann::json store = nlohmann::json::object();
         const auto disk = onDisk->readBackFromDisk();

@@ -1,8 +1,7 @@
 #pragma once
-// Where each overlay is made: one function per overlay slot of the root. An
-// overlay still stood in for by a plain card (the lesson, the tip pages, the
-// intro and ending cards) is made here and nowhere else, so its real
-// component plugs in by changing only its function.
+// Where each overlay is made: one function per overlay slot of the root, so
+// the root composes each from the floors below in one place (the lesson gets
+// its hamsters here, from the hamster art).
 #include <functional>
 
 #include "platform/display_object.h"
@@ -26,14 +25,14 @@ DisplayPtr replayMc(ReviewHost& host);
 DisplayPtr collectCat(HamsterHost& host, int nowCatNum);
 // viewcat: the new-hamster notice for hamster k.
 DisplayPtr viewcat(HamsterHost& host, int k);
-// howMc: the lesson `HowToDesc`. Stand-in: a close button over the board.
+// howMc: the lesson `HowToDesc`, with its talking and pointing hamster.
 DisplayPtr howMc(LessonHost& host);
-// tipMc: the tip pages `Tip`. Stand-in: one card of tips with a close button.
+// tipMc: the tip pages `Tip`.
 DisplayPtr tipMc(TipHost& host);
-// intro: the intro card `Intro` (frame 1 Korean, 2 Japanese, 3 English). Stand-in: a card.
+// intro: the intro card `Intro` (its markMc on frame 1 Korean, 2 Japanese, 3 English).
 DisplayPtr intro(Shell& shell, std::function<void()> close);
-// endClip: the ending card `EndMc`. Stand-in: a card.
-DisplayPtr endClip(Shell& shell, std::function<void()> close);
+// endClip: the ending card `EndMc`, celebrating with up to five of the yard's `hamsters`.
+DisplayPtr endClip(Shell& shell, int hamsters, std::function<void()> close);
 
 } // namespace overlays
 } // namespace tg

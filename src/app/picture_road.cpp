@@ -98,12 +98,12 @@ void PictureRoad::take(const std::filesystem::path& file, int size, bool fromCom
         return;
     }
     MyPicture e;
-    e.title = cleanTitle(file.stem().string());
     e.date = today();
     e.size = made.size;
     e.cells = made.colours;
     e.thumb = content::squareThumbnail(small, kMyPictureThumbSide).pixels;
-    pictures_.add(std::move(e));
+    // The entry on the board stays whatever the limit says: its save or solve is still to come.
+    pictures_.add(std::move(e), current_);
     if (canOpenNow())
         launch(0);
     else
@@ -149,8 +149,8 @@ void PictureRoad::launch(int index)
     auto picture = std::make_shared<BitmapData>(e.size, e.size);
     for (int y = 0; y < e.size; ++y)
         for (int x = 0; x < e.size; ++x) picture->setPixel32(x, y, e.cells[std::size_t(y * e.size + x)]);
-    const std::string title = e.title.empty() ? std::string(words::myPictures(shell_.gLanguageMode())) : e.title;
-    scene_.play.PictureSelect(picture, title, e.board ? &*e.board : nullptr);
+    scene_.play.PictureSelect(picture, words::myPictureTitled(shell_.gLanguageMode(), myPictureNumber(e)),
+                              e.board ? &*e.board : nullptr);
     scene_.nav.place(scene_.nav.screenOf(origin_), kOriginAway);
     scene_.nav.mainScreenMoved();
 }
@@ -169,6 +169,7 @@ void PictureRoad::solved() { pictures_.markSolved(current_); }
 
 void PictureRoad::backToList()
 {
+    current_.clear();
     scene_.play.refreshMap();
     scene_.header->setVisible(true);
     scene_.nav.place(scene_.nav.screenOf(origin_), 0);
@@ -181,7 +182,7 @@ nlohmann::json PictureRoad::dumpJson() const
 {
     nlohmann::json entries = nlohmann::json::array();
     for (const MyPicture& e : list())
-        entries.push_back({{"uniqueMapName", e.uniqueMapName}, {"title", e.title}, {"size", e.size},
+        entries.push_back({{"uniqueMapName", e.uniqueMapName}, {"title", words::myPictureTitled(shell_.gLanguageMode(), myPictureNumber(e))}, {"size", e.size},
                            {"complete", e.complete}, {"saved", e.board.has_value()}});
     return {{"count", list().size()}, {"entries", entries}, {"opened", current_.empty() ? nlohmann::json(nullptr) : nlohmann::json(current_)}};
 }

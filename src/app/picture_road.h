@@ -76,7 +76,7 @@ private:
         bool fromCommandLine;
     };
     std::optional<Pending> pending_;
-    std::string current_;  // the entry on the board
+    std::string current_;  // the entry on the board, until play goes back to the list
     GameMode origin_ = GameMode::modeScean;
 };
 

@@ -193,11 +193,8 @@ void AppRoot::ReslutMcToMapList()
     backMenuBtn->setY(kBelowStage);
     nav_.place(ResultMc, kParkX);
     if (howMc()) {
-        nav_.close(Layer::howMc);
-        refreshMap();
-        mainScean->setPosition(0, 0);
-        nav_.mainScreenMoved();
-        nav_.setGameMode(GameMode::mainScean);
+        // The lesson's result leaves the lesson exactly as its close button does.
+        erasehowMcPop();
     } else if (play_->kind == PuzzleKind::Mine) {
         pictures_->backToList();
     } else if (nav_.preMode == GameMode::sPlayScean) {
@@ -220,6 +217,8 @@ void AppRoot::HowToMapSelect()
 
 void AppRoot::erasehowMcPop()
 {
+    // Left in the second between the solve and its result: no result follows.
+    calls_.cancel("displayhowFn2");
     moveBtnErset();
     nav_.close(Layer::howMc);
     refreshMap();
@@ -232,6 +231,29 @@ void AppRoot::erasehowMcPop()
     backBtn->setVisible(true);
     putBackButtonHome();
     nav_.setGameMode(GameMode::mainScean);
+}
+
+std::vector<std::string> AppRoot::howToMarks() const
+{
+    if (!board_->loaded()) return {};
+    return board_->game().grid().rowStrings();
+}
+
+StageBox AppRoot::howToPart(HowToPart part) const
+{
+    if (!board_->loaded()) return {};
+    if (part == HowToPart::Grid) {
+        // From the centres of the corner cells: the board's own measure of a cell.
+        const int w = board_->row(), h = board_->col();
+        const auto first = board_->cellCentre(0, 0), last = board_->cellCentre(w - 1, h - 1);
+        if (!first || !last || w < 2 || h < 2) return {};
+        const double cw = (last->x - first->x) / (w - 1), ch = (last->y - first->y) / (h - 1);
+        return {first->x - cw / 2, first->y - ch / 2, cw * w, ch * h};
+    }
+    const DisplayPtr button = mapPicross->getChildByName(part == HowToPart::FillButton ? "clickBtn" : "checkBlockBtn");
+    if (!button) return {};
+    const Rect b = button->getBounds();
+    return {b.x, b.y, b.width, b.height};
 }
 
 void AppRoot::displayHowFn()

@@ -192,7 +192,13 @@ void AppRoot::startMoving()
     sharedFlushSettingFn();
     if (data_.sharedSetting.visited == 1) {
         swfbg->setVisible(true);
-        movies_.playIntro([this] { introMovieEnded(); });
+        movies_.playIntro({gLanguageMode_, nowCatNumForLevel(data_.sharedSetting.levelCount)},
+                          {[this] {
+                               // The loading cover goes once the movie is there to take its place.
+                               coverPhase_ = CoverPhase::Gone;
+                               swfLoadMc->setVisible(false);
+                           },
+                           [this] { introMovieEnded(); }});
     } else {
         swfbg->setVisible(false);
         coverPhase_ = CoverPhase::Held;

@@ -1,5 +1,7 @@
 #include "content/picture_puzzle.h"
 
+#include "content/subject.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -189,6 +191,27 @@ int sizeForDetail(const Cells& c) {
     return lace < 24 ? 10 : lace < 42 ? 15 : 20;
 }
 
+namespace {
+
+// The size asked for, or the one the detail asks for and then the others,
+// larger first.
+PicturePuzzle puzzleOf(const Bitmap& pic, int size) {
+    if (size == 10 || size == 15 || size == 20) return answerAt(pic, size);
+    const int first = sizeForDetail(reduce(pic, 20));
+    std::vector<int> order = {first};
+    for (int s : {20, 15, 10})
+        if (s != first) order.push_back(s);
+    PicturePuzzle out;
+    for (int s : order) {
+        PicturePuzzle p = answerAt(pic, s);
+        if (p.verdict == PictureVerdict::Made) return p;
+        if (s == first) out = p;
+    }
+    return out;
+}
+
+}  // namespace
+
 PicturePuzzle makePicturePuzzle(const Bitmap& pic, int size) {
     PicturePuzzle out;
     const Standout st = standout(pic);
@@ -207,18 +230,16 @@ PicturePuzzle makePicturePuzzle(const Bitmap& pic, int size) {
         out.why = "the picture is noise or a busy scene";
         return out;
     }
-    if (size == 10 || size == 15 || size == 20) return answerAt(pic, size);
-    // From the detail first, then the other sizes, larger first.
-    const int first = sizeForDetail(reduce(pic, 20));
-    std::vector<int> order = {first};
-    for (int s : {20, 15, 10})
-        if (s != first) order.push_back(s);
-    for (int s : order) {
-        PicturePuzzle p = answerAt(pic, s);
-        if (p.verdict == PictureVerdict::Made) return p;
-        if (s == first) out = p;
+    // A photo's subject cut out of its clutter first (a pet, not the sofa's
+    // cushions); the plain backdrop when none is found or it makes no fair puzzle.
+    if (!findBackground(pic).transparent) {
+        const Bitmap cut = cutOutSubject(pic);
+        if (!cut.pixels.empty()) {
+            PicturePuzzle p = puzzleOf(cut, size);
+            if (p.verdict == PictureVerdict::Made) return p;
+        }
     }
-    return out;
+    return puzzleOf(pic, size);
 }
 
 Bitmap squareThumbnail(const Bitmap& pic, int side) {

@@ -144,8 +144,6 @@ std::optional<MyPicture> readOne(const nlohmann::json& rec, const std::string& w
     auto thumb = rec.contains("thumb") ? thumbFromText(rec["thumb"]) : std::nullopt;
     if (!thumb) return leftOut("thumb is not a picture");
     p.thumb = std::move(*thumb);
-    const auto title = rec.find("title");
-    if (title != rec.end() && title->is_string()) p.title = cleanTitle(title->get<std::string>(), 40);
     // A date shows as stored when it is one: digits and dashes.
     const auto date = rec.find("date");
     if (date != rec.end() && date->is_string() && date->get_ref<const std::string&>().size() <= 10 &&
@@ -172,7 +170,6 @@ nlohmann::json toJson(const MyPicture& p)
 {
     return {
         {"uniqueMapName", p.uniqueMapName},
-        {"title", p.title},
         {"date", p.date},
         {"size", p.size},
         {"cells", cellRows(p)},
@@ -210,37 +207,7 @@ MyPictureList myPicturesFromJson(const nlohmann::json& value, const RepairNote& 
     return list;
 }
 
-std::string cleanTitle(const std::string& raw, std::size_t maxChars)
-{
-    std::string out;
-    std::size_t chars = 0;
-    bool space = false;
-    for (std::size_t i = 0; i < raw.size() && chars < maxChars;) {
-        const unsigned char c = static_cast<unsigned char>(raw[i]);
-        const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool ok = len > 0 && i + std::size_t(len) <= raw.size();
-        for (int k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(raw[i + std::size_t(k)]) & 0xc0) == 0x80;
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        if (len == 1 && (c < 0x20 || c == 0x7f)) {
-            ++i;
-            continue;
-        }
-        if (len == 1 && (c == ' ' || c == '_' || c == '-')) {
-            space = !out.empty();
-            ++i;
-            continue;
-        }
-        if (space) out += ' ', ++chars, space = false;
-        if (chars >= maxChars) break;
-        out.append(raw, i, std::size_t(len));
-        ++chars;
-        i += std::size_t(len);
-    }
-    return out;
-}
+int myPictureNumber(const MyPicture& p) { return serialOf(p.uniqueMapName); }
 
 void MyPictures::load(Store* store)
 {
@@ -250,6 +217,12 @@ void MyPictures::load(Store* store)
     const auto stored = store_->get(kMyPicturesKey);
     if (!stored) return;
     list_ = myPicturesFromJson(*stored, [this](const std::string& line) { store_->reportRepair(line); });
+    // Older entries kept a title made from the picture's file name: it goes
+    // from the disk now rather than at the next change.
+    bool named = false;
+    if (stored->is_array())
+        for (const auto& rec : *stored) named = named || (rec.is_object() && rec.contains("title"));
+    if (named) flush();
 }
 
 int MyPictures::indexOf(const std::string& name) const
@@ -265,16 +238,19 @@ MyPicture* MyPictures::find(const std::string& name)
     return i < 0 ? nullptr : &list_[std::size_t(i)];
 }
 
-std::string MyPictures::add(MyPicture p)
+std::string MyPictures::add(MyPicture p, const std::string& keep)
 {
     int serial = 0;
     for (const auto& e : list_) serial = std::max(serial, serialOf(e.uniqueMapName));
     p.uniqueMapName = "my" + std::to_string(serial + 1);
     if (p.board) p.board->uniqueMapName = p.uniqueMapName;
+    const std::string name = p.uniqueMapName;
     list_.insert(list_.begin(), std::move(p));
-    if (list_.size() > std::size_t(kMyPicturesLimit)) list_.resize(std::size_t(kMyPicturesLimit));
+    // Oldest first; the newest (just added) always stays.
+    for (std::size_t i = list_.size(); list_.size() > std::size_t(kMyPicturesLimit) && i-- > 1;)
+        if (list_[i].uniqueMapName != keep) list_.erase(list_.begin() + std::ptrdiff_t(i));
     flush();
-    return list_.front().uniqueMapName;
+    return name;
 }
 
 void MyPictures::markSolved(const std::string& name)

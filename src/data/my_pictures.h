@@ -3,8 +3,9 @@
 // at most kMyPicturesLimit. They live apart from the catalogue's progress,
 // under a key of their own in the same store, and each keeps its own saved
 // board, so they never share a name or a place with a catalogue puzzle's.
-// An entry keeps only the puzzle's cells, a small thumbnail, a title and a
-// date: never where the picture came from.
+// An entry keeps only the puzzle's cells, a small thumbnail and a date:
+// never where the picture came from, nor its file's name. Its number, shown
+// as its title, comes from its name, which is never reused.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,6 @@ inline constexpr int kMyPictureThumbSide = 32;
 
 struct MyPicture {
     std::string uniqueMapName;       // "my<serial>": the saved board's name too
-    std::string title;
     std::string date;                // YYYY-MM-DD, the day it was made
     int size = 0;                    // cells a side: 10, 15 or 20
     std::vector<std::uint32_t> cells;  // ARGB per cell, row-major, 0 where empty
@@ -44,9 +44,9 @@ nlohmann::json toJson(const MyPictureList& list);
 // with one line through `note`.
 MyPictureList myPicturesFromJson(const nlohmann::json& value, const RepairNote& note);
 
-// A title fit to show: control characters and bad UTF-8 go, runs of space,
-// '_' and '-' become one space, and it is cut to `maxChars` characters.
-std::string cleanTitle(const std::string& raw, std::size_t maxChars = 24);
+// The entry's number, shown in its title: the serial of its name, or 0 for
+// a name that carries none.
+int myPictureNumber(const MyPicture& p);
 
 class MyPictures {
 public:
@@ -56,9 +56,10 @@ public:
     // -1 when no entry has that name.
     int indexOf(const std::string& name) const;
 
-    // Puts a new entry first under a fresh name and drops the oldest past the
-    // limit; returns its name.
-    std::string add(MyPicture p);
+    // Puts a new entry first under a fresh name and, past the limit, drops
+    // the oldest entry other than `keep` (the one open on the board, whose
+    // save or solve is still to come); returns the new name.
+    std::string add(MyPicture p, const std::string& keep = {});
     void markSolved(const std::string& name);
     void saveBoard(const std::string& name, const SavedBoard& board);
     void forgetBoard(const std::string& name);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/round_rect.h"
+
 namespace tg {
 namespace {
 
@@ -165,15 +167,6 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double rot
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_close_path(cr);
     cairo_restore(cr);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
 }
 
 // Fill the current path, then outline it, keeping nothing.
@@ -697,6 +690,28 @@ struct Rig {
             out[i][0] = rx + (hx - rx) * t;
             out[i][1] = ry + (hy - ry) * t;
         }
+        // Pointing stretches the right paw out from the shoulder.
+        const double p = smooth(pose.pointPaw);
+        if (p > 0.0) {
+            out[1][0] += (kShoulder[0] + kArm * std::cos(pose.pointAngle) - out[1][0]) * p;
+            out[1][1] += (kShoulder[1] + kArm * std::sin(pose.pointAngle) - out[1][1]) * p;
+        }
+    }
+    static constexpr double kShoulder[2] = {14.0, 8.0};
+    static constexpr double kArm = 27.0;
+
+    // The pointing arm, from the shoulder to the paw, under the paw itself.
+    void pointingArm(const double pawAt[2]) {
+        if (pose.pointPaw <= 0.0) return;
+        cairo_move_to(cr, kShoulder[0], kShoulder[1]);
+        cairo_line_to(cr, pawAt[0], pawAt[1]);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, look.outline);
+        cairo_set_line_width(cr, 9.0 + 2 * 1.6);
+        cairo_stroke_preserve(cr);
+        setColour(cr, look.fur);
+        cairo_set_line_width(cr, 9.0);
+        cairo_stroke(cr);
     }
 
     void paws() {
@@ -705,6 +720,7 @@ struct Rig {
         useBody();
         if (pose.seedScale > 0.0) seed((p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2 - 4.0);
         const Rgb paw = pawColour();
+        pointingArm(p[1]);
         for (int i = 0; i < 2; ++i) {
             const double side = i == 0 ? -1.0 : 1.0;
             ellipse(cr, p[i][0], p[i][1], 5.6, 4.6, side * (0.3 + 0.5 * pose.pawLift));
@@ -911,9 +927,9 @@ struct Rig {
 
     void backpackBehind() {
         useBody();
-        roundedRect(cr, -43, -2, 86, 40, 13);
+        roundRectPath(cr, -43, -2, 86, 40, 13);
         fillStroke(cr, look.accA, dark(look.accA), 1.8);
-        roundedRect(cr, -43, -2, 86, 14, 10);
+        roundRectPath(cr, -43, -2, 86, 14, 10);
         setColour(cr, dark(look.accA, 0.2));
         cairo_fill(cr);
     }
@@ -927,7 +943,7 @@ struct Rig {
             cairo_curve_to(cr, side * 26, 26, side * 25, 14, side * 28, 3);
             cairo_close_path(cr);
             fillStroke(cr, dark(look.accA, 0.12), dark(look.accA), 1.5);
-            roundedRect(cr, side * 22.5 - 3.5, 20, 7, 5.5, 1.5);
+            roundRectPath(cr, side * 22.5 - 3.5, 20, 7, 5.5, 1.5);
             fillStroke(cr, look.accB, dark(look.accB, 0.4), 1.1);
         }
     }
@@ -958,7 +974,7 @@ struct Rig {
         cairo_move_to(cr, 7, -50);
         cairo_curve_to(cr, 8, -56, 6, -60, 4, -63);
         cairo_stroke(cr);
-        roundedRect(cr, -21, -52, 42, 9, 3);
+        roundRectPath(cr, -21, -52, 42, 9, 3);
         fillStroke(cr, look.accB, look.outline, 1.6);
     }
 
@@ -1042,9 +1058,9 @@ struct Rig {
         cairo_set_line_width(cr, 4.0);
         cairo_stroke(cr);
         for (double side : {-1.0, 1.0}) {
-            roundedRect(cr, side * 38 - 7, -31, 14, 22, 6);
+            roundRectPath(cr, side * 38 - 7, -31, 14, 22, 6);
             fillStroke(cr, look.accA, dark(look.accA), 1.7);
-            roundedRect(cr, side * 38 - 3.5 + side * 1.5, -27, 7, 14, 3.5);
+            roundRectPath(cr, side * 38 - 3.5 + side * 1.5, -27, 7, 14, 3.5);
             setColour(cr, kWhite, 0.35);
             cairo_fill(cr);
         }

@@ -82,6 +82,8 @@ struct HamsterPose {
     double seedScale = 0.0;  // 0 no seed .. 1 seed held
     double seedBite = 0.0;   // 0 whole .. 1 eaten
     double seedTilt = 0.0;   // radians
+    double pointPaw = 0.0;   // 0 right paw at rest .. 1 stretched out, pointing
+    double pointAngle = 0.0; // where it points: radians from straight right, negative is up
     std::array<HeartPose, 5> hearts{};
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
+#include "platform/round_rect.h"
 
 namespace tg {
 
@@ -93,20 +94,6 @@ void Graphics::paint(Rect box, std::function<void(cairo_t*)> fn) {
     ops_.push_back(std::move(s));
     changed();
 }
-
-namespace {
-void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2.0, h / 2.0});
-    if (r <= 0) { cairo_rectangle(cr, x, y, w, h); return; }
-    const double pi = std::numbers::pi;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
-} // namespace
 
 void Graphics::render(cairo_t* cr) const {
     for (const Shape& s : ops_) {

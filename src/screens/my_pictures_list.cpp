@@ -160,9 +160,9 @@ void MyPicturesList::paintCard(cairo_t* cr, const Rect& r, ButtonState s, int sl
     cairo_paint(cr);
     cairo_restore(cr);
     const std::string size = std::to_string(e.size) + "x" + std::to_string(e.size);
-    drawLabel(cr, e.title.empty() ? size : e.title, th::fontCaption, {body.x + 6, thumb.bottom() + 6, body.width - 12, 26},
-              th::cocoa);
-    drawLabel(cr, e.title.empty() ? e.date : size + "  " + e.date, th::fontCaption,
+    drawLabel(cr, words::myPictureTitled(host_.gLanguageMode(), myPictureNumber(e)), th::fontCaption,
+              {body.x + 6, thumb.bottom() + 6, body.width - 12, 26}, th::cocoa);
+    drawLabel(cr, size + "  " + e.date, th::fontCaption,
               {body.x + 6, thumb.bottom() + 34, body.width - 12, 22}, th::cocoaSoft);
     const double badge = 36;
     if (e.complete) {

@@ -479,6 +479,30 @@ void paintResultBg(cairo_t* cr, const Rect& b) {
 
 } // namespace
 
+void paintSky(cairo_t* cr, const Rect& r, Colour top, Colour bottom) { verticalGradient(cr, r, top, bottom); }
+
+void paintHill(cairo_t* cr, const Rect& span, double top, double amp, double phase, Colour colour) {
+    hill(cr, span, top, amp, phase, colour);
+}
+
+void paintHouse(cairo_t* cr, double x, double y, double size) { house(cr, x, y, size); }
+
+void paintCloud(cairo_t* cr, double x, double y, double width, Colour colour) { cloud(cr, x, y, width, colour); }
+
+void paintFlower(cairo_t* cr, double x, double y, double r, Colour petal) { flower(cr, x, y, r, petal); }
+
+void paintTree(cairo_t* cr, double x, double y, double size) {
+    // As on the main screen's near hill, `size` the crown's radius.
+    rrect(cr, x - size / 6, y - size * 1.47, size / 3, size * 1.47, 3);
+    fill(cr, th::woodDeep);
+    circle(cr, x, y - size * 1.8, size);
+    fill(cr, th::leafDeep);
+    circle(cr, x - size * 0.27, y - size * 2.13, size * 0.4);
+    fill(cr, th::leaf);
+}
+
+void paintFence(cairo_t* cr, const Rect& span, double y, double height) { fence(cr, span, y, height); }
+
 const char* categoryName(int index, Lang lang) {
     if (index < 0 || index >= categoryCount) return "";
     return categoryNames[index](lang);

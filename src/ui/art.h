@@ -38,4 +38,17 @@ void paintBackdrop(cairo_t* cr, Backdrop which, const Rect& box);
 // Where the hamsters of the main screen have room to stand (the open lawn).
 Rect mainYardArea(const Rect& stage);
 
+// Pieces of the town the backdrops are made of, for scenes drawn at run time
+// (the movies). Each draws at the place it is given, in the theme's colours.
+void paintSky(cairo_t* cr, const Rect& r, Colour top, Colour bottom);
+// A hill across `span`, its ridge around y = top, `amp` high.
+void paintHill(cairo_t* cr, const Rect& span, double top, double amp, double phase, Colour colour);
+// The hamsters' house, `size` wide, its roof's peak near (x + size / 2, y).
+void paintHouse(cairo_t* cr, double x, double y, double size);
+void paintCloud(cairo_t* cr, double x, double y, double width, Colour colour);
+void paintFlower(cairo_t* cr, double x, double y, double r, Colour petal);
+// A round tree whose trunk stands on (x, y).
+void paintTree(cairo_t* cr, double x, double y, double size);
+void paintFence(cairo_t* cr, const Rect& span, double y, double height);
+
 } // namespace tg

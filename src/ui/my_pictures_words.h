@@ -1,11 +1,21 @@
 #pragma once
 // The words of "My pictures": the list, and what the game tells a player
 // about a picture they gave it, in all three languages.
+#include <string>
+
 #include "ui/theme.h"
 
 namespace tg::words {
 
 inline constexpr Tri myPictures{"내 그림", "わたしの絵", "My pictures"};
+// One picture's title: its number after this, "My picture 7". Nothing of
+// the player's file (not even its name) is kept to make a title of.
+inline constexpr Tri myPictureTitle{"내 그림", "わたしの絵", "My picture"};
+inline std::string myPictureTitled(Lang lang, int number)
+{
+    const std::string word = myPictureTitle(lang);
+    return number > 0 ? word + " " + std::to_string(number) : word;
+}
 inline constexpr Tri myPicturesEmpty{
     "사진이나 그림 파일을 창에 끌어다 놓으면\n그 그림으로 퍼즐을 만들어요.",
     "写真や絵のファイルをウィンドウに\nドロップすると、パズルになります。",

@@ -490,8 +490,7 @@ constexpr double ribbonHeight = 64;
 constexpr double ribbonOverhang = 26; // how far the ribbon stands above the panel
 } // namespace
 
-void paintDialogPanel(cairo_t* cr, const Rect& r, std::string_view title) {
-    const Rect panel{r.x, r.y + ribbonOverhang, r.width, r.height - ribbonOverhang};
+void paintStitchedPanel(cairo_t* cr, const Rect& panel) {
     paintCard(cr, panel, {th::paper, th::outline, th::radiusDialog, true});
     // Dotted stitch inside the edge: the hand-made touch.
     const Rect body = shadowedBody(panel).inflated(-10);
@@ -503,6 +502,10 @@ void paintDialogPanel(cairo_t* cr, const Rect& r, std::string_view title) {
     roundRectPath(cr, body, th::radiusDialog - 10);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+void paintDialogPanel(cairo_t* cr, const Rect& r, std::string_view title) {
+    paintStitchedPanel(cr, {r.x, r.y + ribbonOverhang, r.width, r.height - ribbonOverhang});
     if (title.empty()) return;
 
     const double rw = std::min(r.width - 40, std::max(r.width * 0.62, measureText(title, th::fontHeading).width + 80));

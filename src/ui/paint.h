@@ -92,6 +92,8 @@ void paintHeaderStrip(cairo_t* cr, const Rect& r, std::string_view levelText = {
 
 // ---- Dialogs ------------------------------------------------------------
 void paintScrim(cairo_t* cr, const Rect& r);
+// The paper of a dialog: a card with the dotted stitch inside its edge.
+void paintStitchedPanel(cairo_t* cr, const Rect& panel);
 // Paper panel with a honey ribbon carrying the title at the top.
 void paintDialogPanel(cairo_t* cr, const Rect& r, std::string_view title);
 Rect dialogContentRect(const Rect& r);

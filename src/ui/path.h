@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/round_rect.h"
+
 namespace tg::path {
 
 inline constexpr double pi = 3.14159265358979323846;
@@ -15,14 +17,6 @@ inline void circle(cairo_t* cr, double x, double y, double r) {
 }
 
 // A rounded rectangle; the radius never exceeds half the shorter side.
-inline void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min(r, std::min(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
+inline void rrect(cairo_t* cr, double x, double y, double w, double h, double r) { roundRectPath(cr, x, y, w, h, r); }
 
 } // namespace tg::path

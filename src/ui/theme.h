@@ -124,6 +124,11 @@ inline constexpr Colour pointerHalo = Colour::hex(0xFFFFFF, 0.85);
 // The keypad's backdrop behind its arrows.
 inline constexpr Colour keypadBackdrop = Colour::hex(0xFFFCF5, 0.9);
 inline constexpr Colour resultBlack = Colour::hex(0x333333); // black cells on the result
+inline constexpr Colour strokeCount = Colour::hex(0x2ACEDD, 0.8); // the stroke's length bubble
+// ---- Movies and their night --------------------------------------------
+inline constexpr Colour moonlight = Colour::hex(0xFFF3C4);
+inline constexpr Colour night = Colour::hex(0x1E2350);      // the tint over a town at night
+inline constexpr Colour lampLight = Colour::hex(0xFFE08A);  // windows lit from inside
 
 // What the grid is drawn with: the usual look, and a high-contrast one
 // (dark ink on white, heavy lines) the settings panel can switch on. The
@@ -158,6 +163,9 @@ inline constexpr const char* displayFamilies =
     "Jua, NanumSquareRound, M PLUS Rounded 1c, IPAexGothic, IPAGothic, NanumGothic, Noto Sans CJK JP, sans-serif";
 inline constexpr const char* bodyFamilies =
     "NanumGothic, IPAexGothic, IPAGothic, M PLUS 1p, Noto Sans CJK JP, sans-serif";
+// Japanese text reads in the Japanese face throughout (kana, kanji, and its
+// Latin and punctuation too), not in the Korean faces' Latin.
+inline constexpr const char* japaneseFamilies = "IPAexGothic, IPAGothic, M PLUS 1p, Noto Sans CJK JP, sans-serif";
 
 struct FontSpec {
     const char* families = displayFamilies;
@@ -173,6 +181,12 @@ inline constexpr FontSpec fontBody{displayFamilies, 22, false};
 inline constexpr FontSpec fontCaption{displayFamilies, 18, false}; // counts, size labels
 inline constexpr FontSpec fontBadge{displayFamilies, 18, false};
 inline constexpr FontSpec fontToast{bodyFamilies, 20, false};
+// `font` for text in `lang`: Japanese takes the Japanese face.
+constexpr FontSpec fontFor(FontSpec font, Lang lang)
+{
+    if (lang == Lang::jp) font.families = japaneseFamilies;
+    return font;
+}
 // Labels shrink to fit before they are cut with an ellipsis, never below this.
 inline constexpr double minLabelSize = 14;
 

@@ -65,20 +65,6 @@ inline constexpr Tri storeBusy{"텀블그리드가 이미 열려 있어요.\n다
                                "タンブルグリッドはもう開いています。\nもう一方のウィンドウを先に閉じてください。",
                                "Tumblegrid is already open.\nPlease close the other window first."};
 
-// Short cards the root shows (first puzzle tips, the intro card, the ending card).
-inline constexpr Tri tipsBody{
-    "숫자는 이어서 칠할 칸의 수예요.\n칸을 누르거나 끌어서 칠하고,\nX 버튼으로 빈칸을 표시해요.",
-    "数字は続けて塗るマスの数です。\nタップかドラッグで塗って、\nXボタンで空きマスに印をつけます。",
-    "Each number is a run of filled cells.\nTap or drag to fill, and use\nthe X button to mark empty cells."};
-inline constexpr Tri introBody{
-    "그림 퍼즐을 풀 때마다 레벨이 올라요.\n레벨 100마다 새 햄스터 친구가 이사 와요!",
-    "パズルを解くとレベルが上がります。\nレベル100ごとに新しいハムスターが!",
-    "Every solved puzzle raises your level.\nEvery hundred levels a new hamster moves in!"};
-inline constexpr Tri endingBody{
-    "모든 퍼즐을 풀었어요!\n햄스터 마을 모두가 고마워해요.",
-    "すべてのパズルを解きました!\nハムスターの町のみんなが感謝しています。",
-    "Every puzzle is solved!\nAll of hamster town thanks you."};
-
 // The big-picture sheet, when a picture's file cannot be read.
 inline constexpr Tri pictureMissing{"그림을 찾을 수 없어요", "絵が見つかりません", "Picture missing"};
 

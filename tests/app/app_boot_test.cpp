@@ -157,10 +157,13 @@ TEST(Boot, TheIntroHasItsPlaceOnTheFirstStartOnly)
         h.rt->stage().addEventListener("InitStart", [&](Event&) { backdropShown = root.swfbg->visible(); });
         h.wait(0.6);
         EXPECT_EQ(backdropShown, run == 1) << run;
-        // The first start goes straight on; a later one keeps the cover 1.5 s, then fades it.
+        // The first start's movie has taken the cover's place; a later start
+        // keeps the cover 1.5 s, then fades it.
         EXPECT_EQ(root.swfLoadMc->visible(), run != 1) << run;
-        EXPECT_FALSE(root.swfbg->visible());
-        h.wait(3);
+        EXPECT_EQ(root.swfbg->visible(), run == 1) << run;
+        EXPECT_EQ(root.movies().playing(), run == 1 ? "intro" : "") << run;
+        h.wait(20);
+        EXPECT_FALSE(root.swfbg->visible()) << run;
     }
 }
 

@@ -42,6 +42,7 @@ public:
         fs::copy(src / "tests/app/fixtures", assets, fs::copy_options::recursive);
         fs::create_directory_symlink(src / "assets/sound", assets / "sound");
         fs::create_directory_symlink(src / "assets/fonts", assets / "fonts");
+        fs::create_directory_symlink(src / "assets/movies", assets / "movies");
         fs::copy_file(src / "assets/img/how.png", assets / "img/how.png");
         // The big pictures, copied: a test may draw its own over one of them.
         for (const auto& e : fs::directory_iterator(src / "assets/img"))
@@ -75,11 +76,14 @@ public:
         root->start();
         return *root;
     }
-    // Boots and lets start-up finish (catalogue, store, main screen, cover gone).
+    // Boots and lets start-up finish (catalogue, store, main screen, cover
+    // gone); the intro movie of a first start is cut short, as a click does.
     AppRoot& bootToMain()
     {
         boot();
-        wait(3.5);
+        wait(1.0);
+        if (root->loader()) root->movies().skip();
+        wait(2.5);
         return *root;
     }
     void shutdown()

@@ -31,8 +31,11 @@ struct DroppedOnTheWindow : ::testing::Test {
         win = SdlWindow::open(*rt, 526, 935);
         ASSERT_TRUE(win);
         win->ticks = [this] { return now; };
-        // Start-up: the catalogue, the store and the cover's first second.
-        for (int i = 0; i < 30; ++i) step(100);
+        // Start-up: the catalogue, the store and the first start's intro
+        // movie, cut short as a click does.
+        for (int i = 0; i < 10; ++i) step(100);
+        dynamic_cast<AppRoot&>(game->root()).movies().skip();
+        for (int i = 0; i < 20; ++i) step(100);
     }
     void TearDown() override
     {

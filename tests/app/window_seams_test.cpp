@@ -24,7 +24,7 @@ std::string road()
 {
     std::string s = "wait 4\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.normalBtn\nwait 0.6\n"
                     "tap SMALL_LIST_SCEAN.list0\nwait 0.6\nswipe left\nwait 0.6\nswipe left\nwait 0.6\n"
-                    "tap Detail_LIST_SCEAN.m11\nwait 0.3\ntap tipMc.closeBtn\nwait 0.6\n"
+                    "tap Detail_LIST_SCEAN.m11\nwait 0.3\ntap tipMc.skipbtn\nwait 0.6\n"
                     "down 110.3 452.7\n";
     for (int i = 1; i <= 40; ++i) s += "move " + std::to_string(110.3 + 9.37 * i) + " 452.7\nwait 0.02\n";
     for (int i = 1; i <= 12; ++i) s += "move 485.5 " + std::to_string(452.7 + 13.1 * i) + "\nwait 0.02\n";

@@ -65,7 +65,7 @@ struct CursorScript {
 void expectSolvedBy(const std::string& moves)
 {
     e2e::TempDir store;
-    const auto run = e2e::play(store.path(), e2e::toFirstPuzzle(true) + moves + "wait 2\ndump -\n");
+    const auto run = e2e::play(store.path(), e2e::toFirstPuzzle(true, true) + moves + "wait 2\ndump -\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto d = e2e::lastDump(run);
     EXPECT_EQ(d["levelCount"], 1) << d.dump();
@@ -135,7 +135,7 @@ TEST(InputEndToEnd, TheFirstPuzzleSolvedWithTheDragPointerAlone)
 TEST(InputEndToEnd, KeysDoNothingUnderADialogButEnterPressesItsFirstButton)
 {
     e2e::TempDir store;
-    const std::string script = e2e::toFirstPuzzle(true) +
+    const std::string script = e2e::toFirstPuzzle(true, true) +
                                "key escape\nwait 0.6\nkey space\nkey x\nkey right\ndump -\n"
                                "key enter\nwait 0.6\nkey space\ndump -\n";
     const auto run = e2e::play(store.path(), script);

@@ -10,10 +10,9 @@ using tg::testing::FakeStore;
 
 namespace {
 
-MyPicture picture(int size, const std::string& title)
+MyPicture picture(int size)
 {
     MyPicture p;
-    p.title = title;
     p.date = "2026-12-24";
     p.size = size;
     p.cells.assign(std::size_t(size * size), 0);
@@ -31,13 +30,14 @@ TEST(MyPictures, RoundTripThroughTheStoreNewestFirst)
     MyPictures pics;
     pics.load(&store);
     EXPECT_FALSE(store.has(kMyPicturesKey)) << "nothing is written until a picture comes";
-    const std::string cat = pics.add(picture(10, "cat"));
-    const std::string dog = pics.add(picture(20, "dog"));
+    const std::string cat = pics.add(picture(10));
+    const std::string dog = pics.add(picture(20));
     pics.saveBoard(dog, SavedBoard{"whatever", PlayerGrid(20, std::vector<std::string>(20, "S")), 3, 2, 1});
     pics.markSolved(cat);
     ASSERT_EQ(pics.list().size(), 2u);
-    EXPECT_EQ(pics.list()[0].title, "dog") << "newest first";
-    EXPECT_NE(cat, dog);
+    EXPECT_EQ(pics.list()[0].uniqueMapName, dog) << "newest first";
+    EXPECT_EQ(myPictureNumber(pics.list()[0]), 2);
+    EXPECT_EQ(myPictureNumber(pics.list()[1]), 1);
 
     store.reopen();
     MyPictures again;
@@ -49,10 +49,10 @@ TEST(MyPictures, RoundTripThroughTheStoreNewestFirst)
     EXPECT_EQ(d.board->uniqueMapName, dog) << "a board is named for its own picture, never a catalogue puzzle";
     EXPECT_EQ(d.board->heartCount, 3);
     EXPECT_TRUE(again.list()[1].complete);
-    // What an entry keeps: the puzzle, a thumbnail, a title and a date.
+    // What an entry keeps: the puzzle, a thumbnail and a date; no title, so nothing of the file's name.
     const nlohmann::json stored = toJson(d);
     for (const auto& [field, value] : stored.items())
-        EXPECT_TRUE(field == "uniqueMapName" || field == "title" || field == "date" || field == "size" ||
+        EXPECT_TRUE(field == "uniqueMapName" || field == "date" || field == "size" ||
                     field == "cells" || field == "thumb" || field == "complete" || field == "board")
             << field;
 
@@ -68,11 +68,10 @@ TEST(MyPictures, FiftyAtMostTheOldestGoFirst)
     FakeStore store;
     MyPictures pics;
     pics.load(&store);
-    for (int i = 1; i <= kMyPicturesLimit + 2; ++i) pics.add(picture(10, "p" + std::to_string(i)));
+    for (int i = 1; i <= kMyPicturesLimit + 2; ++i) pics.add(picture(10));
     ASSERT_EQ(int(pics.list().size()), kMyPicturesLimit);
-    EXPECT_EQ(pics.list().front().title, "p52");
-    EXPECT_EQ(pics.list().back().title, "p3");
     EXPECT_EQ(pics.list().front().uniqueMapName, "my52") << "names are never reused";
+    EXPECT_EQ(pics.list().back().uniqueMapName, "my3");
     store.reopen();
     MyPictures again;
     again.load(&store);
@@ -81,7 +80,7 @@ TEST(MyPictures, FiftyAtMostTheOldestGoFirst)
 
 TEST(MyPictures, ABadEntryFallsBackAlone)
 {
-    const nlohmann::json good = toJson(picture(15, "good"));
+    const nlohmann::json good = toJson(picture(15));
     struct Case {
         const char* name;
         std::function<void(nlohmann::json&)> spoil;
@@ -132,17 +131,56 @@ TEST(MyPictures, ABadEntryFallsBackAlone)
     EXPECT_EQ(notAList.repairs.size(), 1u);
 }
 
-TEST(MyPictures, TitlesAreCleanedOfWhatCannotShow)
+TEST(MyPictures, ThePictureOnTheBoardIsNeverTheOneDropped)
 {
-    const struct {
-        std::string raw, clean;
-    } cases[] = {
-        {"my_cat-Biscuit", "my cat Biscuit"},
-        {"  __tabby  ", "tabby"},
-        {"bell\x07\tcat", "bellcat"},
-        {"bad\xff\xfeutf8", "badutf8"},
-        {"고양이_사진", "고양이 사진"},
-        {std::string(60, 'a'), std::string(24, 'a')},
-    };
-    for (const auto& c : cases) EXPECT_EQ(cleanTitle(c.raw), c.clean) << c.raw;
+    // Full, with the oldest entry open on the board (or its board in use):
+    // a new picture drops the oldest other one, and the open one's save and
+    // solve still reach it by its name.
+    for (const char* open : {"my1", "my2", "my50", ""}) {
+        SCOPED_TRACE(open);
+        FakeStore store;
+        MyPictures pics;
+        pics.load(&store);
+        for (int i = 0; i < kMyPicturesLimit; ++i) pics.add(picture(10));
+        const std::string added = pics.add(picture(15), open);
+        EXPECT_EQ(added, "my51");
+        ASSERT_EQ(int(pics.list().size()), kMyPicturesLimit);
+        const std::string gone = std::string(open) == "my1" ? "my2" : "my1";
+        EXPECT_EQ(pics.indexOf(gone), -1) << "the oldest other entry goes";
+        if (*open) {
+            ASSERT_GE(pics.indexOf(open), 0) << "the open one stays";
+            pics.saveBoard(open, SavedBoard{open, PlayerGrid(10, std::vector<std::string>(10, "F")), 2, 1, 1});
+            pics.markSolved(added);
+            store.reopen();
+            MyPictures again;
+            again.load(&store);
+            const MyPicture& kept = again.list()[std::size_t(again.indexOf(open))];
+            ASSERT_TRUE(kept.board) << "its save reached it on disk";
+            EXPECT_EQ(kept.board->heartCount, 2);
+            EXPECT_TRUE(again.list().front().complete);
+            EXPECT_FALSE(kept.complete);
+        }
+    }
+}
+
+TEST(MyPictures, AnOldEntrysFileNameGoesOnLoad)
+{
+    // Entries stored before titles were numbers kept one made from the file's name.
+    nlohmann::json old = toJson(picture(10));
+    old["uniqueMapName"] = "my7";
+    old["title"] = "Biscuit at grandma's";
+    FakeStore store;
+    store.memory[kMyPicturesKey] = nlohmann::json::array({old});
+    MyPictures pics;
+    pics.load(&store);
+    ASSERT_EQ(pics.list().size(), 1u) << "the entry still loads";
+    EXPECT_EQ(myPictureNumber(pics.list()[0]), 7);
+    EXPECT_TRUE(store.repairs.empty()) << "an old entry is not a damaged one";
+    store.reopen();
+    const auto onDisk = store.get(kMyPicturesKey);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->dump().find("Biscuit"), std::string::npos) << "the name is gone from the disk";
+    MyPicture unnumbered;
+    unnumbered.uniqueMapName = "mine";
+    EXPECT_EQ(myPictureNumber(unnumbered), 0) << "a name with no serial has no number";
 }

@@ -46,7 +46,7 @@ TEST(Road, SolveTheFirstPuzzleFromItsAnswer)
     const FirstPuzzle& p = firstPuzzle();
     ASSERT_FALSE(p.name.empty());
     TempDir dir;
-    const std::string script = toFirstPuzzle(true) + "dump -\n" + cells(p.filled) +
+    const std::string script = toFirstPuzzle(true, true) + "dump -\n" + cells(p.filled) +
                                "wait 3\ndump -\ntap backMenuBtn\nwait 1\ndump -\n";
     const GameRun r = play(dir / "store", script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -81,7 +81,7 @@ TEST(Road, SavedBoardResumesAfterARestart)
     ASSERT_GE(p.empty.size(), 1u);
     TempDir dir;
     // Two right cells and one wrong one (it costs a life), then save from the pause dialog.
-    const std::string script = toFirstPuzzle(true) + cells(p.filled, 2) + cells(p.empty, 1) +
+    const std::string script = toFirstPuzzle(true, true) + cells(p.filled, 2) + cells(p.empty, 1) +
                                "dump -\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.5\ndump -\n";
     const GameRun r = play(dir / "store", script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -91,7 +91,7 @@ TEST(Road, SavedBoardResumesAfterARestart)
     ASSERT_EQ(after["store"]["SLOT_ARRAY"].size(), 1u);
     EXPECT_EQ(after["store"]["SLOT_ARRAY"][0]["uniqueMapName"], p.name);
 
-    const GameRun resumed = play(dir / "store", toFirstPuzzle(false) + "dump -\n");
+    const GameRun resumed = play(dir / "store", toFirstPuzzle(false, false) + "dump -\n");
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     const auto board = lastDump(resumed)["board"];
     EXPECT_EQ(board["rows"], saved["board"]["rows"]);
@@ -106,11 +106,11 @@ TEST(Road, GameOverThenRetryGivesTheLivesBack)
     const FirstPuzzle& p = firstPuzzle();
     ASSERT_GE(p.empty.size(), 5u);
     TempDir dir;
-    const GameRun start = play(dir / "store", toFirstPuzzle(true) + "dump -\n");
+    const GameRun start = play(dir / "store", toFirstPuzzle(true, true) + "dump -\n");
     const int lives = lastDump(start)["board"]["lives"];
     ASSERT_GT(lives, 0);
     // Still level 0, so the tip pages open again with the puzzle.
-    const std::string script = toFirstPuzzle(true) + cells(p.empty, static_cast<size_t>(lives)) +
+    const std::string script = toFirstPuzzle(false, true) + cells(p.empty, static_cast<size_t>(lives)) +
                                "wait 0.2\ndump -\ntap popMc.reGameBtn\nwait 0.2\ndump -\n";
     const GameRun r = play(dir / "store", script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -129,16 +129,16 @@ TEST(Road, BackKeyFromTheDriver)
         const char* gameMode;
         nlohmann::json popFrame;
     } cases[] = {
-        {"wait 3\nkey back\n", "mainScean", 3},
-        {"wait 3\nkey back\nwait 0.6\nkey escape\n", "mainScean", nullptr},
-        {"wait 3\nkey back\nkey back\n", "mainScean", 3},  // the second press is inside the debounce
-        {"wait 3\ntap mainScean.startBtn\nwait 0.6\nkey back\nwait 0.6\n", "mainScean", nullptr},
-        {"wait 3\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.normalBtn\nwait 0.6\nkey back\nwait 0.6\n",
+        {"key back\n", "mainScean", 3},
+        {"key back\nwait 0.6\nkey escape\n", "mainScean", nullptr},
+        {"key back\nkey back\n", "mainScean", 3},  // the second press is inside the debounce
+        {"tap mainScean.startBtn\nwait 0.6\nkey back\nwait 0.6\n", "mainScean", nullptr},
+        {"tap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.normalBtn\nwait 0.6\nkey back\nwait 0.6\n",
          "modeScean", nullptr},
     };
     for (const auto& c : cases) {
         TempDir dir;
-        const GameRun r = play(dir / "store", std::string(c.script) + "dump -\n");
+        const GameRun r = play(dir / "store", kPastTheIntro + std::string(c.script) + "dump -\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const auto d = lastDump(r);
         EXPECT_EQ(d["gameMode"], c.gameMode) << c.script;
@@ -149,10 +149,10 @@ TEST(Road, BackKeyFromTheDriver)
 TEST(Road, OnlyTheFiveNewestSavedBoardsSurviveARestart)
 {
     TempDir dir;
-    std::string script = std::string(kToFirstPuzzle) + "tap tipMc.closeBtn\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n";
+    std::string script = toFirstPuzzle(true, false) + "tap tipMc.skipbtn\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n";
     for (int k = 1; k < 7; ++k)
         script += "tap Detail_LIST_SCEAN.m" + std::to_string(k) +
-                  "\nwait 0.3\ntap tipMc.closeBtn\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n";
+                  "\nwait 0.3\ntap tipMc.skipbtn\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n";
     script += "dump -\n";
     const GameRun r = play(dir / "store", script);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -169,7 +169,7 @@ TEST(Road, BackKeyOnTheBoardAndOnTheResult)
 {
     const FirstPuzzle& p = firstPuzzle();
     TempDir dir;
-    const std::string onBoard = toFirstPuzzle(true) + "wait 0.6\nkey back\ndump -\nwait 0.6\nkey back\nwait 0.6\ndump -\n";
+    const std::string onBoard = toFirstPuzzle(true, true) + "wait 0.6\nkey back\ndump -\nwait 0.6\nkey back\nwait 0.6\ndump -\n";
     const GameRun r = play(dir / "store", onBoard + cells(p.filled) + "wait 3\nkey back\nwait 0.6\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<nlohmann::json> dumps;
@@ -215,7 +215,7 @@ TEST(Road, LanguageComesFromTheOptionElseTheDesktopLocale)
 TEST(Road, TheExitDialogEndsTheRun)
 {
     TempDir dir;
-    const GameRun r = play(dir / "store", "wait 3\nkey back\nwait 0.3\ntap popMc.exitBtn\ndump -\n");
+    const GameRun r = play(dir / "store", std::string(kPastTheIntro) + "key back\nwait 0.3\ntap popMc.exitBtn\ndump -\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "") << "nothing after the exit runs";
 }

@@ -62,7 +62,8 @@ std::string strokes(const Piece& p)
     return s;
 }
 
-const char* kToSheet = "wait 3\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.BigBtn\nwait 0.6\n";
+// Past the opening of a first or a later start, to the sheet.
+const std::string kToSheet = std::string(kPastTheOpening) + "tap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.BigBtn\nwait 0.6\n";
 
 std::string toPage(int page)
 {
@@ -82,7 +83,7 @@ fs::path shotFile(const std::string& name)
 // The piece opened, solved on its board (the tips come with a first puzzle), and back on the sheet.
 std::string solveOnBoard(const Piece& p, bool firstPuzzle, const std::string& resultShot = {})
 {
-    return "tap " + p.name() + "\nwait 0.3\n" + (firstPuzzle ? "tap tipMc.closeBtn\nwait 0.1\n" : "") + strokes(p) +
+    return "tap " + p.name() + "\nwait 0.3\n" + (firstPuzzle ? "tap tipMc.skipbtn\nwait 0.1\n" : "") + strokes(p) +
            "wait 4\ndump -\n" + (resultShot.empty() ? "" : "screenshot " + shotFile(resultShot).string() + "\n") +
            "tap backMenuBtn\nwait 1\n";
 }
@@ -193,7 +194,7 @@ TEST(BigSheetE2e, ASavedPieceShowsThePencilAfterARestartAndResumes)
     for (std::size_t r = 1; r < part.filled.size(); ++r) part.filled[r].assign(part.filled[r].size(), false);
     TempDir dir;
     const GameRun first = play(dir / "store", std::string(kToSheet) + "tap " + p->name() +
-                                                  "\nwait 0.3\ntap tipMc.closeBtn\nwait 0.1\n" + strokes(part) +
+                                                  "\nwait 0.3\ntap tipMc.skipbtn\nwait 0.1\n" + strokes(part) +
                                                   "dump -\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\ndump -\n");
     ASSERT_EQ(first.status, 0) << first.err;
     const auto d = dumpsOf(first);

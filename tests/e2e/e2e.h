@@ -17,6 +17,13 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// The first start plays the intro movie; a click on it cuts it short, and
+// two seconds later the main screen is there. Fresh stores begin with this.
+inline constexpr const char* kPastTheIntro = "wait 1\ntap loader\nwait 2\n";
+// The same for a store that may be new or not: a click in the middle cuts
+// short the intro movie of a first start, or the loading cover of a later one.
+inline constexpr const char* kPastTheOpening = "wait 1\ntap 288 512\nwait 2\n";
+
 struct GameRun {
     int status = -1;
     std::string out, err;
@@ -80,6 +87,18 @@ inline GameRun runGame(const std::vector<std::string>& args, const std::string& 
 inline GameRun play(const fs::path& store, const std::string& script, const std::string& lang = "en",
                 const std::string& seed = "7") {
     return runGame({"--headless", "--script", "-", "--store", store.string(), "--lang", lang, "--seed", seed}, script);
+}
+
+// The JSON of every `dump -` in a run's output, in order.
+inline std::vector<nlohmann::json> allDumps(const GameRun& r) {
+    std::vector<nlohmann::json> out;
+    std::istringstream in(r.out);
+    while (in >> std::ws && in.peek() != EOF) {
+        nlohmann::json j;
+        in >> j;
+        out.push_back(std::move(j));
+    }
+    return out;
 }
 
 // The JSON of the last `dump -` in a run's output.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e.h"
+#include "data/my_pictures.h"
+#include "platform/store.h"
 #include "support/picture_fixtures.h"
 
 namespace {
@@ -54,13 +56,15 @@ TEST(PicturesE2E, APictureOpensSolvesAndComesBackToItsList)
     const nlohmann::json later = lastDump(first);
     const auto& stored = later["myPictures"]["stored"];
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["title"], "my cat");
+    EXPECT_FALSE(stored[0].contains("title")) << "no title is stored, so nothing of the file's name";
+    EXPECT_EQ(later["myPictures"]["entries"][0]["title"], "My picture 1");
     EXPECT_EQ(stored[0]["size"], 15);
     EXPECT_EQ(first.out.find(dir.path().string()), std::string::npos) << "the picture's path is kept nowhere";
+    EXPECT_EQ(first.out.find("my_cat"), std::string::npos) << "nor its file's name";
 
     // From the mode screen's corner: the list, its card, the board; solved by its answer.
     const std::string script = "wait 4\ntap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.myPicsBtn\nwait 0.1\n"
-                               "dump -\ntap myPictures.p0\nwait 0.3\ntap tipMc.closeBtn\nwait 0.2\n" +
+                               "dump -\ntap myPictures.p0\nwait 0.3\ntap tipMc.skipbtn\nwait 0.2\n" +
                                solveLines(stored[0]) + "wait 2.5\ndump -\ntap backMenuBtn\nwait 0.2\ndump -\n";
     GameRun second = e2e::play(dir / "store", script);
     ASSERT_EQ(second.status, 0) << second.err;
@@ -90,7 +94,8 @@ TEST(PicturesE2E, ASavedBoardStaysWithItsPicture)
     const auto cat = dir / "cat.png";
     ASSERT_TRUE(tg::testing::writeCatPng(cat));
     GameRun save = withPicture(dir, cat.string(),
-                               "wait 4\ntap tipMc.closeBtn\nwait 0.2\ncell 0 0\nkey back\nwait 0.6\ntap popMc.saveBtn\n"
+                               std::string(e2e::kPastTheIntro) +
+                                   "wait 1\ntap tipMc.skipbtn\nwait 0.2\ncell 0 0\nkey back\nwait 0.6\ntap popMc.saveBtn\n"
                                "wait 0.6\ndump -\n",
                                {"--size", "10"});
     ASSERT_EQ(save.status, 0) << save.err;
@@ -153,4 +158,80 @@ TEST(PicturesE2E, APictureDroppedDuringPlayWaitsInTheList)
     EXPECT_EQ(d["myPictures"]["count"], 2);
     EXPECT_EQ(d["myPictures"]["opened"], "my1") << "the board in play stays";
     EXPECT_NE(d["toast"]["text"].get<std::string>().find("My pictures"), std::string::npos);
+}
+
+TEST(PicturesE2E, AFullListNeverDropsThePictureOnTheBoard)
+{
+    // Fifty pictures kept; the oldest is open on the board when a new one is
+    // dropped. The new one must push out the next oldest, and the open one's
+    // save must still reach it.
+    TempDir dir;
+    {
+        auto store = tg::Store::open(dir / "store", "Tumblegrid0718");
+        tg::MyPictures pics;
+        pics.load(store.get());
+        for (int i = 0; i < tg::kMyPicturesLimit; ++i) {
+            tg::MyPicture p;
+            p.size = 10;
+            p.date = "2026-12-24";
+            p.cells.assign(100, 0);
+            for (int c = 0; c < 100; c += 2) p.cells[std::size_t(c)] = 0xff603020u;
+            p.thumb.assign(std::size_t(tg::kMyPictureThumbSide * tg::kMyPictureThumbSide), 0xff603020u);
+            pics.add(std::move(p));
+        }
+    }
+    const auto cat = dir / "cat.png";
+    ASSERT_TRUE(tg::testing::writeCatPng(cat));
+    // The list's last page holds the oldest, my1, last of its five cards.
+    GameRun r = e2e::play(dir / "store", std::string(e2e::kPastTheOpening) +
+                                             "tap mainScean.startBtn\nwait 0.6\ntap select_SCEAN.myPicsBtn\n"
+                                             "swipe left\nswipe left\nswipe left\nswipe left\nswipe left\n"
+                                             "tap myPictures.p4\nwait 0.3\ntap tipMc.skipbtn\nwait 0.2\ncell 1 0\n"
+                                             "drop " + cat.string() + "\nkey back\nwait 0.6\ntap popMc.saveBtn\nwait 0.6\n"
+                                             "dump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json d = lastDump(r);
+    EXPECT_EQ(d["myPictures"]["count"], tg::kMyPicturesLimit);
+    const auto& stored = d["myPictures"]["stored"];
+    ASSERT_EQ(stored.size(), std::size_t(tg::kMyPicturesLimit));
+    EXPECT_EQ(stored.front()["uniqueMapName"], "my51") << "the dropped picture is kept";
+    const auto named = [&](const std::string& name) {
+        for (const auto& e : stored)
+            if (e["uniqueMapName"] == name) return e;
+        return nlohmann::json(nullptr);
+    };
+    EXPECT_TRUE(named("my2").is_null()) << "the oldest entry not on the board goes";
+    const nlohmann::json open = named("my1");
+    ASSERT_FALSE(open.is_null()) << "the picture on the board stays";
+    ASSERT_FALSE(open["board"].is_null()) << "and its save reached it";
+    EXPECT_NE(open["board"]["dataArray"][0][1], "N");
+}
+
+TEST(PicturesE2E, APetOnABusySofaBecomesAPuzzleOfThePet)
+{
+    // A photo-sized picture of a dark dog leaning on a yellow cushion, dropped
+    // on the window: the puzzle shows the dog, and no cell of the cushion.
+    TempDir dir;
+    tg::testing::PetScene sofa = tg::testing::petPhotos()[3];
+    ASSERT_NE(sofa.name.find("sofa"), std::string::npos);
+    sofa.width *= 4, sofa.height *= 4;
+    const auto file = dir / "IMG_0001.png";
+    ASSERT_TRUE(tg::testing::writePetPng(file, sofa));
+    GameRun r = e2e::play(dir / "store", std::string(e2e::kPastTheIntro) + "drop " + file.string() + "\nwait 0.3\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json d = lastDump(r);
+    EXPECT_EQ(d["gameMode"], "sPlayScean");
+    ASSERT_EQ(d["myPictures"]["stored"].size(), 1u) << d["toast"];
+    int filled = 0, cushion = 0;
+    for (const auto& row : d["myPictures"]["stored"][0]["cells"]) {
+        const std::string text = row;
+        for (std::size_t c = 0; c + 6 <= text.size(); c += 6) {
+            if (text.substr(c, 6) == "------") continue;
+            const unsigned rgb = unsigned(std::stoul(text.substr(c, 6), nullptr, 16));
+            ++filled;
+            cushion += (rgb >> 16 & 255) > 150 && (rgb >> 8 & 255) > 120;  // light yellow, not dark brown
+        }
+    }
+    EXPECT_GT(filled, 0);
+    EXPECT_EQ(cushion, 0) << "the cushion is background, not part of the dog";
 }

@@ -51,9 +51,8 @@ inline std::string cells(const std::vector<std::pair<int, int>>& list, size_t co
     return s;
 }
 
-// From a started game to the first puzzle of the first category, tips closed.
-inline const char* kToFirstPuzzle = R"(wait 3
-tap mainScean.startBtn
+// From the main screen to the first puzzle of the first category.
+inline const char* kMainToFirstPuzzle = R"(tap mainScean.startBtn
 wait 0.6
 tap select_SCEAN.normalBtn
 wait 0.6
@@ -63,10 +62,13 @@ tap Detail_LIST_SCEAN.m0
 wait 0.3
 )";
 
-// Below level 1 the board opens the tip pages with every puzzle.
-inline std::string toFirstPuzzle(bool firstPuzzleEver)
+// From a start to the first puzzle: the first start of a store cuts its intro
+// movie short. Below level 1 the board opens the tip pages with every puzzle;
+// `closeTips` skips them.
+inline std::string toFirstPuzzle(bool firstStart, bool closeTips)
 {
-    return std::string(kToFirstPuzzle) + (firstPuzzleEver ? "tap tipMc.closeBtn\nwait 0.1\n" : "");
+    return std::string(firstStart ? kPastTheIntro : "wait 3\n") + kMainToFirstPuzzle +
+           (closeTips ? "tap tipMc.skipbtn\nwait 0.1\n" : "");
 }
 
 } // namespace e2e

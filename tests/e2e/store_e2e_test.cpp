@@ -99,7 +99,7 @@ fs::path assetsWith(const TempDir& dir, const std::string& catalogue, const tg::
     const fs::path real = fs::path(TG_SOURCE_DIR) / "assets", out = dir / "assets";
     fs::create_directories(out / "xml");
     fs::create_directories(out / "img");
-    for (const char* sub : {"fonts", "sound"}) fs::create_directory_symlink(real / sub, out / sub);
+    for (const char* sub : {"fonts", "sound", "movies"}) fs::create_directory_symlink(real / sub, out / sub);
     for (const auto& f : fs::directory_iterator(real / "img"))
         if (f.path().filename() != "thema.png") fs::create_symlink(f.path(), out / "img" / f.path().filename());
     if (sheet)
@@ -146,7 +146,7 @@ TEST(StoreE2e, ASolveReachesTheDiskWholeOrNotAtAll)
                 sql(p.store, std::string("CREATE TRIGGER refuse") + when + " BEFORE " + when +
                                  " ON kv WHEN NEW.key = 'containerDataPack' AND "
                                  "json_extract(NEW.value, '$[0].complete') BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-        const GameRun r = play(p.store, toFirstPuzzle(false) + "dump -\n" + cells(a.filled) + "wait 3\ndump -\n");
+        const GameRun r = play(p.store, toFirstPuzzle(false, false) + "dump -\n" + cells(a.filled) + "wait 3\ndump -\n");
         ASSERT_EQ(r.status, 0) << r.err;
         ASSERT_EQ(lastDump(r)["gameMode"], "end") << "the puzzle was solved";
         const auto disk = onDisk(p.store);

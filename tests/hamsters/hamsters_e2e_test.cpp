@@ -40,7 +40,7 @@ std::string shot(const TempDir& d, const char* name) { return "screenshot " + (d
 
 TEST(HamstersE2E, SideBarClosesQuietlyAndOpensWithToast22) {
     TempDir d;
-    const std::string script = "wait 4\n"
+    const std::string script = std::string(kPastTheIntro) + "wait 1\n"
                                "tap mainScean.hamsterYard.sideBarmc.downbtn\n"
                                "wait 0.6\n"
                                "dump -\n"
@@ -62,8 +62,8 @@ TEST(HamstersE2E, SideBarClosesQuietlyAndOpensWithToast22) {
 
 TEST(HamstersE2E, DropsTalkForThreeSecondsAndShowHearts) {
     TempDir d;
-    // 22 s: the first hamster's idle, started within 3 s, is over.
-    const std::string script = "wait 22\n" + shot(d, "a.png") +
+    // 22 s: the first hamster's idle, started within 3 s, is over (the intro cut short at once).
+    const std::string script = "wait 1\ntap loader\nwait 21\n" + shot(d, "a.png") +
                                "tap mainScean.hamsterYard.ham1\nwait 0.5\n" + shot(d, "b.png") +
                                "tap mainScean.hamsterYard.sideBarmc.btn_2\nwait 0.1\n" + shot(d, "c.png") +
                                "tap mainScean.hamsterYard.ham1\nwait 0.2\n" + shot(d, "d.png") +
@@ -87,7 +87,7 @@ TEST(HamstersE2E, DropsTalkForThreeSecondsAndShowHearts) {
 TEST(HamstersE2E, DragMovesTheHamsterAndDropsWithTheModesReaction) {
     TempDir find;
     // Where is hamster 1? Its hearts and hop mark it out.
-    const std::string look = "wait 22\n" + shot(find, "rest.png") +
+    const std::string look = "wait 1\ntap loader\nwait 21\n" + shot(find, "rest.png") +
                              "tap mainScean.hamsterYard.sideBarmc.btn_3\ntap mainScean.hamsterYard.ham1\nwait 0.6\n" +
                              shot(find, "hop.png");
     ASSERT_EQ(play(find.path(), look).status, 0);
@@ -97,7 +97,8 @@ TEST(HamstersE2E, DragMovesTheHamsterAndDropsWithTheModesReaction) {
 
     TempDir d;
     const int dx = x < 300 ? 120 : -120;
-    const std::string script = "wait 22\n" + shot(d, "before.png") + "tap mainScean.hamsterYard.sideBarmc.btn_3\n" +
+    const std::string script = "wait 1\ntap loader\nwait 21\n" + shot(d, "before.png") +
+                               "tap mainScean.hamsterYard.sideBarmc.btn_3\n" +
                                "down " + std::to_string(x) + " " + std::to_string(y) + "\n" + "move " +
                                std::to_string(x + dx / 2) + " " + std::to_string(y - 10) + "\n" + "move " +
                                std::to_string(x + dx) + " " + std::to_string(y - 20) + "\n" + "up " +
@@ -117,7 +118,8 @@ TEST(HamstersE2E, DragMovesTheHamsterAndDropsWithTheModesReaction) {
 
 TEST(HamstersE2E, BookOpensProfilesOfUnlockedHamstersOnlyAndClosesWithOk) {
     TempDir d;
-    const std::string script = "wait 4\ntap mainScean.collectBtn\nwait 0.6\n" + shot(d, "book.png") +
+    const std::string script = std::string(kPastTheIntro) + "wait 1\ntap mainScean.collectBtn\nwait 0.6\n" +
+                               shot(d, "book.png") +
                                "tap collectCat.m1\n" + shot(d, "locked.png") + "tap collectCat.m0\n" +
                                shot(d, "card.png") + "dump -\ntap collectCat.top.okBtn\n" + shot(d, "closed.png") +
                                "tap collectCat.okBtn\nwait 0.6\ndump -\n";

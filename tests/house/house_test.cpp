@@ -64,8 +64,9 @@ TEST(House, IncludeArrowsRunDownTheFloors)
         {"board", with({"ui", "data"})},
         {"screens", with({"ui", "data"})},
         {"hamsters", with({"ui", "data"})},
-        {"app", with({"ui", "data", "board", "screens", "hamsters"})},
-        {"main", with({"app", "ui", "data", "board", "screens", "hamsters"})},
+        {"tutorial", with({"ui", "data"})},
+        {"app", with({"ui", "data", "board", "screens", "hamsters", "tutorial"})},
+        {"main", with({"app", "ui", "data", "board", "screens", "hamsters", "tutorial"})},
     };
     const std::regex include(R"re(#include\s+"([a-z_]+)/)re");
     for (const fs::path& file : sourcesUnder(kRoot / "src")) {

@@ -11,14 +11,13 @@ namespace {
 
 using e2e::TempDir;
 
-// Main screen -> mode screen -> category list (start-up with a stored game
-// takes a little longer to lift its cover).
-const char* kToCategories =
-    "wait 3\n"
-    "tap mainScean.startBtn\n"
-    "wait 1\n"
-    "tap select_SCEAN.normalBtn\n"
-    "wait 1\n";
+// Main screen -> mode screen -> category list, past the opening of a first
+// or a later start.
+const std::string kToCategories = std::string(e2e::kPastTheOpening) +
+                                  "tap mainScean.startBtn\n"
+                                  "wait 1\n"
+                                  "tap select_SCEAN.normalBtn\n"
+                                  "wait 1\n";
 
 // Every `dump -` of a run, in order.
 std::vector<nlohmann::json> dumpsOf(const e2e::GameRun& r) {
@@ -67,7 +66,7 @@ TEST(ScreensE2E, PageOfACategoryIsRememberedAcrossRuns) {
 TEST(ScreensE2E, SettingsSwitchesStoreAndToast) {
     TempDir dir;
     const std::string script =
-        "wait 1.5\n"
+        std::string(e2e::kPastTheIntro) +
         "tap mainScean.settingMc\nwait 0.6\n"
         "tap SetMc.autoCheckBtn\nwait 0.1\ndump -\n"
         "tap SetMc.bgmBtn\nwait 0.1\ndump -\n"
@@ -107,7 +106,8 @@ TEST(ScreensE2E, PauseThenSaveKeepsTheBoard) {
 TEST(ScreensE2E, BackKeyOpensAndClosesTheExitDialog) {
     TempDir dir;
     const auto r = e2e::play(dir / "store",
-                             "wait 1.5\nkey back\nwait 0.6\ndump -\ntap popMc.reviewBtn\nwait 0.1\n"
+                             std::string(e2e::kPastTheIntro) +
+                             "key back\nwait 0.6\ndump -\ntap popMc.reviewBtn\nwait 0.1\n"
                              "tap popMc.eraseBtn\nwait 0.6\ndump -\nkey back\nwait 0.6\ntap popMc.exitBtn\n"
                              "wait 5\n");
     ASSERT_EQ(r.status, 0) << r.err;

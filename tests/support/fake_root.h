@@ -5,6 +5,7 @@
 // asked. It implements every host interface of src/game/, so any component
 // can be built on it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -135,6 +136,8 @@ public:
     void eraseCollectFn() override { ++collectErased; }
     void eraseNewCat() override { ++newCatErased; }
     void erasehowMcPop() override { calls.push_back("erasehowMcPop"); }
+    std::vector<std::string> howToMarks() const override { return marks; }
+    StageBox howToPart(HowToPart part) const override { return parts[static_cast<std::size_t>(part)]; }
     void tipErase() override { calls.push_back("tipErase"); }
 
     // --- reading the log ---------------------------------------------------------
@@ -165,6 +168,9 @@ public:
     std::string mapTitle;
     std::string mapMode;
     bool noLines = false;
+    // The lesson's board as the lesson sees it: its marks, and its grid, fill and cross buttons.
+    std::vector<std::string> marks{"NNNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"};
+    std::array<StageBox, 3> parts{StageBox{90, 310, 480, 480}, StageBox{107, 876, 96, 96}, StageBox{223, 876, 96, 96}};
 
     std::vector<Toast> toasts;
     std::vector<Played> sounds;

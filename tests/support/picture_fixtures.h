@@ -1,12 +1,15 @@
 #pragma once
 // Small picture files for the tests of the player's own pictures, drawn
-// here: a sitting cat, dark on a light ground, and files that are no picture.
+// here: a sitting cat, dark on a light ground, pets on cluttered grounds,
+// and files that are no picture.
 #include <cairo.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/pet_photos.h"
 
 namespace tg::testing {
 
@@ -58,6 +61,25 @@ inline bool writePlainPng(const std::filesystem::path& file, int w, int h, doubl
     const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
     return ok;
+}
+
+inline bool writeArgbPng(const std::filesystem::path& file, int w, int h, const std::vector<std::uint32_t>& px)
+{
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(px.begin() + std::ptrdiff_t(y) * w, w, reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride));
+    cairo_surface_mark_dirty(s);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+inline bool writePetPng(const std::filesystem::path& file, const PetScene& s)
+{
+    return writeArgbPng(file, s.width, s.height, drawPetScene(s));
 }
 
 inline void writeText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }

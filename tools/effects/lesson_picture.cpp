@@ -9,23 +9,25 @@ namespace {
 
 constexpr int kN = 5;
 
-// A little hamster face: ears, head, eyes (empty), nose, muzzle, paws.
-// Letters name the colour of a filled cell; '.' is empty.
+// A puppy's face: the tops of its ears, the head with the floppy ears
+// hanging at its sides, the eyes left empty around a white blaze, the white
+// muzzle with its nose, and two paws. Letters name the colour of a filled
+// cell; '.' is empty. The filled cells are exactly the lesson's answer.
 constexpr std::array<const char*, kN> kPicture = {
     ".e.e.",
-    "hhhhh",
-    "h.n.h",
-    ".mmm.",
+    "ehhhe",
+    "e.w.e",
+    ".wnw.",
     ".p.p.",
 };
 
 std::uint32_t colourOf(char c) {
     switch (c) {
-        case 'e': return 0xFFD9826Bu;  // inner ear, rosy brown
-        case 'h': return 0xFFE3A857u;  // golden fur
-        case 'n': return 0xFFF07C8Au;  // pink nose
-        case 'm': return 0xFFFFE6C2u;  // cream muzzle
-        case 'p': return 0xFFF2A3A3u;  // paws
+        case 'e': return 0xFF7A4A2Au;  // ears, dark brown
+        case 'h': return 0xFFD99A5Bu;  // tan head
+        case 'w': return 0xFFF6DDB5u;  // the pale blaze and muzzle
+        case 'n': return 0xFF3A2A24u;  // the nose, near black
+        case 'p': return 0xFFD99A5Bu;  // tan paws
         default: return 0u;
     }
 }

@@ -6,6 +6,7 @@
 //
 // With --columns the chosen hamsters are laid out N to a row at one frame
 // (the first of --frames), which is handy to judge them side by side.
+#include "write_png.h"
 #include "hamsters/hamster_art.h"
 #include "hamsters/hamster_profiles.h"
 
@@ -130,11 +131,5 @@ int main(int argc, char** argv) {
     }
 
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, out.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "could not write %s: %s\n", out.c_str(), cairo_status_to_string(status));
-        return 1;
-    }
-    return 0;
+    return writePngAndRelease(surface, out);
 }

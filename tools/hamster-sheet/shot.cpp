@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "write_png.h"
 #include "game/hamster_host.h"
 #include "data/game_data.h"
 #include "hamsters/cat_new.h"
@@ -123,11 +124,5 @@ int main(int argc, char** argv) {
     cairo_t* cr = cairo_create(surface);
     stage.render(cr, true);
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, out.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "could not write %s: %s\n", out.c_str(), cairo_status_to_string(status));
-        return 1;
-    }
-    return 0;
+    return writePngAndRelease(surface, out);
 }

@@ -305,7 +305,8 @@ public:
 
     std::string script(int actions)
     {
-        out_ << "wait 3\n";
+        // A click cuts short the intro movie of a first start, or a later start's cover.
+        out_ << "wait 1\ntap 288 512\nwait 2\n";
         int solves = 0;
         for (int i = 0; i < actions; ++i) {
             const int pick = uniform(0, 12);
@@ -392,7 +393,7 @@ private:
     void closeTips()
     {
         if (level_ == 0 || level_ == 25) {
-            line("tap tipMc.closeBtn");
+            line("tap tipMc.skipbtn");
             wait(0.1);
         }
     }
@@ -542,7 +543,7 @@ private:
         wait(0.6);
         line("tap popMc.reGameBtn");
         wait(0.6);
-        if (level_ == 0 || level_ == 25) line("tap tipMc.closeBtn"), wait(0.1);
+        if (level_ == 0 || level_ == 25) line("tap tipMc.skipbtn"), wait(0.1);
         line("key back");
         wait(0.6);
         line("tap popMc.listBtn");
@@ -618,7 +619,7 @@ std::string randomScript(std::uint64_t seed, int events)
                                      {"{p}", std::to_string(uniform(0, 63))}})
         if (const auto at = start.find(key); at != std::string::npos) start.replace(at, key.size(), value);
     std::ostringstream out;
-    out << "wait 3\n" << start;
+    out << "wait 1\ntap 288 512\nwait 2\n" << start;
     static const char* keys[] = {"back", "left", "right", "up", "down", "space", "enter", "escape"};
     for (int i = 0; i < events; ++i) {
         switch (uniform(0, 9)) {
