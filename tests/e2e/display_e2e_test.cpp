@@ -11,9 +11,10 @@ namespace {
 
 using namespace e2e;
 
+// A click cuts the new store's intro short.
+const std::string kPastIntro = "wait 1\ntap 288 512\nwait 3\n";
 // The first category's third page holds 20x20 puzzles; the tip pages close.
-const char* kOpenBoard = R"(wait 4
-tap mainScean.startBtn
+const std::string kOpenBoard = kPastIntro + R"(tap mainScean.startBtn
 wait 0.6
 tap select_SCEAN.normalBtn
 wait 0.6
@@ -25,7 +26,7 @@ swipe left
 wait 0.6
 tap Detail_LIST_SCEAN.m11
 wait 0.3
-tap tipMc.closeBtn
+tap tipMc.skipbtn
 wait 1
 )";
 
@@ -55,11 +56,11 @@ TEST(DisplayE2e, TheHighContrastSwitchIsKeptBesideTheWindowAndDrawsTheNextBoard)
     const fs::path config = t / "config";
     // Before: the usual board, warm lines on cream paper.
     const fs::path before = t / "before.png";
-    ASSERT_EQ(runGame(boardArgs(t, config), std::string(kOpenBoard) + "screenshot " + before.string() + "\n").status, 0);
+    ASSERT_EQ(runGame(boardArgs(t, config), kOpenBoard + "screenshot " + before.string() + "\n").status, 0);
     EXPECT_NE(pixel(before, kGridX, kGridY), 0x000000u);
     EXPECT_NE(pixel(before, kGridX + kPaper, kGridY + kPaper), 0xFFFFFFu);
 
-    const GameRun set = runGame(boardArgs(t, config), "wait 4\ntap mainScean.settingMc\nwait 0.5\n"
+    const GameRun set = runGame(boardArgs(t, config), kPastIntro + "tap mainScean.settingMc\nwait 0.5\n"
                                                       "tap SetMc.highContrastBtn\ntap SetMc.exitSetBtn\nwait 0.5\ndump -\n");
     ASSERT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(readFile(config / "display.ini"), "highContrast=1\n");
@@ -68,7 +69,7 @@ TEST(DisplayE2e, TheHighContrastSwitchIsKeptBesideTheWindowAndDrawsTheNextBoard)
 
     // A new start reads it back: black lines, white paper, and the rules as before.
     const fs::path after = t / "after.png";
-    const GameRun hc = runGame(boardArgs(t, config), std::string(kOpenBoard) + "screenshot " + after.string() +
+    const GameRun hc = runGame(boardArgs(t, config), kOpenBoard + "screenshot " + after.string() +
                                                          "\ncell 3 10\ndump -\n");
     ASSERT_EQ(hc.status, 0) << hc.err;
     EXPECT_EQ(pixel(after, kGridX, kGridY), 0x000000u) << "the border line is black";
@@ -78,7 +79,7 @@ TEST(DisplayE2e, TheHighContrastSwitchIsKeptBesideTheWindowAndDrawsTheNextBoard)
     EXPECT_NE(board["rows"][10].get<std::string>()[3], 'N') << "a tap still paints the cell";
 
     // Off again: the usual look comes back.
-    ASSERT_EQ(runGame(boardArgs(t, config), "wait 4\ntap mainScean.settingMc\nwait 0.5\ntap SetMc.highContrastBtn\n").status, 0);
+    ASSERT_EQ(runGame(boardArgs(t, config), kPastIntro + "tap mainScean.settingMc\nwait 0.5\ntap SetMc.highContrastBtn\n").status, 0);
     EXPECT_EQ(readFile(config / "display.ini"), "highContrast=0\n");
 }
 
