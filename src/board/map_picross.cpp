@@ -115,8 +115,8 @@ void MapPicross::buildChrome()
     });
     atGrid(box_, true);
 
-    RMC_ = std::make_shared<Sprite>("RMC");
-    VMC_ = std::make_shared<Sprite>("VMC");
+    RMC_ = std::make_shared<GuideBar>("RMC");
+    VMC_ = std::make_shared<GuideBar>("VMC");
     for (auto& bar : {RMC_, VMC_}) {
         bar->setMouseEnabled(false);
         bar->setVisible(false);
@@ -276,12 +276,8 @@ void MapPicross::afterLoad(const LoadReport& report, bool howTo)
 
     const BoardLayout l = boardLayout(game_.metrics(), theme::stageWidth);
     const Colour guide = palette().guideBar;
-    for (const auto& [bar, r] : {std::pair{RMC_, l.columnGuide}, std::pair{VMC_, l.rowGuide}}) {
-        bar->graphics.clear();
-        bar->graphics.beginFill(guide.rgb(), guide.a);
-        bar->graphics.drawRect(r.x, r.y, r.width, r.height);
-        bar->graphics.endFill();
-    }
+    RMC_->setBand(l.columnGuide, guide);
+    VMC_->setBand(l.rowGuide, guide);
 
     drawPad();
     buildClueViews();

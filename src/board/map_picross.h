@@ -19,6 +19,7 @@
 
 #include "board/board_game.h"
 #include "board/board_layout.h"
+#include "board/guide_bar.h"
 #include "ui/theme.h"
 #include "board/drag_pointer.h"
 #include "board/keypad.h"
@@ -237,7 +238,7 @@ private:
     // Display parts, named as the root, the driver and the lesson find them.
     std::shared_ptr<Bitmap> backdrop_;
     std::shared_ptr<Sprite> box_;
-    std::shared_ptr<Sprite> RMC_, VMC_;
+    std::shared_ptr<GuideBar> RMC_, VMC_;
     std::shared_ptr<Bitmap> gridLayer_;
     std::shared_ptr<CellLayer> cellLayer_;
     std::shared_ptr<DisplayObject> containerV_, containerH_;
