@@ -133,8 +133,7 @@ void MapPicross::buildChrome()
     containerH_->setCacheAsBitmap(true);
     atGrid(containerV_, true);
     atGrid(containerH_, true);
-    outlineSprite_ = std::make_shared<Sprite>("outlineSprite");
-    outlineSprite_->setMouseChildren(false);
+    outlineSprite_ = std::make_shared<OutlineBox>("outlineSprite");
     atGrid(outlineSprite_, false);
     buildTipBubble();
     lifeLayer_ = std::make_shared<Container>("lifeArray");
@@ -483,13 +482,9 @@ void MapPicross::drawOutline(CellPos a, CellPos b)
     const double size = game_.metrics().size;
     const int c0 = std::min(a.col, b.col), c1 = std::max(a.col, b.col);
     const int r0 = std::min(a.row, b.row), r1 = std::max(a.row, b.row);
-    auto& g = outlineSprite_->graphics;
-    g.clear();
     const theme::BoardPalette& pal = palette();
-    g.lineStyle(2, pal.strokeBorder.rgb(), pal.strokeBorder.a);
-    g.beginFill(pal.strokeFill.rgb(), pal.strokeFill.a);
-    g.drawRect(c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size);
-    g.endFill();
+    outlineSprite_->show({c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size},
+                         {pal.strokeBorder, pal.strokeFill});
 }
 
 void MapPicross::drawCursorSquare(CellPos p)
@@ -498,18 +493,13 @@ void MapPicross::drawCursorSquare(CellPos p)
     if (outlineDrawn_ && *outlineDrawn_ == shown) return;
     outlineDrawn_ = shown;
     const double size = game_.metrics().size;
-    auto& g = outlineSprite_->graphics;
-    g.clear();
-    g.lineStyle(2, theme::cursorBorder.rgb(), theme::cursorBorder.a);
-    g.beginFill(theme::cursorFill.rgb(), theme::cursorFill.a);
-    g.drawRect(p.col * size, p.row * size, size, size);
-    g.endFill();
+    outlineSprite_->show({p.col * size, p.row * size, size, size}, {theme::cursorBorder, theme::cursorFill});
 }
 
 void MapPicross::clearOutline()
 {
     outlineDrawn_.reset();
-    outlineSprite_->graphics.clear();
+    outlineSprite_->clear();
 }
 
 void MapPicross::barColor(CellPos p)

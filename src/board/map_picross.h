@@ -19,7 +19,7 @@
 
 #include "board/board_game.h"
 #include "board/board_layout.h"
-#include "board/guide_bar.h"
+#include "board/grid_marks.h"
 #include "ui/theme.h"
 #include "board/drag_pointer.h"
 #include "board/keypad.h"
@@ -243,7 +243,7 @@ private:
     std::shared_ptr<CellLayer> cellLayer_;
     std::shared_ptr<DisplayObject> containerV_, containerH_;
     std::vector<std::shared_ptr<ClueStripView>> stripViewsV_, stripViewsH_;
-    std::shared_ptr<Sprite> outlineSprite_;
+    std::shared_ptr<OutlineBox> outlineSprite_;
     std::shared_ptr<TextBubble> tipNum_;
     std::shared_ptr<DisplayObject> lifeLayer_;
     std::vector<DisplayPtr> lifeArray_;
