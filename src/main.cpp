@@ -14,6 +14,7 @@
 #include "platform/backends/headless.h"
 #include "platform/backends/sdl_window.h"
 #include "platform/fonts.h"
+#include "platform/install_paths.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/store_lock.h"
@@ -40,7 +41,8 @@ const char* kUsage =
     "  --seed N         seed for every random choice, for reproducible runs\n"
     "  --config DIR     where the window's place and the display options live\n"
     "                   (default: $XDG_CONFIG_HOME/tumblegrid, else ~/.config/tumblegrid)\n"
-    "  --assets DIR     the game's assets (default: the build's assets folder)\n"
+    "  --assets DIR     the game's assets (default: <prefix>/share/tumblegrid of an installed game,\n"
+    "                   else the build's assets folder)\n"
     "  --picture FILE   make a puzzle of a picture (PNG, JPEG, WebP, GIF) and open it\n"
     "  --size N         its size, 10, 15 or 20 cells a side (default: from the picture's detail)\n"
     "  --version        print the version and exit\n"
@@ -83,7 +85,7 @@ struct CommandLine {
 
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine c;
-    c.opts.assetsDir = TG_DEFAULT_ASSETS_DIR;
+    c.opts.assetsDir = tg::installedAssetsDir(tg::selfExecutable(), TG_DEFAULT_ASSETS_DIR);
     c.opts.storeDir = defaultStoreDir();
     c.opts.configDir = tg::defaultConfigDir();
     c.opts.headless = false;

@@ -152,7 +152,11 @@ void AppRoot::wireNavigator()
     // A solved board waits a second for its result; nothing may leave it or
     // pause it (a save would store a board already marked solved).
     nav_.holdBack = [this] { return play_->resultPending() || calls_.pending("displayhowFn2"); };
-    nav_.setCloser(Layer::SetMc, [this] { exiTsettingfn(); });
+    // The back key closes the credits page first, then the panel under it.
+    nav_.setCloser(Layer::SetMc, [this] {
+        if (settings_->closeCredits()) playSound("clickSound");
+        else exiTsettingfn();
+    });
     nav_.setCloser(Layer::tipMc, [this] { tipErase(); });
     nav_.setCloser(Layer::howMc, [this] { erasehowMcPop(); });
     nav_.setCloser(Layer::popMc, [this] { erasePop(); });

@@ -7,6 +7,7 @@
 #include "screens/loading_cover.h"
 #include "screens/main_screen.h"
 #include "screens/mode_screen.h"
+#include "screens/settings_panel.h"
 #include "ui/widgets.h"
 #include "platform/ads.h"
 #include "platform/clip.h"
@@ -80,6 +81,7 @@ nlohmann::json AppRoot::dump()
     else
         j["bigSheet"] = nullptr;
     j["myPictures"] = pictures_->dumpJson();
+    j["credits"] = settings_->creditsJson();
     if (const std::string_view movie = movies_.playing(); !movie.empty())
         j["movie"] = movie;
     else

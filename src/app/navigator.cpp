@@ -24,17 +24,24 @@ enum class OnBack {
     Hold,  // the press ends here and changes nothing (it only clicks)
     Close, // the layer's closer runs
 };
+enum class OnKeys {
+    Hold,    // the other keys stop here (Enter may press a dialog's first button)
+    Through, // they reach the screen under it: the lesson is played on its board
+};
 struct LayerBack {
     Layer layer;
     OnBack onBack;
+    OnKeys onKeys;
 };
 // The layers over the screen, in the order the back key meets them: the
 // first one showing takes the press.
 constexpr LayerBack kLayerBack[] = {
-    {Layer::viewcat, OnBack::Hold},  {Layer::intro, OnBack::Hold},    {Layer::collectCat, OnBack::Hold},
-    {Layer::endClip, OnBack::Hold},  {Layer::loader, OnBack::Hold},   {Layer::replayMc, OnBack::Hold},
-    {Layer::SetMc, OnBack::Close},   {Layer::tipMc, OnBack::Close},   {Layer::howMc, OnBack::Close},
-    {Layer::popMc, OnBack::Close},   {Layer::myPictures, OnBack::Close},
+    {Layer::viewcat, OnBack::Hold, OnKeys::Hold},     {Layer::intro, OnBack::Hold, OnKeys::Hold},
+    {Layer::collectCat, OnBack::Hold, OnKeys::Hold},  {Layer::endClip, OnBack::Hold, OnKeys::Hold},
+    {Layer::loader, OnBack::Hold, OnKeys::Hold},      {Layer::replayMc, OnBack::Hold, OnKeys::Hold},
+    {Layer::SetMc, OnBack::Close, OnKeys::Hold},      {Layer::tipMc, OnBack::Close, OnKeys::Hold},
+    {Layer::howMc, OnBack::Close, OnKeys::Through},   {Layer::popMc, OnBack::Close, OnKeys::Hold},
+    {Layer::myPictures, OnBack::Close, OnKeys::Hold},
 };
 
 enum class OnScreenBack {
@@ -192,10 +199,10 @@ void Navigator::back()
     backOnScreen();
 }
 
-bool Navigator::layerShowing() const
+bool Navigator::keysHeld() const
 {
     for (const LayerBack& rule : kLayerBack)
-        if (showing(rule.layer)) return true;
+        if (showing(rule.layer) && rule.onKeys == OnKeys::Hold) return true;
     return false;
 }
 

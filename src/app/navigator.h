@@ -109,8 +109,9 @@ public:
     std::function<bool()> holdBack;            // true: the back key does nothing at all now
     // The back button and the device's back key (menuBackFn).
     void back();
-    // A layer stands over the screen: keys other than back and Enter do nothing.
-    bool layerShowing() const;
+    // A layer that holds the keys stands over the screen: keys other than back
+    // and Enter do nothing. The lesson holds none: its board is played under it.
+    bool keysHeld() const;
     // Enter on a dialog presses its first button (its main action); other
     // layers take no Enter. False when no dialog shows.
     bool enter();

@@ -13,6 +13,7 @@
 #include "screens/main_screen.h"
 #include "screens/puzzle_pages.h"
 #include "screens/result_screen.h"
+#include "tutorial/how_to_desc.h"
 #include "ui/widgets.h"
 #include "ui/words.h"
 
@@ -170,14 +171,16 @@ void AppRoot::routeKey(KeyEvent& e)
 {
     // Letting go of Shift ends a keyboard stroke whatever stands over the board.
     if (e.type == "keyUp") return board_->keyUp(e.key);
-    // While a layer stands over the screen, keys do nothing but what a dialog takes.
-    if (nav_.layerShowing()) {
+    // While a layer stands over the screen, keys do nothing but what a dialog
+    // takes. The lesson stands over its board and lets the keys play it.
+    if (nav_.keysHeld()) {
         if (e.key == "enter") e.consumed = nav_.enter();
         return;
     }
     const GameMode m = nav_.gameMode();
     if ((m == GameMode::sPlayScean || m == GameMode::bPlayScean) && mapPicross->x() == 0) {
         e.consumed = true;
+        if (auto* lesson = dynamic_cast<HowToDesc*>(howMc().get())) lesson->boardKeyPlayed();
         board_->keyDown(e.key, e.shift, e.ctrl);
     }
 }

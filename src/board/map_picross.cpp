@@ -640,7 +640,7 @@ void MapPicross::doTouchOut(PointerEvent& e)
     }
     if (effectsOn()) root_.playSound("clickSound", 1.0);
     applyStrokeAt(stroke_.start(), stroke_.endCell(), strokeMark_);
-    dispatchOnStage("howto");
+    strokeEnded();
     guideMCHide();
 }
 

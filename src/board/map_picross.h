@@ -105,7 +105,7 @@ public:
 
     // --- the keypad ------------------------------------------------------------
     void mouseDownHandler(Arrow arrow); // press on an arrow: one step, and the hold repeats it
-    void movePadTimerFn2();             // one cursor step with the arrow pressed last
+    bool movePadTimerFn2();             // one cursor step with the arrow pressed last; true if it painted
     void downStatusFn();                // press on the keypad's fill button
     void clickBtnUpFn2();               // its release: fill mode, and the cursor cell when active
     void downStatusFn2();               // the same for the mark button
@@ -122,7 +122,7 @@ public:
     void movePadTimerFn();              // the cursor to the cell under the pointer
 
     // --- the desktop keyboard (only while the board is the screen in play
-    // and nothing stands over it: the root decides) --------------------------
+    // and nothing but the lesson stands over it: the root decides) ------------
     void keyDown(const std::string& key, bool shift, bool ctrl);
     void keyUp(const std::string& key);
 
@@ -178,7 +178,7 @@ private:
     const theme::BoardPalette& palette() const;
     void buildKeypad();
     void buildPointer();
-    void padPaint(bool mark);
+    bool padPaint(bool mark); // true when the cursor cell was painted
     void stopRepeat();
     void showCursor(); // drawOutlinePad2: the cursor square and the guide bars at the cursor
     void drawCursorSquare(CellPos p);
@@ -187,6 +187,9 @@ private:
     void keyStrokeStep(Arrow arrow);
     void endKeyStroke();
     void applyStrokeAt(CellPos start, CellPos end, bool mark);
+    // A stroke on the grid ended, by the finger or by the keys: the one way
+    // the lesson hears of painting ("howto").
+    void strokeEnded();
     void showInputMode(int mode);
 
     void moveDown(PointerEvent& e);

@@ -111,16 +111,17 @@ void MapPicross::mouseDownHandler(Arrow arrow)
     padUp_ = listenOnStage("mouseUp", [this](PointerEvent&) { stopRepeat(); });
 }
 
-void MapPicross::movePadTimerFn2()
+bool MapPicross::movePadTimerFn2()
 {
-    if (!game_.loaded() || !pad_.arrowMc()) return;
+    if (!game_.loaded() || !pad_.arrowMc()) return false;
     pad_.step(*pad_.arrowMc(), game_.width(), game_.height());
     showCursor();
     switch (pad_.continuous()) {
-    case Continuous::Fill: clickBtnUpFn2(); break;
-    case Continuous::Mark: checkBlickBtnFn2(); break;
+    case Continuous::Fill: return padPaint(false);
+    case Continuous::Mark: return padPaint(true);
     case Continuous::Off: break;
     }
+    return false;
 }
 
 bool MapPicross::repeating() const { return Longtimer_->running() || temePadTimer_->running(); }
@@ -155,11 +156,11 @@ void MapPicross::clickBtnUpFn2() { padPaint(false); }
 
 void MapPicross::checkBlickBtnFn2() { padPaint(true); }
 
-void MapPicross::padPaint(bool mark)
+bool MapPicross::padPaint(bool mark)
 {
     // The board's own buttons show the mode too, so they follow it.
     selectMode(mark);
-    if (!pad_.paddStatus() || !game_.loaded() || game_.finished()) return;
+    if (!pad_.paddStatus() || !game_.loaded() || game_.finished()) return false;
     endKeyStroke();
     const CellPos p = pad_.lastPoint();
     const Cell before = game_.grid().at(p);
@@ -167,6 +168,7 @@ void MapPicross::padPaint(bool mark)
     lastIntent_ = intentOf(before, game_.grid().at(p), mark);
     applyOutcome(out);
     if (effectsOn()) root_.playSound("clickSound", 1.0);
+    return true;
 }
 
 void MapPicross::onClickHandler1() { padToggle(Continuous::Fill); }
@@ -308,6 +310,8 @@ void MapPicross::applyStrokeAt(CellPos start, CellPos end, bool mark)
     applyOutcome(game_.applyStroke(start, end, mark));
 }
 
+void MapPicross::strokeEnded() { dispatchOnStage("howto"); }
+
 // ------------------------------------------------------------------ the keyboard
 
 void MapPicross::keyDown(const std::string& key, bool shift, bool ctrl)
@@ -326,7 +330,8 @@ void MapPicross::keyDown(const std::string& key, bool shift, bool ctrl)
         pad_.setPaddStatus(true);
         showCursor();
         mark ? downStatusFn2() : downStatusFn();
-        padPaint(mark);
+        // A key's paint is a stroke of one cell: the lesson hears of it as of a tap.
+        if (padPaint(mark)) strokeEnded();
         return;
     }
     case KeyAction::Undo: backPFN(); return;
@@ -346,7 +351,8 @@ void MapPicross::arrowKey(Arrow arrow)
     pad_.setArrowMc(arrow);
     radioshow();
     pad_.setPaddStatus(true);
-    movePadTimerFn2();
+    // With a continuous toggle on, the step paints a cell, as a tap would.
+    if (movePadTimerFn2()) strokeEnded();
 }
 
 void MapPicross::keyStrokeStep(Arrow arrow)
@@ -368,7 +374,10 @@ void MapPicross::keyStrokeStep(Arrow arrow)
 
 void MapPicross::endKeyStroke()
 {
-    if (game_.keyStrokeOpen()) applyOutcome(game_.endKeyStroke());
+    if (!game_.keyStrokeOpen()) return;
+    applyOutcome(game_.endKeyStroke());
+    // Shift let go (or another action) is the keyboard stroke's release.
+    strokeEnded();
 }
 
 } // namespace tg

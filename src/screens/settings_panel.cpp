@@ -1,8 +1,12 @@
 #include "screens/settings_panel.h"
 
+#include <iostream>
+
 #include "game/settings_host.h"
 #include "data/game_data.h"
 #include "platform/runtime.h"
+#include "screens/credits_page.h"
+#include "ui/credits_words.h"
 #include "ui/words.h"
 
 namespace tg {
@@ -14,8 +18,9 @@ namespace {
 constexpr double kRowHeight = 100;
 constexpr double kRowGap = 12;
 constexpr double kSettingsWidth = 512;
-// The four switches of the panel, then the desktop's own (high contrast).
-constexpr int kRows = 5;
+// The four switches of the panel, the desktop's own (high contrast), then
+// the row of the credits button.
+constexpr int kRows = 6;
 constexpr double kSettingsHeight =
     64 + th::spaceM + kRows * kRowHeight + (kRows - 1) * kRowGap + 24 + th::buttonHeight + 40;
 
@@ -61,9 +66,19 @@ SETTINGMain::SETTINGMain(SettingsHost& root) : Sprite(kName), root_(root) {
     effectSoundBtn->addEventListener("click", [this](Event&) { effectSoundFn(); });
     addHighContrastSwitch();
 
+    SettingsHost* r = &root_;
+    const Rect creditsRow = rowBox(5);
+    creditsBtn = make<Button>("creditsBtn", Rect{0, 0, creditsRow.width, th::buttonHeight},
+                              [r](cairo_t* cr, const Rect& box, ButtonState s) {
+                                  paintPillButton(cr, box, words::creditsButton(r->gLanguageMode()),
+                                                  ButtonKind::Secondary, s, IconId::Book);
+                              });
+    creditsBtn->setPosition(creditsRow.x, creditsRow.y + (creditsRow.height - th::buttonHeight) / 2);
+    creditsBtn->onClick = [this] { openCredits(); };
+    addChild(creditsBtn);
+
     const Rect last = rowBox(kRows - 1);
     const double w = 300;
-    SettingsHost* r = &root_;
     exitSetBtn = make<Button>("exitSetBtn", Rect{0, 0, w, th::buttonHeight},
                                      [r](cairo_t* cr, const Rect& box, ButtonState s) {
                                          paintPillButton(cr, box, words::close(r->gLanguageMode()),
@@ -144,11 +159,38 @@ void SETTINGMain::effectSoundFn() {
     root_.data().sharedSetting.effectSound = turnOn ? 1 : 0;
 }
 
+void SETTINGMain::openCredits() {
+    root_.playSound("clickSound");
+    closedCredits_.reset();
+    const auto file = root_.runtime().asset("credits.json");
+    const CreditsRead read = readCredits(file);
+    if (!read.credits) std::cerr << "tumblegrid: cannot read the credits " << file.string() << ": " << read.error << '\n';
+    if (creditsMc) removeChild(creditsMc);
+    creditsMc = make<CreditsPage>(root_.runtime().stage(), root_.gLanguageMode(), read.credits, [this] {
+        root_.playSound("clickSound");
+        closeCredits();
+    });
+    addChild(creditsMc);
+}
+
+bool SETTINGMain::closeCredits() {
+    if (!creditsMc) return false;
+    removeChild(creditsMc);
+    closedCredits_ = std::move(creditsMc);
+    creditsMc = nullptr;
+    return true;
+}
+
+nlohmann::json SETTINGMain::creditsJson() const {
+    return creditsMc ? creditsMc->dumpJson() : nlohmann::json(nullptr);
+}
+
 void SETTINGMain::refreshLanguage() {
     bg_->repaint();
     for (auto* s : {&autoCheckBtn, &autoFillBtn, &bgmBtn, &effectSoundBtn}) (*s)->show((*s)->on());
     highContrastBtn->show(highContrastBtn->on());
     exitSetBtn->repaint();
+    creditsBtn->repaint();
 }
 
 } // namespace tg

@@ -9,9 +9,12 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tg {
 
 class SettingsHost;
+class CreditsPage;
 
 // A settings row whose switch is the clip's frame: 1 on, 2 off.
 class SettingSwitch : public StateClip {
@@ -49,6 +52,14 @@ public:
     std::shared_ptr<SettingSwitch> highContrastBtn;
     std::shared_ptr<Button> exitSetBtn;
 
+    // The credits page, over the panel while it is open (null otherwise).
+    std::shared_ptr<Button> creditsBtn;
+    std::shared_ptr<CreditsPage> creditsMc;
+    void openCredits();
+    // False when no credits page was open.
+    bool closeCredits();
+    nlohmann::json creditsJson() const;
+
     static Rect panelRect();
 
 private:
@@ -57,6 +68,8 @@ private:
     std::shared_ptr<CachedPainting> bg_;
     ListenerId initId_ = 0;
     std::weak_ptr<DisplayObject> stage_;
+    // A closed page lives on until the next opens: its own button may be what closed it.
+    std::shared_ptr<CreditsPage> closedCredits_;
 };
 
 } // namespace tg

@@ -276,6 +276,8 @@ void HowToDesc::showArrow(PointerArrow& arrow, bool shown)
 
 void HowToDesc::toggleKeys() { keysCard->setVisible(!keysCard->visible()); }
 
+void HowToDesc::boardKeyPlayed() { keysCard->setVisible(false); }
+
 // ------------------------------------------------------------------ typing
 
 void HowToDesc::startTyping(int page)

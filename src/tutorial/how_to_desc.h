@@ -66,6 +66,10 @@ public:
     void eraseFN();         // eraseBtn: the root closes the lesson
     void addCharackter();   // a tick of the typing timer
     void removedFromStageHandler();
+    // A key went to the board: the Keys card steps aside to show what it did.
+    // The keys play the board on every page, the typing going on meanwhile,
+    // and reach the lesson as strokes do ("howto").
+    void boardKeyPlayed();
 
 private:
     void buildPanels();

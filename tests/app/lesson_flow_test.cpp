@@ -1,6 +1,7 @@
 // The lesson and the tip pages in a whole game: the three ways out of the
 // lesson end it alike, a lesson left in the second before its result brings
-// no result, and the tip pages open with every puzzle at levels 0 and 25.
+// no result, the keys play the lesson's board (and no board under a dialog),
+// and the tip pages open with every puzzle at levels 0 and 25.
 #include <gtest/gtest.h>
 
 #include "app_harness.h"
@@ -103,6 +104,73 @@ TEST(LessonFlow, TheLessonSeesItsBoardsMarksAndParts)
     root.erasehowMcPop();
     EXPECT_TRUE(root.howToMarks().empty());
     EXPECT_EQ(root.howToPart(HowToPart::Grid).width, 0);
+}
+
+char firstCell(AppRoot& root) { return root.dump()["board"]["rows"][0].get<std::string>()[0]; }
+
+void openFirstPuzzle(AppHarness& h, AppRoot& root)
+{
+    root.startFn();
+    root.normalFn();
+    root.packListToMapSelectFn(0);
+    h.wait(0.6);
+    root.SMapSelect(*root.data().containerDataPack[0], 0);
+}
+
+TEST(LessonFlow, KeysReachTheLessonsBoardButNoBoardUnderADialog)
+{
+    const struct {
+        const char* over;
+        std::function<void(AppHarness&, AppRoot&)> open;
+        bool reaches;
+    } cases[] = {
+        {"the lesson while page 1 types", [](AppHarness&, AppRoot& r) { r.howBtnfn(); }, true},
+        {"the lesson's Keys card, which steps aside",
+         [](AppHarness& h, AppRoot& r) {
+             r.howBtnfn();
+             tap(h, *lessonOf(r).keysBtn);
+         },
+         true},
+        {"the tips over a beginner's puzzle", openFirstPuzzle, false},
+        {"the pause dialog over a puzzle",
+         [](AppHarness& h, AppRoot& r) {
+             r.data().sharedSetting.levelCount = 1; // no tips
+             openFirstPuzzle(h, r);
+             h.rt->stage().keyDown("back");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        AppHarness h;
+        AppRoot& root = h.bootToMain();
+        c.open(h, root);
+        ASSERT_EQ(firstCell(root), 'N') << c.over;
+        h.rt->stage().keyDown("space");
+        EXPECT_EQ(firstCell(root), c.reaches ? 'S' : 'N') << c.over;
+        if (root.howMc()) {
+            EXPECT_FALSE(lessonOf(root).keysCard->visible()) << c.over;
+        }
+    }
+}
+
+TEST(LessonFlow, AKeyboardStrokeIsCheckedWhenShiftIsLetGo)
+{
+    AppHarness h;
+    AppRoot& root = h.bootToMain();
+    root.howBtnfn();
+    HowToDesc& lesson = lessonOf(root);
+    while (lesson.currentFrame() < 4) lesson.nextFn();
+    Stage& stage = h.rt->stage();
+    // The cursor to row 2's first cell; the first arrow press may only show it.
+    for (int i = 0; i < 3 && root.dump()["board"]["cursor"][1] != 1; ++i) stage.keyDown("down");
+    ASSERT_EQ(root.dump()["board"]["cursor"], nlohmann::json::array({0, 1}));
+    for (int i = 0; i < 4; ++i) stage.keyDown("right", true);
+    EXPECT_EQ(root.howToMarks()[1], "SSSSS");
+    EXPECT_FALSE(lesson.nextBtn->visible()) << "the stroke has not ended";
+    stage.keyUp("shift");
+    EXPECT_TRUE(lesson.nextBtn->visible()) << "Shift let go ends the stroke: the line is right";
+    stage.keyDown("enter");
+    EXPECT_EQ(lesson.currentFrame(), 4) << "Enter is a fill key on the lesson's board, not its next button";
 }
 
 TEST(TipsFlow, OpenWithEveryPuzzleAtLevelsZeroAndTwentyFive)

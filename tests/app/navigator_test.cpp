@@ -94,6 +94,38 @@ TEST(Navigator, TheScreenRowsWalkBackOneStep)
     }
 }
 
+TEST(Navigator, OnlyTheLessonLetsTheKeysThroughToItsBoard)
+{
+    const struct {
+        std::vector<Layer> showing;
+        bool held;
+    } cases[] = {
+        {{}, false},
+        {{Layer::howMc}, false},
+        {{Layer::popMc}, true},
+        {{Layer::tipMc}, true},
+        {{Layer::SetMc}, true},
+        {{Layer::replayMc}, true},
+        {{Layer::viewcat}, true},
+        {{Layer::collectCat}, true},
+        {{Layer::intro}, true},
+        {{Layer::endClip}, true},
+        {{Layer::loader}, true},
+        {{Layer::myPictures}, true},
+        {{Layer::howMc, Layer::popMc}, true},
+        {{Layer::howMc, Layer::loader}, true},
+    };
+    for (const auto& c : cases) {
+        NavRig rig;
+        std::string shown;
+        for (Layer l : c.showing) {
+            rig.show(l);
+            shown += std::string(layerName(l)) + " ";
+        }
+        EXPECT_EQ(rig.nav.keysHeld(), c.held) << shown;
+    }
+}
+
 TEST(Navigator, OnePressAHalfSecond)
 {
     NavRig rig;

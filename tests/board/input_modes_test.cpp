@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -381,6 +382,56 @@ TEST(Keyboard, AShiftStrokeUnderErrorCheckingCostsOneLifeAndPaintsNoMore)
     EXPECT_EQ(rig.rows()[1], "SFNNNNNNNN") << "no undo with error checking on";
     rig.board->keyDown("h", false, false);
     EXPECT_EQ(rig.board->hintLimit(), 1);
+}
+
+TEST(Keyboard, KeysThatPaintEndAStrokeAsATapDoesAndTheKeypadsButtonsStaySilent)
+{
+    // "howto" is what the lesson hears of a stroke's end.
+    const struct {
+        const char* what;
+        std::function<void(BoardRig&)> play;
+        int howto;
+    } cases[] = {
+        {"Space", [](BoardRig& r) { r.board->keyDown("space", false, false); }, 1},
+        {"Enter, then X", [](BoardRig& r) {
+             r.board->keyDown("enter", false, false);
+             r.board->keyDown("x", false, false);
+         }, 2},
+        {"an arrow alone", [](BoardRig& r) { r.board->keyDown("right", false, false); }, 0},
+        {"a Shift stroke, not let go", [](BoardRig& r) {
+             for (int i = 0; i < 3; ++i) r.board->keyDown("right", true, false);
+         }, 0},
+        {"a Shift stroke let go", [](BoardRig& r) {
+             for (int i = 0; i < 3; ++i) r.board->keyDown("right", true, false);
+             r.board->keyUp("shift");
+             r.board->keyUp("shift");
+         }, 1},
+        {"a Shift stroke ended by Space", [](BoardRig& r) {
+             r.board->keyDown("right", true, false);
+             r.board->keyDown("space", false, false);
+         }, 2},
+        {"undo and redo", [](BoardRig& r) {
+             r.board->keyDown("z", false, false);
+             r.board->keyDown("y", false, false);
+         }, 0},
+        {"an arrow key with continuous fill on", [](BoardRig& r) {
+             tapPath(r, "modeBtn3");
+             tapPath(r, "keyPadMc.rightBtn");
+             tapPath(r, "keyPadMc.ck1");
+             r.board->keyDown("right", false, false);
+         }, 1},
+        {"the keypad's arrow and fill button", [](BoardRig& r) {
+             tapPath(r, "modeBtn3");
+             tapPath(r, "keyPadMc.rightBtn");
+             tapPath(r, "keyPadMc.clickBtn");
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        BoardRig rig;
+        rig.open(kTen, false);
+        c.play(rig);
+        EXPECT_EQ(rig.count("howto"), c.howto) << c.what;
+    }
 }
 
 TEST(Keyboard, TheDumpShowsCursorModeContinuousAndPointer)

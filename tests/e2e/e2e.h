@@ -54,12 +54,13 @@ inline std::string readFile(const fs::path& p) {
     return ss.str();
 }
 
-// Runs `tumblegrid args...` with the script on standard input (when given).
-inline GameRun runGame(const std::vector<std::string>& args, const std::string& script = {}) {
+// Runs `binary args...` with the script on standard input (when given).
+inline GameRun runProgram(const std::string& binary, const std::vector<std::string>& args,
+                          const std::string& script = {}) {
     TempDir io;
     const fs::path in = io / "script.txt", out = io / "out.txt", err = io / "err.txt";
     std::ofstream(in) << script;
-    std::vector<std::string> argv{TG_GAME_BINARY};
+    std::vector<std::string> argv{binary};
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -81,6 +82,11 @@ inline GameRun runGame(const std::vector<std::string>& args, const std::string& 
     r.out = readFile(out);
     r.err = readFile(err);
     return r;
+}
+
+// Runs `tumblegrid args...` of the build with the script on standard input (when given).
+inline GameRun runGame(const std::vector<std::string>& args, const std::string& script = {}) {
+    return runProgram(TG_GAME_BINARY, args, script);
 }
 
 // Runs a script headless with its own store folder; `dump -` lines land in out.

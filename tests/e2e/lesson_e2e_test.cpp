@@ -20,6 +20,17 @@ const std::string kColumn4 = "stroke 3 0 3 1\nstroke 3 3 3 4\n";
 const std::string kRow3 = "cell 0 2\ncell 2 2\ncell 4 2\n";
 const std::string kLastCell = "cell 2 3\n";
 const std::string kCross = "tap mapPicross.checkBlockBtn\n", kFill = "tap mapPicross.clickBtn\n";
+// The same lines by the keys, the cursor walking on from each to the next. The
+// first arrow press of a run only shows the cursor at (0, 0).
+const std::string kShiftRight = "key shift+right\n";
+const std::string kKeyRow2 = "key down\nkey down\nkey space\n" + kShiftRight + kShiftRight + kShiftRight +
+                             kShiftRight + "key shift\n";
+const std::string kKeyColumn2 =
+    "key left\nkey left\nkey left\nkey up\nkey space\nkey down\nkey down\nkey x\nkey down\nkey space\n"
+    "key down\nkey space\n";
+const std::string kKeyColumn4 = "key right\nkey right\nkey space\nkey up\nkey space\nkey up\nkey up\nkey up\nkey space\n";
+const std::string kKeyRow3 = "key down\nkey down\nkey left\nkey space\nkey left\nkey left\nkey space\nkey left\nkey space\n";
+const std::string kKeyLastCell = "key down\nkey left\nkey left\nkey enter\n";
 
 struct LessonCase {
     const char* name;
@@ -68,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
                    kToPage4 + kRow2 + kNext + kColumn2 + kNext + kColumn4 + kNext + kRow3 + kNext + "cell 0 0\n" +
                        kLastCell + "cell 4 0\ncell 4 0\nwait 3\n",
                    0, 9, "sPlayScean"},
+        LessonCase{"a line by a keyboard stroke", kToPage4 + kKeyRow2 + kNext, 0, 5, "sPlayScean"},
+        LessonCase{"a keyboard stroke counts once Shift is let go",
+                   kToPage4 + "key down\nkey down\nkey space\n" + kShiftRight + kShiftRight + kShiftRight +
+                       kShiftRight + kNext,
+                   2, 0, ""},
+        LessonCase{"the whole lesson by the keys", kToPage4 + kKeyRow2 + kNext + kKeyColumn2 + kNext + kKeyColumn4 +
+                                                     kNext + kKeyRow3 + kNext + kKeyLastCell + "wait 1.1\n",
+                   0, 9, "howPlayScean"},
+        LessonCase{"early completion by the keys",
+                   kToPage4 + kKeyRow2 + kKeyColumn2 + kKeyColumn4 + kKeyRow3 + kKeyLastCell + "wait 3\n", 0, 4, "end"},
         LessonCase{"clearing the stray cell brings it",
                    kToPage4 + kRow2 + kNext + kColumn2 + kNext + kColumn4 + kNext + kRow3 + kNext + "cell 0 0\n" +
                        kLastCell + "wait 1.5\ncell 0 0\nwait 3\n",

@@ -118,3 +118,22 @@ TEST(ScreensE2E, BackKeyOpensAndClosesTheExitDialog) {
 }
 
 } // namespace
+
+// The credits page opens over the settings panel; the back key closes it
+// first, then the panel.
+TEST(ScreensE2E, CreditsPageOpensFromSettingsAndBackClosesItFirst) {
+    TempDir dir;
+    const auto r = e2e::play(dir / "store",
+                             std::string(e2e::kPastTheIntro) +
+                             "tap mainScean.settingMc\nwait 0.6\ntap SetMc.creditsBtn\nwait 0.1\n"
+                             "tap SetMc.creditsMc.nextBtn\nwait 0.1\nswipe left\nwait 0.1\ndump -\n"
+                             "swipe right\nwait 0.1\nkey back\nwait 0.6\ndump -\nkey back\nwait 0.6\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = dumpsOf(r);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    EXPECT_EQ(dumps[0]["credits"]["page"], 3) << "a tap and a swipe forward";
+    EXPECT_TRUE(dumps[1]["credits"].is_null());
+    EXPECT_TRUE(dumps[1]["screens"]["SetMc"]["visible"]) << "the panel stays under the page";
+    EXPECT_FALSE(dumps[2]["screens"]["SetMc"]["visible"]);
+    EXPECT_TRUE(dumps[2]["overlays"]["popMc"].is_null()) << "the second press closed the panel, not more";
+}

@@ -143,7 +143,7 @@ TEST(SettingsPanel, TheHighContrastSwitchTurnsTheDisplayOptionAndLeavesTheSettin
     EXPECT_EQ(p.root.game.sharedSetting, before);
 }
 
-// The title, the four switch rows, the high-contrast row and the close button.
+// The title, the four switch rows, the high-contrast row, the credits button and the close button.
 TEST(SettingsPanel, ScreenshotLabelsStayInTheirRowsInEveryLanguage) {
     std::vector<std::unique_ptr<testing::Shot>> shots;
     for (int lang : {0, 1, 2}) {
@@ -152,7 +152,7 @@ TEST(SettingsPanel, ScreenshotLabelsStayInTheirRowsInEveryLanguage) {
         p.root.language = lang;
         p.panel->refreshLanguage();
         p.tap(p.panel->autoFillBtn);
-        testing::expectTidyLabels(p.root.rt.stage(), 7, "language " + std::to_string(lang));
+        testing::expectTidyLabels(p.root.rt.stage(), 8, "language " + std::to_string(lang));
         shots.push_back(std::make_unique<testing::Shot>(p.root.rt.stage()));
         shots.back()->save(testing::shotDir() / ("settings_" + std::to_string(lang) + ".png"));
         EXPECT_GT(shots.back()->colours(), 10);
