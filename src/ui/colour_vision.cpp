@@ -50,20 +50,4 @@ Colour simulateVision(Colour c, Vision v) {
     return {out[0], out[1], out[2], c.a};
 }
 
-Colour over(Colour top, Colour below) {
-    const auto mix = [&](std::uint8_t t, std::uint8_t b) {
-        return static_cast<std::uint8_t>(std::lround(t * top.a + b * (1 - top.a)));
-    };
-    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1.0};
-}
-
-double relativeLuminance(Colour c) {
-    return 0.2126 * toLinear(c.r) + 0.7152 * toLinear(c.g) + 0.0722 * toLinear(c.b);
-}
-
-double contrastRatio(Colour a, Colour b) {
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 } // namespace tg

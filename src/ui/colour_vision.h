@@ -16,11 +16,6 @@ const char* visionName(Vision v);
 // The colour as seen with a full (dichromat) deficiency, after Machado,
 // Oliveira and Fernandes (2009), applied in linear light; alpha kept.
 Colour simulateVision(Colour c, Vision v);
-// The colour laid over an opaque one (alpha compositing).
-Colour over(Colour top, Colour below);
-// Relative luminance, 0 (black) to 1 (white), of an opaque colour.
-double relativeLuminance(Colour c);
-// (lighter + 0.05) / (darker + 0.05): 1 for equal lightness, 21 for black on white.
-double contrastRatio(Colour a, Colour b);
+// over(), luminance() and contrastRatio() live beside the palette in ui/theme.h.
 
 } // namespace tg

@@ -92,7 +92,7 @@ TEST(ColourVision, CellLooksDifferInShapeOrLightnessNotHueAlone) {
             const auto lightness = [&](std::size_t cell, int x, int y) {
                 const std::uint32_t argb = layer.bitmap()->getPixel32(static_cast<int>(cell) * kPx + x, y);
                 const Colour c = Colour::hex(argb & 0xFFFFFF, (argb >> 24) / 255.0);
-                return relativeLuminance(simulateVision(over(c, p->paper), v));
+                return luminance(simulateVision(over(c, p->paper), v));
             };
             for (std::size_t i = 0; i < looks.size(); ++i)
                 for (std::size_t j = i + 1; j < looks.size(); ++j) {

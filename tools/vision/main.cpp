@@ -31,7 +31,7 @@ bool writeSeen(cairo_surface_t* src, const std::string& out, Vision v, bool ligh
             if (it == seen.end()) {
                 Colour c = simulateVision(Colour::hex(p), v);
                 if (lightnessOnly) {
-                    const double l = relativeLuminance(c);
+                    const double l = luminance(c);
                     const auto g = static_cast<std::uint8_t>(255 * (l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055));
                     c = {g, g, g, 1.0};
                 }
