@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/clue_strip_view.h"
 #include "board/cell_layer.h"
 #include "platform/bitmap.h"
 #include "ui/colour_vision.h"
@@ -46,9 +47,11 @@ TEST(ColourVision, ThemePairsKeepTheirLightnessUnderEveryDeficiency) {
         double least; // contrast ratio
     };
     std::vector<Pair> pairs{
-        {"clue number on its band", theme::clueInk, theme::clueBand, 4.5},
-        {"open clue against a satisfied one", theme::clueInk, theme::clueDone, 3.0},
-        {"satisfied clue on its band", theme::clueDone, theme::clueBand, 1.5},
+        {"open clue on its bar", clueColour({false, true, false}), clueGround({false, true, false}), 4.5},
+        {"open two-digit clue on its bar", clueColour({false, true, true}), clueGround({false, true, true}), 4.5},
+        {"satisfied clue on the paper", clueColour({true, false, false}), clueGround({true, false, false}), 3.0},
+        {"open clue against a satisfied one on the bar", clueColour({false, true, false}),
+         clueColour({true, true, false}), 1.5},
     };
     for (const theme::BoardPalette* p : {&theme::boardNormal, &theme::boardHighContrast}) {
         const bool hc = p == &theme::boardHighContrast;
