@@ -31,6 +31,7 @@ namespace {
 
 const char* kUsage =
     "usage: tumblegrid [--headless --script FILE|-] [--lang CODE] [--store DIR] [--seed N] [--assets DIR]\n"
+    "                  [--config DIR]\n"
     "                  [--picture FILE [--size 10|15|20]]\n"
     "\n"
     "  --headless       run without a window; the clock moves only by the script's `wait`\n"
@@ -38,6 +39,8 @@ const char* kUsage =
     "  --lang CODE      the device language the game sees (e.g. ko, ja, en, ko-KR)\n"
     "  --store DIR      where the store file lives (default: $XDG_DATA_HOME/tumblegrid)\n"
     "  --seed N         seed for every random choice, for reproducible runs\n"
+    "  --config DIR     where the window's place and the display options live\n"
+    "                   (default: $XDG_CONFIG_HOME/tumblegrid, else ~/.config/tumblegrid)\n"
     "  --assets DIR     the game's assets (default: <prefix>/share/tumblegrid of an installed game,\n"
     "                   else the build's assets folder)\n"
     "  --picture FILE   make a puzzle of a picture (PNG, JPEG, WebP, GIF) and open it\n"
@@ -60,7 +63,10 @@ int usageError(const std::string& why) {
 void showStoreBusy(const tg::RuntimeOptions& opts) {
     tg::Fonts::init(opts.assetsDir / "fonts");
     {
-        tg::Runtime rt(opts);
+        // Its window is not the game's: it leaves the remembered place alone.
+        tg::RuntimeOptions busyOpts = opts;
+        busyOpts.configDir.clear();
+        tg::Runtime rt(busyOpts);
         tg::StoreBusyGame busy;
         tg::runSdlWindow(rt, busy);
     }
@@ -81,6 +87,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine c;
     c.opts.assetsDir = tg::installedAssetsDir(tg::selfExecutable(), TG_DEFAULT_ASSETS_DIR);
     c.opts.storeDir = defaultStoreDir();
+    c.opts.configDir = tg::defaultConfigDir();
     c.opts.headless = false;
     tg::RuntimeOptions& opts = c.opts;
     for (int i = 1; i < argc && !c.exitWith; ++i) {
@@ -107,6 +114,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         } else if (a == "--store") {
             if (!value(v) || v.empty()) c.exitWith = usageError("--store needs a directory");
             else opts.storeDir = v;
+        } else if (a == "--config") {
+            if (!value(v) || v.empty()) c.exitWith = usageError("--config needs a directory");
+            else opts.configDir = v;
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) c.exitWith = usageError("--assets needs a directory");
             else opts.assetsDir = v;

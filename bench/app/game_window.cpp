@@ -85,7 +85,8 @@ int main(int argc, char** argv)
         status = runSdlWindow(rt, scripted, &counts);
     }
     SDL_Quit();
-    std::printf("window: %llu paints, %llu presents\n", static_cast<unsigned long long>(counts.paints),
-                static_cast<unsigned long long>(counts.presents));
+    std::printf("window: %llu paints, %llu presents, %llu rectangles, %llu pixels\n",
+                static_cast<unsigned long long>(counts.paints), static_cast<unsigned long long>(counts.presents),
+                static_cast<unsigned long long>(counts.rects), static_cast<unsigned long long>(counts.pixels));
     return status;
 }

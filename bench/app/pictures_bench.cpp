@@ -119,7 +119,7 @@ void BM_PhotoToPlayableBoard20x20(benchmark::State& state)
     const fs::path store = fs::temp_directory_path() / "tg-bench-pictures-store";
     fs::remove_all(store);
     photo();
-    const tg::RuntimeOptions options{TG_SOURCE_DIR "/assets", store, "en", 1, true};
+    const tg::RuntimeOptions options{TG_SOURCE_DIR "/assets", store, "en", 1, true, {}};
     {
         // A first start, so the one that is timed plays no intro.
         tg::Runtime first(options);

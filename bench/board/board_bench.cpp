@@ -4,6 +4,8 @@
 // its first paint.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "board/clues.h"
 #include "board_rig.h"
 #include "platform/backends/headless.h"
@@ -58,6 +60,46 @@ BENCHMARK(BM_StrokeMove20x20)->Unit(benchmark::kMicrosecond);
 // The same in the default desktop window, whose scale (0.913) puts nothing on whole pixels.
 void BM_StrokeMove20x20WindowScale(benchmark::State& state) { sweepRowByCells(state, true, 526.0 / 576.0); }
 BENCHMARK(BM_StrokeMove20x20WindowScale)->Unit(benchmark::kMicrosecond);
+
+// The window benchmark's drag (bench/board/DRAG.md) without the window: a
+// stroke held down and swept round a circle on the grid (a third of its side,
+// one turn in 3 s), one iteration per 40 ms turn of the window's loop, each
+// with the repaint the window would present, at the default window's scale.
+// Counters: the share of turns that repaint, and the pixels they repaint.
+void BM_CircleDrag20x20WindowScale(benchmark::State& state)
+{
+    Scene s(true);
+    const double scale = 526.0 / 576.0;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 526, 935);
+    cairo_t* cr = cairo_create(surf);
+    cairo_scale(cr, scale, scale);
+    s.rig.stage().render(cr, true);
+    const Point c0 = s.rig.centre(0, 0), c19 = s.rig.centre(19, 19);
+    const double cx = (c0.x + c19.x) / 2, cy = (c0.y + c19.y) / 2, r = (c19.x - c0.x + (c19.x - c0.x) / 19) / 3;
+    constexpr int kTurnsPerLap = 75; // 3 s of 40 ms turns
+    const auto at = [&](int i) {
+        const double a = 2 * 3.141592653589793 * i / kTurnsPerLap - 3.141592653589793 / 2;
+        return Point{cx + r * std::cos(a), cy + r * std::sin(a)};
+    };
+    s.rig.stage().pointerDown(at(0).x, at(0).y);
+    s.rig.stage().render(cr);
+    int i = 0;
+    double pixels = 0, repaints = 0;
+    for (auto _ : state) {
+        const Point p = at(++i);
+        s.rig.stage().pointerMove(p.x, p.y);
+        if (s.rig.stage().needsRender()) {
+            repaints += 1;
+            for (const Rect& a : s.rig.stage().render(cr)) pixels += a.width * a.height;
+        }
+    }
+    s.rig.stage().pointerUp(at(i).x, at(i).y);
+    state.counters["repaints"] = benchmark::Counter(repaints, benchmark::Counter::kAvgIterations);
+    state.counters["pixels"] = benchmark::Counter(repaints > 0 ? pixels / repaints : 0);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+}
+BENCHMARK(BM_CircleDrag20x20WindowScale)->Unit(benchmark::kMicrosecond);
 
 // The same move without the redraw: what each motion event costs between two
 // frames (the window draws at most once a frame).

@@ -41,7 +41,7 @@ for rate in "${rates[@]}"; do
     kill -TERM "$game"
     wait "$game" || true
     game=""
-    awk -v s="$secs" '/^window:/ { printf "%-10s      window: %d presents, about %.0f a second of the sweep\n", "", $4, $4 / s }' "$gameout"
+    awk -v s="$secs" '/^window:/ { printf "%-10s      window: %d presents, about %.0f a second of the sweep, %.1f rectangles and %.0f pixels each\n", "", $4, $4 / s, $6 / $4, $8 / $4 }' "$gameout"
 done
 
 peerbin="$(command -v sgt-pattern || true)"

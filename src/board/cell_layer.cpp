@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/stage.h"
+#include "ui/colour_vision.h"
 #include "ui/paint.h"
 #include "ui/theme.h"
 
@@ -48,9 +49,9 @@ CellLayer::~CellLayer() = default;
 void CellLayer::buildLooks(std::uint32_t baseColor)
 {
     const int px = cellPx_;
-    // The ink of marks and refusals is the background colour, solid: black on
-    // a transparent background.
-    const Colour ink = baseColor == 0 ? theme::black : Colour::hex(baseColor & 0xFFFFFF);
+    // The ink of marks and refusals is the background colour, solid: the
+    // palette's ink on a transparent background.
+    const Colour ink = baseColor == 0 ? palette_.markInk : Colour::hex(baseColor & 0xFFFFFF);
     empty_ = drawCellImage(px, [&](cairo_t* cr, double s) {
         if (baseColor == 0) return;
         setSource(cr, Colour::hex(baseColor & 0xFFFFFF, ((baseColor >> 24) & 0xFF) / 255.0));
@@ -60,24 +61,31 @@ void CellLayer::buildLooks(std::uint32_t baseColor)
     plain_ = drawCellImage(px, [&](cairo_t* cr, double s) {
         // Every filled cell looks alike, so the picture stays hidden.
         roundRectPath(cr, {1, 1, s - 1, s - 1}, std::max(1.0, s * 0.08));
-        setSource(cr, theme::cocoa);
+        setSource(cr, palette_.plainFill);
         cairo_fill(cr);
     });
+    // A mark is a bare cross; a refused fill is a cross boxed in a square, so
+    // the two differ in shape, not only in colour.
     mark_ = drawCellImage(px, [&](cairo_t* cr, double s) {
         setSource(cr, ink);
         cross(cr, s, 0.37, 0.67, std::max(1.5, s * 0.04));
     });
     wrong_ = drawCellImage(px, [&](cairo_t* cr, double s) {
-        setSource(cr, theme::rose.withAlpha(0.55));
+        setSource(cr, palette_.wrongFill);
         cairo_rectangle(cr, 1, 1, s - 1, s - 1);
         cairo_fill(cr);
         setSource(cr, ink);
-        cross(cr, s, 0.24, 0.8, std::max(2.0, s * 0.1));
+        const double w = std::max(1.5, s * 0.07);
+        cairo_set_line_width(cr, w);
+        cairo_rectangle(cr, s * 0.16, s * 0.16, s * 0.72, s * 0.72);
+        cairo_stroke(cr);
+        cross(cr, s, 0.3, 0.74, w);
     });
 }
 
-void CellLayer::reset(int cols, int rows, double size, std::uint32_t baseColor)
+void CellLayer::reset(int cols, int rows, double size, std::uint32_t baseColor, const theme::BoardPalette& palette)
 {
+    palette_ = palette;
     cols_ = std::max(0, cols);
     rows_ = std::max(0, rows);
     size_ = size;
@@ -135,15 +143,29 @@ bool CellLayer::paint(CellPos p, CellLook look, std::uint32_t pixel)
     case CellLook::PlainFill: bmp_->copyPixels(*plain_, 0, 0, cellPx_, cellPx_, x, y); break;
     case CellLook::Mark: bmp_->copyPixels(*mark_, 0, 0, cellPx_, cellPx_, x, y); break;
     case CellLook::Wrong: bmp_->copyPixels(*wrong_, 0, 0, cellPx_, cellPx_, x, y); break;
-    case CellLook::Colour:
-        bmp_->fillRect(x, y, cellPx_, cellPx_, 0);
-        // The picture's own colour, opaque; a fully transparent pixel shows nothing.
-        if ((pixel >> 24) != 0) bmp_->fillRect(x + 1, y + 1, cellPx_ - 1, cellPx_ - 1, 0xFF000000u | (pixel & 0xFFFFFF));
-        break;
+    case CellLook::Colour: paintColour(x, y, pixel); break;
     }
     ++paintCount_;
     pending_.push_back(p);
     return true;
+}
+
+void CellLayer::paintColour(int x, int y, std::uint32_t pixel)
+{
+    bmp_->fillRect(x, y, cellPx_, cellPx_, 0);
+    // The picture's own colour, opaque; a fully transparent pixel shows nothing.
+    if ((pixel >> 24) == 0) return;
+    const Colour c = Colour::hex(pixel & 0xFFFFFF);
+    const int e = cellPx_ - 1;
+    bmp_->fillRect(x + 1, y + 1, e, e, c.argb());
+    // A colour about as light as the paper would look empty: an inner edge
+    // of darker ink shows the cell is filled.
+    if (contrastRatio(c, palette_.paper) >= kFilledEdgeContrast || e < 4) return;
+    const std::uint32_t edge = c.mix(palette_.markInk, 0.45).argb();
+    bmp_->fillRect(x + 1, y + 1, e, 1, edge);
+    bmp_->fillRect(x + 1, y + e, e, 1, edge);
+    bmp_->fillRect(x + 1, y + 1, 1, e, edge);
+    bmp_->fillRect(x + e, y + 1, 1, e, edge);
 }
 
 void CellLayer::flushDamage()

@@ -9,6 +9,7 @@
 
 #include "board/board_game.h"
 #include "platform/display_object.h"
+#include "ui/theme.h"
 
 namespace tg {
 
@@ -16,11 +17,15 @@ class BitmapData;
 
 class CellLayer : public DisplayObject {
 public:
+    // Picture colours closer to the paper than this (in lightness) get a
+    // darker inner edge when filled.
+    static constexpr double kFilledEdgeContrast = 1.35;
     CellLayer();
     ~CellLayer() override;
 
     // A fresh, fully transparent layer for a grid of cols x rows cells of edge `size`.
-    void reset(int cols, int rows, double size, std::uint32_t baseColor);
+    void reset(int cols, int rows, double size, std::uint32_t baseColor,
+               const theme::BoardPalette& palette = theme::boardNormal);
     // Drops the image (the board is cleared).
     void release();
 
@@ -49,10 +54,12 @@ private:
         std::uint32_t pixel = 0;
     };
     void buildLooks(std::uint32_t baseColor);
+    void paintColour(int x, int y, std::uint32_t pixel);
 
     int cols_ = 0, rows_ = 0, cellPx_ = 0;
     double size_ = 0;
     std::uint32_t baseColor_ = 0;
+    theme::BoardPalette palette_ = theme::boardNormal;
     std::shared_ptr<BitmapData> bmp_;
     std::shared_ptr<BitmapData> empty_, plain_, mark_, wrong_;
     std::vector<Drawn> drawn_;

@@ -70,6 +70,11 @@ MapPicross::~MapPicross()
         for (const auto& m : navLayer_->children()) root_.runtime().clock().killTweensOf(m.get());
 }
 
+const theme::BoardPalette& MapPicross::palette() const
+{
+    return theme::boardPalette(root_.runtime().display().highContrast);
+}
+
 bool MapPicross::effectsOn() const { return root_.data().sharedSetting.effectSound != 0; }
 
 // ------------------------------------------------------------------ set-up
@@ -112,30 +117,25 @@ void MapPicross::buildChrome()
     });
     atGrid(box_, true);
 
-    RMC_ = std::make_shared<Sprite>("RMC");
-    VMC_ = std::make_shared<Sprite>("VMC");
+    RMC_ = std::make_shared<GuideBar>("RMC");
+    VMC_ = std::make_shared<GuideBar>("VMC");
     for (auto& bar : {RMC_, VMC_}) {
         bar->setMouseEnabled(false);
         bar->setVisible(false);
         box_->addChild(bar);
     }
-    gridLayer_ = std::make_shared<Bitmap>();
-    gridLayer_->name = "gridBitmapData";
-    gridLayer_->setMouseEnabled(false);
-    gridLayer_->setPosition(-kGridPad, -kGridPad);
-    gridLayer_->setCacheAsBitmap(true);
-    box_->addChild(gridLayer_);
-    cellLayer_ = std::make_shared<CellLayer>();
-    box_->addChild(cellLayer_);
-
+    buildInkLayers();
     buildControls();
 
     containerV_ = std::make_shared<Container>("containerV");
     containerH_ = std::make_shared<Container>("containerH");
+    // Each set of strips is kept as one picture too: a guide bar's repaint
+    // then lays in one picture instead of every strip it crosses.
+    containerV_->setCacheAsBitmap(true);
+    containerH_->setCacheAsBitmap(true);
     atGrid(containerV_, true);
     atGrid(containerH_, true);
-    outlineSprite_ = std::make_shared<Sprite>("outlineSprite");
-    outlineSprite_->setMouseChildren(false);
+    outlineSprite_ = std::make_shared<OutlineBox>("outlineSprite");
     atGrid(outlineSprite_, false);
     buildTipBubble();
     lifeSlots_ = std::make_shared<LifeSlots>(root_.runtime().clock(), chromeLayout().hearts);
@@ -147,6 +147,24 @@ void MapPicross::buildChrome()
     atGrid(navLayer_, false);
 
     showHintCount();
+}
+
+void MapPicross::buildInkLayers()
+{
+    // The grid lines and the cells change only when a stroke ends, while a
+    // drag repaints the guide bars below them many times a second: the two
+    // are kept as one picture at the window's scale, copied over in one go.
+    auto ink = std::make_shared<Container>("gridAndCells");
+    ink->setMouseEnabled(false);
+    ink->setCacheAsBitmap(true);
+    box_->addChild(ink);
+    gridLayer_ = std::make_shared<Bitmap>();
+    gridLayer_->name = "gridBitmapData";
+    gridLayer_->setMouseEnabled(false);
+    gridLayer_->setPosition(-kGridPad, -kGridPad);
+    ink->addChild(gridLayer_);
+    cellLayer_ = std::make_shared<CellLayer>();
+    ink->addChild(cellLayer_);
 }
 
 void MapPicross::buildControls()
@@ -188,6 +206,7 @@ void MapPicross::buildTipBubble()
 {
     // The stroke's length, in the clue face over the finger.
     tipNum_ = std::make_shared<TextBubble>(countBubbleStyle(25, theme::countBubbleAlpha));
+    tipNum_->keepPictures();
     tipNum_->name = "tipNum";
     tipNum_->setMouseEnabled(false);
     tipNum_->setMouseChildren(false);
@@ -259,13 +278,9 @@ void MapPicross::afterLoad(const LoadReport& report, bool howTo)
     lifeHeartCreate();
 
     const BoardLayout l = boardLayout(game_.metrics(), theme::stageWidth);
-    const Colour guide = theme::guideBar;
-    for (const auto& [bar, r] : {std::pair{RMC_, l.columnGuide}, std::pair{VMC_, l.rowGuide}}) {
-        bar->graphics.clear();
-        bar->graphics.beginFill(guide.rgb(), guide.a);
-        bar->graphics.drawRect(r.x, r.y, r.width, r.height);
-        bar->graphics.endFill();
-    }
+    const Colour guide = palette().guideBar;
+    RMC_->setBand(l.columnGuide, guide);
+    VMC_->setBand(l.rowGuide, guide);
 
     drawPad();
     buildClueViews();
@@ -321,7 +336,8 @@ void MapPicross::drawPad()
     // The paper the grid lies on, and a soft card around it; the grid area
     // itself takes the touches.
     box_->graphics.clear();
-    box_->graphics.beginFill(theme::boardPaper.rgb(), 0.0);
+    const theme::BoardPalette& pal = palette();
+    box_->graphics.beginFill(pal.paper.rgb(), 0.0);
     box_->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
     box_->graphics.endFill();
     if (auto frame = std::dynamic_pointer_cast<Sprite>(findByPath("underlay.boxFrame"))) {
@@ -330,11 +346,11 @@ void MapPicross::drawPad()
         frame->graphics.paint(card, [card](cairo_t* cr) {
             paintCard(cr, card, CardStyle{theme::paper, theme::outline, theme::radiusSmall, true});
         });
-        frame->graphics.beginFill(theme::boardPaper.rgb());
+        frame->graphics.beginFill(pal.paper.rgb());
         frame->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
         frame->graphics.endFill();
     }
-    cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_);
+    cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_, pal);
     gridLine();
 }
 
@@ -344,15 +360,16 @@ void MapPicross::gridLine()
     auto bmp = std::make_shared<BitmapData>(m.maxSizeX + 1 + 2 * kGridPad, m.maxSizeY + 1 + 2 * kGridPad, 0);
     cairo_t* cr = cairo_create(bmp->surface());
     cairo_translate(cr, kGridPad, kGridPad);
-    const Colour line = theme::lineGridColor;
+    const theme::BoardPalette& pal = palette();
+    const Colour line = pal.gridLine;
     // Lines sit on the one-pixel seam each cell leaves at its left and top, so
     // hairlines stay a single crisp pixel.
     const auto at = [&](int i) { return std::floor(i * m.size) + 0.5; };
     for (int pass = 0; pass < 2; ++pass) {
         const bool thick = pass == 1; // thick lines over the hairlines where they meet
-        cairo_set_line_width(cr, thick ? theme::gridThickWidth : theme::gridThinWidth);
+        cairo_set_line_width(cr, thick ? pal.gridThickWidth : pal.gridThinWidth);
         cairo_set_line_cap(cr, thick ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
-        setSource(cr, line.withAlpha(thick ? theme::gridThickAlpha : theme::gridThinAlpha));
+        setSource(cr, line.withAlpha(thick ? pal.gridThickAlpha : pal.gridThinAlpha));
         for (int i = 0; i <= game_.width(); ++i) {
             if ((i % 5 == 0) != thick) continue;
             cairo_move_to(cr, at(i), 0);
@@ -473,12 +490,9 @@ void MapPicross::drawOutline(CellPos a, CellPos b)
     const double size = game_.metrics().size;
     const int c0 = std::min(a.col, b.col), c1 = std::max(a.col, b.col);
     const int r0 = std::min(a.row, b.row), r1 = std::max(a.row, b.row);
-    auto& g = outlineSprite_->graphics;
-    g.clear();
-    g.lineStyle(2, theme::strokeBorder.rgb(), theme::strokeBorder.a);
-    g.beginFill(theme::strokeFill.rgb(), theme::strokeFill.a);
-    g.drawRect(c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size);
-    g.endFill();
+    const theme::BoardPalette& pal = palette();
+    outlineSprite_->show({c0 * size, r0 * size, (c1 - c0 + 1) * size, (r1 - r0 + 1) * size},
+                         {pal.strokeBorder, pal.strokeFill});
 }
 
 void MapPicross::drawCursorSquare(CellPos p)
@@ -487,18 +501,13 @@ void MapPicross::drawCursorSquare(CellPos p)
     if (outlineDrawn_ && *outlineDrawn_ == shown) return;
     outlineDrawn_ = shown;
     const double size = game_.metrics().size;
-    auto& g = outlineSprite_->graphics;
-    g.clear();
-    g.lineStyle(2, theme::cursorBorder.rgb(), theme::cursorBorder.a);
-    g.beginFill(theme::cursorFill.rgb(), theme::cursorFill.a);
-    g.drawRect(p.col * size, p.row * size, size, size);
-    g.endFill();
+    outlineSprite_->show({p.col * size, p.row * size, size, size}, {theme::cursorBorder, theme::cursorFill});
 }
 
 void MapPicross::clearOutline()
 {
     outlineDrawn_.reset();
-    outlineSprite_->graphics.clear();
+    outlineSprite_->clear();
 }
 
 void MapPicross::barColor(CellPos p)

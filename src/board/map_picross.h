@@ -19,6 +19,8 @@
 
 #include "board/board_game.h"
 #include "board/board_layout.h"
+#include "board/grid_marks.h"
+#include "ui/theme.h"
 #include "board/drag_pointer.h"
 #include "board/keypad.h"
 #include "board/life_row.h"
@@ -131,6 +133,7 @@ public:
 
 private:
     void buildChrome();
+    void buildInkLayers();
     void buildControls();
     void buildTipBubble();
     void loadCommon(bool howTo);
@@ -172,6 +175,8 @@ private:
     void gameModeIni();
 
     bool effectsOn() const;
+    // The board's colours as the display options have them (read at each load).
+    const theme::BoardPalette& palette() const;
     void buildKeypad();
     void buildPointer();
     bool padPaint(bool mark); // true when the cursor cell was painted
@@ -238,12 +243,12 @@ private:
     // Display parts, named as the root, the driver and the lesson find them.
     std::shared_ptr<Bitmap> backdrop_;
     std::shared_ptr<Sprite> box_;
-    std::shared_ptr<Sprite> RMC_, VMC_;
+    std::shared_ptr<GuideBar> RMC_, VMC_;
     std::shared_ptr<Bitmap> gridLayer_;
     std::shared_ptr<CellLayer> cellLayer_;
     std::shared_ptr<DisplayObject> containerV_, containerH_;
     std::vector<std::shared_ptr<ClueStripView>> stripViewsV_, stripViewsH_;
-    std::shared_ptr<Sprite> outlineSprite_;
+    std::shared_ptr<OutlineBox> outlineSprite_;
     std::shared_ptr<TextBubble> tipNum_;
     std::shared_ptr<LifeSlots> lifeSlots_;
     std::shared_ptr<DisplayObject> lifeLayer_;

@@ -30,6 +30,7 @@ ZOOMNAV::ZOOMNAV() : Container("dragPointer")
 
     // The stroke's length, in the clue face, beside the tip.
     txt = std::make_shared<TextBubble>(countBubbleStyle(20, theme::pointerBubbleAlpha));
+    txt->keepPictures();
     txt->name = "txt";
     txt->setMouseEnabled(false);
     txt->setMouseChildren(false);

@@ -12,13 +12,19 @@ Runtime::Runtime(RuntimeOptions opts)
       native_(std::make_unique<NativeApp>(*stage_, opts_.lang ? *opts_.lang : desktopLanguage(),
                                           processorFamily())),
       ads_(std::make_unique<OfflineAds>()),
-      rng_(opts_.seed ? *opts_.seed : std::random_device{}()) {
+      rng_(opts_.seed ? *opts_.seed : std::random_device{}()), display_(loadDisplayOptions(opts_.configDir)) {
     // Headless runs record sound and links; the window backend swaps in the real ones.
     sound_ = std::make_unique<HeadlessSound>(opts_.assetsDir, clock_);
     url_ = std::make_unique<RecordingUrlOpener>();
 }
 
 Runtime::~Runtime() = default;
+
+void Runtime::setDisplay(const DisplayOptions& d) {
+    if (d == display_) return;
+    display_ = d;
+    saveDisplayOptions(opts_.configDir, d);
+}
 
 double Runtime::random() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/clock.h"
+#include "platform/desktop_config.h"
 #include "platform/stage.h"
 #include "platform/store.h"
 
@@ -28,6 +29,8 @@ struct RuntimeOptions {
     std::optional<std::string> lang; // raw device-language value
     std::optional<std::uint64_t> seed;
     bool headless = true;
+    // The desktop's config folder (window place, display options); empty: none kept.
+    std::filesystem::path configDir;
 };
 
 class Runtime {
@@ -41,6 +44,12 @@ public:
     const std::filesystem::path& assets() const { return opts_.assetsDir; }
     std::filesystem::path asset(const std::string& rel) const { return opts_.assetsDir / rel; }
     const std::filesystem::path& storeDir() const { return opts_.storeDir; }
+    const std::filesystem::path& configDir() const { return opts_.configDir; }
+
+    // How the game draws (read from the config folder at start); a change is
+    // written back there at once.
+    const DisplayOptions& display() const { return display_; }
+    void setDisplay(const DisplayOptions& d);
 
     Clock& clock() { return clock_; }
     Stage& stage() { return *stage_; }
@@ -82,6 +91,7 @@ private:
     std::unique_ptr<UrlOpener> url_;
     std::unique_ptr<Store> store_;
     std::mt19937_64 rng_;
+    DisplayOptions display_;
 };
 
 // What a backend runs: the game builds its scene on the runtime's stage.

@@ -1,6 +1,9 @@
 #include "platform/text_bubble.h"
 
+#include <cmath>
 #include <numbers>
+
+#include <algorithm>
 
 #include "platform/color.h"
 
@@ -14,6 +17,8 @@ TextBubble::TextBubble(BubbleStyle style) : style_(std::move(style)), field_(std
 
 void TextBubble::setStyle(BubbleStyle s) {
     style_ = std::move(s);
+    for (Kept& k : kept_) cairo_surface_destroy(k.surface);
+    kept_.clear();
     field_->setFormat(style_.text);
     refit();
 }
@@ -60,7 +65,67 @@ Rect TextBubble::selfBounds() const {
     return r.inflated(style_.borderWidth);
 }
 
+TextBubble::~TextBubble() {
+    for (Kept& k : kept_) cairo_surface_destroy(k.surface);
+}
+
+void TextBubble::keepPictures() {
+    keep_ = true;
+    // The text is part of the kept picture, not drawn by the tree.
+    field_->setVisible(false);
+    invalidate();
+}
+
 void TextBubble::drawSelf(cairo_t* cr) {
+    if (keep_) {
+        paintKept(cr);
+        return;
+    }
+    paintBubble(cr);
+}
+
+void TextBubble::paintKept(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0.0 || m.yx != 0.0 || m.xx <= 0.0 || m.yy <= 0.0) {
+        paintBubble(cr);
+        cairo_save(cr);
+        field_->drawSelf(cr);
+        cairo_restore(cr);
+        return;
+    }
+    auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+        return k.text == field_->text() && k.scaleX == m.xx && k.scaleY == m.yy;
+    });
+    if (it == kept_.end()) {
+        // A window resized again and again would keep every old scale: keep a few.
+        if (kept_.size() >= 32) {
+            for (Kept& k : kept_) cairo_surface_destroy(k.surface);
+            kept_.clear();
+        }
+        const Rect b = selfBounds();
+        const int ox = static_cast<int>(std::floor(b.x * m.xx)) - 1, oy = static_cast<int>(std::floor(b.y * m.yy)) - 1;
+        const int w = static_cast<int>(std::ceil(b.right() * m.xx)) + 1 - ox;
+        const int h = static_cast<int>(std::ceil(b.bottom() * m.yy)) + 1 - oy;
+        cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+        cairo_t* pc = cairo_create(surf);
+        cairo_translate(pc, -ox, -oy);
+        cairo_scale(pc, m.xx, m.yy);
+        paintBubble(pc);
+        field_->drawSelf(pc);
+        cairo_destroy(pc);
+        kept_.push_back({field_->text(), m.xx, m.yy, surf, ox, oy});
+        it = kept_.end() - 1;
+    }
+    // On the pixel nearest the origin: the bubble moves in whole pixels.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, it->surface, std::round(m.x0) + it->ox, std::round(m.y0) + it->oy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void TextBubble::paintBubble(cairo_t* cr) {
     const double x = -style_.inset, y = -style_.inset, w = fullWidth(), h = fullHeight();
     const double r = std::min({style_.radius, w / 2, h / 2});
     const double pi = std::numbers::pi;

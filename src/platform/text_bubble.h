@@ -42,14 +42,32 @@ public:
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
 
+    // Keeps the picture of each text it shows at the screen's scale and lays
+    // it on whole pixels: for a bubble that follows the pointer among a few
+    // short texts (a stroke's count), which would otherwise draw its shape
+    // and text afresh at every repaint.
+    void keepPictures();
+
     Rect selfBounds() const override;
     void drawSelf(cairo_t* cr) override;
+
+    ~TextBubble() override;
 
 private:
     void refit();
     void balance();
+    void paintBubble(cairo_t* cr);
+    void paintKept(cairo_t* cr);
     BubbleStyle style_;
     std::shared_ptr<TextField> field_;
+    struct Kept {
+        std::string text;
+        double scaleX, scaleY;
+        cairo_surface_t* surface;
+        int ox, oy; // the picture's corner from the pixel of the origin
+    };
+    bool keep_ = false;
+    std::vector<Kept> kept_;
 };
 
 } // namespace tg

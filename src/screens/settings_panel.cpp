@@ -18,8 +18,9 @@ namespace {
 constexpr double kRowHeight = 100;
 constexpr double kRowGap = 12;
 constexpr double kSettingsWidth = 512;
-// The four switches, then the row of the credits button.
-constexpr int kRows = 5;
+// The four switches of the panel, the desktop's own (high contrast), then
+// the row of the credits button.
+constexpr int kRows = 6;
 constexpr double kSettingsHeight =
     64 + th::spaceM + kRows * kRowHeight + (kRows - 1) * kRowGap + 24 + th::buttonHeight + 40;
 
@@ -63,9 +64,10 @@ SETTINGMain::SETTINGMain(SettingsHost& root) : Sprite(kName), root_(root) {
     autoFillBtn->addEventListener("click", [this](Event&) { autoFillFn(); });
     bgmBtn->addEventListener("click", [this](Event&) { bgmFn(); });
     effectSoundBtn->addEventListener("click", [this](Event&) { effectSoundFn(); });
+    addHighContrastSwitch();
 
     SettingsHost* r = &root_;
-    const Rect creditsRow = rowBox(4);
+    const Rect creditsRow = rowBox(5);
     creditsBtn = make<Button>("creditsBtn", Rect{0, 0, creditsRow.width, th::buttonHeight},
                               [r](cairo_t* cr, const Rect& box, ButtonState s) {
                                   paintPillButton(cr, box, words::creditsButton(r->gLanguageMode()),
@@ -92,6 +94,24 @@ SETTINGMain::SETTINGMain(SettingsHost& root) : Sprite(kName), root_(root) {
 
 SETTINGMain::~SETTINGMain() {
     if (auto s = stage_.lock()) s->removeEventListener(initId_);
+}
+
+void SETTINGMain::addHighContrastSwitch() {
+    highContrastBtn = make<SettingSwitch>(root_, "highContrastBtn", rowBox(4), IconId::Contrast, words::highContrast);
+    addChild(highContrastBtn);
+    highContrastBtn->show(root_.runtime().display().highContrast);
+    highContrastBtn->addEventListener("click", [this](Event&) { highContrastFn(); });
+}
+
+// Kept in the desktop's config folder, not in the store; the board takes it
+// from its next load.
+void SETTINGMain::highContrastFn() {
+    root_.playSound("clickSound");
+    const bool turnOn = !highContrastBtn->on();
+    highContrastBtn->show(turnOn);
+    DisplayOptions d = root_.runtime().display();
+    d.highContrast = turnOn;
+    root_.runtime().setDisplay(d);
 }
 
 void SETTINGMain::init() {
@@ -168,6 +188,7 @@ nlohmann::json SETTINGMain::creditsJson() const {
 void SETTINGMain::refreshLanguage() {
     bg_->repaint();
     for (auto* s : {&autoCheckBtn, &autoFillBtn, &bgmBtn, &effectSoundBtn}) (*s)->show((*s)->on());
+    highContrastBtn->show(highContrastBtn->on());
     exitSetBtn->repaint();
     creditsBtn->repaint();
 }

@@ -45,8 +45,11 @@ public:
     void bgmFn();
     void effectSoundFn();
     void refreshLanguage();
+    // The desktop's high-contrast board, after the panel's own switches.
+    void highContrastFn();
 
     std::shared_ptr<SettingSwitch> autoCheckBtn, autoFillBtn, bgmBtn, effectSoundBtn;
+    std::shared_ptr<SettingSwitch> highContrastBtn;
     std::shared_ptr<Button> exitSetBtn;
 
     // The credits page, over the panel while it is open (null otherwise).
@@ -60,6 +63,7 @@ public:
     static Rect panelRect();
 
 private:
+    void addHighContrastSwitch();
     SettingsHost& root_;
     std::shared_ptr<CachedPainting> bg_;
     ListenerId initId_ = 0;

@@ -169,6 +169,7 @@ const std::vector<IconDef>& iconTable()
         {IconId::Target, "target", kTarget},
         {IconId::DPad, "d-pad", kDPad},
         {IconId::Tap, "tap", kTap},
+        {IconId::Contrast, "contrast", {O(12, 12, 8.4), S(2.4), A(12, 12, 8.4, -pi / 2, pi / 2), Z, Fill}},
     };
     return table;
 }

@@ -44,6 +44,7 @@ enum class IconId {
     Target,     // a crosshair: the drag pointer
     DPad,       // a cross of four keys: the keypad
     Tap,        // a fingertip's ripple: painting by touch
+    Contrast,   // a ring with one half filled: the high-contrast board
     Count_      // number of icons, keep last
 };
 

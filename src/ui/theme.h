@@ -153,6 +153,30 @@ inline constexpr Colour moonlight = Colour::hex(0xFFF3C4);
 inline constexpr Colour night = Colour::hex(0x1E2350);      // the tint over a town at night
 inline constexpr Colour lampLight = Colour::hex(0xFFE08A);  // windows lit from inside
 
+// What the grid is drawn with: the usual look, and a high-contrast one
+// (dark ink on white, heavy lines) the settings panel can switch on. The
+// cell looks differ in shape too (a cross, a cross in a square, a solid
+// square), so no state is told by colour alone.
+struct BoardPalette {
+    Colour paper;                    // under the grid
+    Colour gridLine;
+    double gridThinAlpha, gridThickAlpha, gridThinWidth, gridThickWidth;
+    Colour plainFill;                // a filled cell with checking off
+    Colour markInk;                  // a mark's cross, on a background of colour 0
+    Colour wrongFill;                // under a refused fill's boxed cross
+    Colour guideBar;
+    Colour strokeBorder, strokeFill; // the stroke rectangle
+};
+inline constexpr BoardPalette boardNormal{boardPaper,    lineGridColor, gridThinAlpha, gridThickAlpha,
+                                          gridThinWidth, gridThickWidth, cocoa,        black,
+                                          rose.withAlpha(0.55), guideBar, strokeBorder, strokeFill};
+inline constexpr BoardPalette boardHighContrast{white, black, 1.0, 1.0, 1.0, 4.0, Colour::hex(0x1A1A1A),
+                                                black, Colour::hex(0xFFFFFF), Colour::hex(0xFFE000, 0.35),
+                                                Colour::hex(0x000000, 0.9), Colour::hex(0x0050FF, 0.25)};
+inline constexpr const BoardPalette& boardPalette(bool highContrast) {
+    return highContrast ? boardHighContrast : boardNormal;
+}
+
 // ---- Fonts --------------------------------------------------------------
 // Faces by the role they play; the font module (platform/fonts.h) picks the
 // bundled face each text is drawn in: the rounded face where it has every

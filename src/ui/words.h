@@ -47,6 +47,7 @@ inline constexpr Tri autoCheck{"정답 확인", "答えチェック", "Check ans
 inline constexpr Tri autoFill{"자동 채우기", "自動で×をつける", "Auto-cross"};
 inline constexpr Tri music{"배경 음악", "BGM", "Music"};
 inline constexpr Tri effectSound{"효과음", "効果音", "Sound effects"};
+inline constexpr Tri highContrast{"고대비 보드", "くっきり盤面", "High contrast"};
 inline constexpr Tri close{"닫기", "とじる", "Close"};
 // The button that closes a card or a notice.
 inline constexpr Tri ok{"확인", "とじる", "OK"};

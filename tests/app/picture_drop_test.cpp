@@ -25,7 +25,7 @@ struct DroppedOnTheWindow : ::testing::Test {
         Fonts::init(std::filesystem::path(TG_SOURCE_DIR) / "assets" / "fonts");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
         dir = makeTempDir("tg-drop");
-        rt = std::make_unique<Runtime>(RuntimeOptions{TG_SOURCE_DIR "/assets", dir / "store", "en", 1, true});
+        rt = std::make_unique<Runtime>(RuntimeOptions{TG_SOURCE_DIR "/assets", dir / "store", "en", 1, true, {}});
         game = makeTumblegridGame();
         game->start(*rt);
         win = SdlWindow::open(*rt, 526, 935);

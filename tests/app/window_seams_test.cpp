@@ -41,7 +41,7 @@ TEST_P(GameSeams, PartialRepaintsMatchOneFullRepaint)
     const auto store = makeTempDir("tg-seams");
     // A returning player: the cover fades instead of the intro.
     for (int run = 0; run < 2; ++run) {
-        Runtime rt(RuntimeOptions{TG_SOURCE_DIR "/assets", store, "en", 1, true});
+        Runtime rt(RuntimeOptions{TG_SOURCE_DIR "/assets", store, "en", 1, true, {}});
         auto game = makeTumblegridGame();
         game->start(rt);
         if (run == 0) {

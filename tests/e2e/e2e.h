@@ -64,6 +64,8 @@ inline GameRun runProgram(const std::string& binary, const std::vector<std::stri
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // Never the tester's own config folder: a run keeps its own unless --config names one.
+        ::setenv("XDG_CONFIG_HOME", (io / "config").c_str(), 1);
         std::freopen(in.c_str(), "r", stdin);
         std::freopen(out.c_str(), "w", stdout);
         std::freopen(err.c_str(), "w", stderr);

@@ -278,6 +278,7 @@ public:
             ::dup2(out[1], 1);
             for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
             const std::string s = store.string();
+            ::setenv("XDG_CONFIG_HOME", (store / "config").c_str(), 1); // never the tester's own
             ::execl(TG_GAME_BINARY, TG_GAME_BINARY, "--headless", "--script", "-", "--store", s.c_str(), "--lang",
                     "en", nullptr);
             std::_Exit(127);

@@ -57,7 +57,7 @@ public:
 };
 
 struct Driver : ::testing::Test {
-    Runtime rt{RuntimeOptions{TG_SOURCE_DIR "/assets", std::filesystem::temp_directory_path(), "en", 1, true}};
+    Runtime rt{RuntimeOptions{TG_SOURCE_DIR "/assets", std::filesystem::temp_directory_path(), "en", 1, true, {}}};
     ToyGame game;
     void SetUp() override { game.start(rt); }
     int run(const std::string& script) {

@@ -127,7 +127,23 @@ TEST(SettingsPanel, EachSwitchTurnedTwiceIsBackWhereItStarted) {
     EXPECT_EQ(p.root.game.sharedSetting, before);
 }
 
-// The title, the four switch rows, the credits button and the close button.
+// The high-contrast switch comes after the panel's own and changes the
+// display options, not the stored settings.
+TEST(SettingsPanel, TheHighContrastSwitchTurnsTheDisplayOptionAndLeavesTheSettings) {
+    FakeStore store;
+    Panel p(store);
+    const SharedSetting before = p.root.game.sharedSetting;
+    EXPECT_GT(p.panel->childIndex(p.panel->highContrastBtn.get()), p.panel->childIndex(p.panel->effectSoundBtn.get()));
+    EXPECT_FALSE(p.panel->highContrastBtn->on());
+    p.tap(p.panel->highContrastBtn);
+    EXPECT_TRUE(p.panel->highContrastBtn->on());
+    EXPECT_TRUE(p.root.rt.display().highContrast);
+    p.tap(p.panel->highContrastBtn);
+    EXPECT_FALSE(p.root.rt.display().highContrast);
+    EXPECT_EQ(p.root.game.sharedSetting, before);
+}
+
+// The title, the four switch rows, the high-contrast row, the credits button and the close button.
 TEST(SettingsPanel, ScreenshotLabelsStayInTheirRowsInEveryLanguage) {
     std::vector<std::unique_ptr<testing::Shot>> shots;
     for (int lang : {0, 1, 2}) {
@@ -136,7 +152,7 @@ TEST(SettingsPanel, ScreenshotLabelsStayInTheirRowsInEveryLanguage) {
         p.root.language = lang;
         p.panel->refreshLanguage();
         p.tap(p.panel->autoFillBtn);
-        testing::expectTidyLabels(p.root.rt.stage(), 7, "language " + std::to_string(lang));
+        testing::expectTidyLabels(p.root.rt.stage(), 8, "language " + std::to_string(lang));
         shots.push_back(std::make_unique<testing::Shot>(p.root.rt.stage()));
         shots.back()->save(testing::shotDir() / ("settings_" + std::to_string(lang) + ".png"));
         EXPECT_GT(shots.back()->colours(), 10);

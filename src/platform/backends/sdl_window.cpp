@@ -52,8 +52,56 @@ PointerButton button(Uint8 b) {
 // costs far more than the drawing itself.
 SdlWindow::SdlWindow(Runtime& rt, SDL_Window* w) : rt_(rt), window_(w) {}
 
-std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, int width, int height) {
-    SDL_Window* w = SDL_CreateWindow("Tumblegrid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+WindowMemory placeWindow(const std::optional<WindowMemory>& remembered, const std::vector<SDL_Rect>& screens,
+                         int defaultW, int defaultH) {
+    const SDL_Rect first = screens.empty() ? SDL_Rect{0, 0, defaultW, defaultH} : screens.front();
+    const auto fitted = [](int w, int h, const SDL_Rect& on) {
+        return std::pair{std::min(w, on.w), std::min(h, on.h)};
+    };
+    if (remembered) {
+        const SDL_Rect want{remembered->x, remembered->y, remembered->width, remembered->height};
+        for (const SDL_Rect& s : screens) {
+            SDL_Rect meet;
+            if (SDL_IntersectRect(&want, &s, &meet) != SDL_TRUE) continue;
+            if (4LL * meet.w * meet.h < std::min(1LL * want.w * want.h, 1LL * s.w * s.h)) continue;
+            const auto [w, h] = fitted(want.w, want.h, s);
+            const int x = std::clamp(want.x, s.x, s.x + s.w - w), y = std::clamp(want.y, s.y, s.y + s.h - h);
+            return {x, y, w, h, remembered->fullscreen};
+        }
+    }
+    const auto [w, h] = fitted(defaultW, defaultH, first);
+    return {first.x + (first.w - w) / 2, first.y + (first.h - h) / 2, w, h, remembered && remembered->fullscreen};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::openRemembered(Runtime& rt, int width, int height) {
+    std::vector<SDL_Rect> screens;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) screens.push_back(r);
+    }
+    const WindowMemory at = placeWindow(loadWindowMemory(rt.configDir()), screens, width, height);
+    auto win = open(rt, at.width, at.height, at.x, at.y);
+    if (win && at.fullscreen) win->toggleFullscreen();
+    return win;
+}
+
+WindowMemory SdlWindow::memory() const {
+    WindowMemory m;
+    m.fullscreen = fullscreen_;
+    if (fullscreen_) {
+        m.x = windowedX_;
+        m.y = windowedY_;
+        m.width = windowedW_;
+        m.height = windowedH_;
+    } else {
+        SDL_GetWindowPosition(window_, &m.x, &m.y);
+        SDL_GetWindowSize(window_, &m.width, &m.height);
+    }
+    return m;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, int width, int height, int x, int y) {
+    SDL_Window* w = SDL_CreateWindow("Tumblegrid", x, y, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         std::fprintf(stderr, "tumblegrid: cannot open a window: %s\n", SDL_GetError());
@@ -97,7 +145,10 @@ void SdlWindow::dropSurface() {
 bool SdlWindow::resize() {
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws || ws->w <= 0 || ws->h <= 0) return false;
-    if (ws == windowSurface_ && ws->w == pixelW_ && ws->h == pixelH_ && surface_) return false;
+    // After a size change SDL makes the surface anew, maybe at the same
+    // address: take it again whatever its address.
+    if (!surfaceStale_ && ws == windowSurface_ && ws->w == pixelW_ && ws->h == pixelH_ && surface_) return false;
+    surfaceStale_ = false;
     dropSurface();
     windowSurface_ = ws;
     pixelW_ = ws->w;
@@ -157,18 +208,62 @@ void SdlWindow::present(const std::vector<Rect>& areas) {
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     ++counts_.presents;
+    counts_.rects += rects.size();
+    for (const SDL_Rect& r : rects) counts_.pixels += static_cast<std::uint64_t>(r.w) * static_cast<std::uint64_t>(r.h);
 }
+
+namespace {
+// True when a window manager runs on the X display (it names its check window on the root).
+bool hasWindowManager(Display* d) {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type, &format,
+                                          &count, &after, &data) == Success &&
+                       type != None && count > 0;
+    if (data) XFree(data);
+    return found;
+}
+} // namespace
 
 void SdlWindow::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    if (fullscreen_) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    if (fullscreen_) {
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    }
+    // Without a window manager (a bare X server) nobody acts on a full-screen
+    // request, yet SDL would take the window for desktop-sized: cover the
+    // screen by moving and sizing the window instead, which X does at once.
+    if (x11_ && !hasWindowManager(x11_)) {
+        SDL_Rect screen{0, 0, 0, 0};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+        SDL_SetWindowBordered(window_, fullscreen_ ? SDL_FALSE : SDL_TRUE);
+        if (fullscreen_) {
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        } else {
+            SDL_SetWindowSize(window_, windowedW_, windowedH_);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        }
+        XSync(x11_, False);
+        resize();
+        full_ = true;
+        return;
+    }
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Without a window manager nothing may give the window its old size back
-    // or say that the size changed: ask for it, and take the new size now.
+    // Nothing may give the window its old size back or say that the size
+    // changed: ask for it, and take the new size now.
     if (!fullscreen_) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         if (w != windowedW_ || h != windowedH_) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        if (x != windowedX_ || y != windowedY_) SDL_SetWindowPosition(window_, windowedX_, windowedY_);
     }
     resize();
     full_ = true;
@@ -182,7 +277,9 @@ void SdlWindow::handle(const SDL_Event& ev) {
             rt_.native().notifyDeactivate();
         else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
             rt_.native().notifyActivate();
-        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            surfaceStale_ = full_ = true;
+        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
             full_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN: {
@@ -449,7 +546,7 @@ int runSdlWindow(Runtime& rt, Game& game, WindowCounts* counts) {
     SDL_DisplayMode dm;
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0) winH = static_cast<int>(dm.h * 0.85);
     const int winW = static_cast<int>(std::lround(winH * Stage::kWidth / Stage::kHeight));
-    auto win = SdlWindow::open(rt, winW, winH);
+    auto win = SdlWindow::openRemembered(rt, winW, winH);
     if (!win) return 1;
     rt.native().setKeepAwakeHook([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
     if (win->waitsOnDisplay()) {
@@ -464,6 +561,7 @@ int runSdlWindow(Runtime& rt, Game& game, WindowCounts* counts) {
     win->update();
     while (!rt.native().quitRequested()) win->turn();
     rt.endTurn();
+    saveWindowMemory(rt.configDir(), win->memory());
     if (counts) *counts = win->counts();
     // SDL_Quit is left to main, after the sound (which shares SDL) has gone.
     return 0;

@@ -9,7 +9,10 @@ typedef struct _XDisplay Display;
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "platform/desktop_config.h"
 #include "platform/runtime.h"
 
 namespace tg {
@@ -19,13 +22,23 @@ namespace tg {
 struct WindowCounts {
     std::uint64_t paints = 0;
     std::uint64_t presents = 0;
+    std::uint64_t rects = 0;  // rectangles sent over all presents
+    std::uint64_t pixels = 0; // their area, in window pixels
 };
 
 class SdlWindow {
 public:
     // Opens a window of that size on the stage of rt (SDL's video must be up).
     // Null, with the reason on stderr, when it cannot.
-    static std::unique_ptr<SdlWindow> open(Runtime& rt, int width, int height);
+    static std::unique_ptr<SdlWindow> open(Runtime& rt, int width, int height, int x = SDL_WINDOWPOS_CENTERED,
+                                           int y = SDL_WINDOWPOS_CENTERED);
+    // Opens the window where the config folder remembers it (fitted to the
+    // screens as they are now), full screen if it was; else `width` x
+    // `height`, centred.
+    static std::unique_ptr<SdlWindow> openRemembered(Runtime& rt, int width, int height);
+    // Where the window is and how big, as the next start should restore it
+    // (in full screen: the place it returns to).
+    WindowMemory memory() const;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -75,7 +88,7 @@ private:
     cairo_t* cr_ = nullptr;
     int pixelW_ = 0, pixelH_ = 0;
     double scale_ = 1, offX_ = 0, offY_ = 0;
-    int windowedW_ = 0, windowedH_ = 0;
+    int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0;
 
     Display* x11_ = nullptr;
     int wakeFd_ = -1;
@@ -84,9 +97,16 @@ private:
     std::uint64_t last_ = 0, lastPresent_ = 0, lastInputAt_ = 0, inputGap_ = 1000;
     bool started_ = false;
     double frameDebt_ = 0;
-    bool full_ = true, fullscreen_ = false, heldBack_ = false, animating_ = false;
+    bool full_ = true, fullscreen_ = false, heldBack_ = false, animating_ = false, surfaceStale_ = false;
     WindowCounts counts_;
 };
+
+// A remembered window fitted to the screens' usable areas (screen
+// coordinates): kept when a quarter of it (or of a smaller screen) lies on one screen,
+// shrunk to fit that screen; else centred on the first screen at the
+// default size (shrunk to fit too).
+WindowMemory placeWindow(const std::optional<WindowMemory>& remembered, const std::vector<SDL_Rect>& screens,
+                         int defaultW, int defaultH);
 
 // Runs until the window closes, the game quits or the process is asked to
 // end (SIGTERM, SIGINT). Returns the process status; `counts` gets what the

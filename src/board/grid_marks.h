@@ -1,0 +1,49 @@
+#pragma once
+// What a stroke shows over the grid while it runs: the guide bars (the row
+// and column under the finger) and the stroke rectangle or cursor square. A
+// drag moves them many times a second, so they are filled on whole screen
+// pixels, plain box fills with no antialiased edges, which cost a repaint
+// less than shapes.
+#include <optional>
+
+#include "platform/display_object.h"
+#include "ui/theme.h"
+
+namespace tg {
+
+// Fills r (the current user space) snapped to whole device pixels.
+void fillOnPixels(cairo_t* cr, const Rect& r, Colour c);
+
+class GuideBar : public DisplayObject {
+public:
+    explicit GuideBar(std::string name);
+    // The band in the bar's own space.
+    void setBand(const Rect& r, Colour c);
+    Rect selfBounds() const override { return band_; }
+    void drawSelf(cairo_t* cr) override;
+
+private:
+    Rect band_;
+    Colour colour_;
+};
+
+// A translucent fill with a border centred on its edge.
+class OutlineBox : public DisplayObject {
+public:
+    struct Look {
+        Colour border, fill;
+        double borderWidth = 2;
+        bool operator==(const Look&) const = default;
+    };
+    explicit OutlineBox(std::string name);
+    void show(const Rect& r, const Look& look);
+    void clear();
+    Rect selfBounds() const override;
+    void drawSelf(cairo_t* cr) override;
+
+private:
+    std::optional<Rect> rect_;
+    Look look_;
+};
+
+} // namespace tg
