@@ -108,7 +108,7 @@ inline constexpr std::array<LangText, 4> kComments = {{
 }};
 
 // The practice prompt the pointing hamster ends with (lastTxt).
-inline constexpr LangText kPrompt{"연습을 한번 해 볼까요?", "ちょっと練習してみる？", "Shall we try a practice round?"};
+inline constexpr LangText kPrompt{"연습을 한번 해 볼까요?", "ちょっと練習してみる？", "Ready to practise?"};
 
 inline constexpr LangText kNext{"다음", "つぎへ", "Next"};
 inline constexpr LangText kKeysLabel{"키보드", "キーボード", "Keys"};

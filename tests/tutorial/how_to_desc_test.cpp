@@ -103,7 +103,7 @@ TEST(HowToDesc, PageThreesHamsterPointsThenAsksToPractise)
     const struct {
         int language;
         const char* prompt;
-    } cases[] = {{0, "Shall we try a practice round?"}, {1, "연습을 한번 해 볼까요?"}, {2, "ちょっと練習してみる？"}};
+    } cases[] = {{0, "Ready to practise?"}, {1, "연습을 한번 해 볼까요?"}, {2, "ちょっと練習してみる？"}};
     for (const auto& c : cases) {
         Lesson l(c.language);
         l.toPage(3);
