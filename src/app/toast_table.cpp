@@ -15,7 +15,7 @@ const std::array<ToastRow, kToastCount>& ToastArray()
         {3, "그림 퍼즐 마니아시군요!\n정답 확인을 하지 않으며\n퍼즐의 색은 무조건 단색입니다.", "パズル上級者ですね！\n答えチェックはしません。\nパズルの色はすべて単色になります。", "You must be a real puzzle fan!\nAnswers won't be checked,\nand every picture shows in one colour."},  // 7
         {3, "초급자에게 유용한 기능입니다.\n정답 및 오답을 알려 줍니다.", "はじめての方におすすめの機能です。\n塗ったマスが合っているか教えてくれます。", "A handy feature for beginners.\nIt shows which squares are right or wrong."},  // 8
         {1, "저장 완료", "保存しました。", "Saved!"},  // 9
-        {2, "'정답 확인'을 끄면 코인이 2배가 됩니다.^^", "「答えチェック」をオフにすると、コインが2倍になります！", "Turn off Check answers to earn double coins!"},  // 10
+        {2, "'정답 확인'을 끄면 코인이 2배가 됩니다.^^", "「答えチェック」をオフにすると、コインが2倍になります！", "Turn off \u201cCheck answers\u201d to earn double coins!"},  // 10
         {2, "저장 용량 초과", "保存できる数がいっぱいです。", "Not enough storage space"},  // 11
         {2, "방문해 주셔서 감사합니다. 50코인 지급!", "ようこそ！　50コインをプレゼントします！", "Thanks for visiting! Here are 50 coins!"},  // 12
         {3, "사용할 수 있는 힌트가 1개 남았습니다.", "使えるヒントはあと1回です。", "You have one hint left."},  // 13

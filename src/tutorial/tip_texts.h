@@ -15,7 +15,7 @@ inline constexpr int kTipCount = 3;
 // the player sees on screen.
 inline constexpr std::array<const char*, 2 * kTipCount> kor = {
     "작업을 취소하고 싶다면?",
-    "드래그하는 채로 칸 밖으로 옮기면 취소돼요.",
+    "드래그한 채로 격자 밖으로 옮기면 취소돼요.",
     "칸이 작은 퍼즐에서는?",
     "포인터나 키패드를 이용해 보세요.",
     "정답 확인을 끄고 싶다면?",

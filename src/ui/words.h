@@ -44,8 +44,8 @@ inline constexpr Tri toList{"목록으로", "リストへ", "Back to the list"};
 inline constexpr Tri continuous{"연속", "れんぞく", "Repeat"};
 // Settings panel.
 inline constexpr Tri autoCheck{"정답 확인", "答えチェック", "Check answers"};
-inline constexpr Tri autoFill{"자동 채우기", "自動で×をつける", "Auto-cross"};
-inline constexpr Tri music{"배경 음악", "BGM", "Music"};
+inline constexpr Tri autoFill{"자동 X 표시", "自動で×をつける", "Auto-cross"};
+inline constexpr Tri music{"배경 음악", "音楽", "Music"};
 inline constexpr Tri effectSound{"효과음", "効果音", "Sound effects"};
 inline constexpr Tri highContrast{"고대비 보드", "くっきり盤面", "High contrast"};
 inline constexpr Tri close{"닫기", "とじる", "Close"};
@@ -68,7 +68,7 @@ inline constexpr Tri review{"리뷰 쓰기", "レビューする", "Write a revi
 // Review prompt, frames 1 to 3.
 inline constexpr Tri reviewAsk{"텀블그리드, 재미있게 즐기고 계신가요?", "タンブルグリッドを楽しんでいますか？", "Enjoying Tumblegrid?"};
 inline constexpr Tri reviewAfterYes{"리뷰를 남겨 주시겠어요?", "レビューを書いていただけますか？", "Would you like to leave us a review?"};
-inline constexpr Tri reviewAfterNo{"의견을 들려 주시겠어요?", "ご意見をお聞かせいただけますか？", "Could you tell us on the store page how we can do better?"};
+inline constexpr Tri reviewAfterNo{"의견을 들려주시겠어요?", "ご意見をお聞かせいただけますか？", "Could you tell us on the store page\nhow we can do better?"};
 inline constexpr Tri yes{"네", "はい", "Yes"};
 inline constexpr Tri no{"아니요", "いいえ", "No"};
 inline constexpr Tri sure{"좋아요", "いいですよ", "Sure"};

@@ -88,6 +88,7 @@ void screenWords(const Out& o) {
         {"settings.credits", "settings panel: the button to the credits and licences page", words::creditsButton},
         {"settings.autoFill", "settings panel: switch for filling finished lines with X", words::autoFill},
         {"settings.music", "settings panel: music switch", words::music},
+        {"settings.highContrast", "settings panel: switch for a high-contrast board (dark ink on white)", words::highContrast},
         {"settings.effects", "settings panel: sound effects switch", words::effectSound},
         {"common.close", "settings panel, intro card: the closing button", words::close},
         {"common.ok", "hamster book, profile card, new-hamster notice: the closing button", words::ok},
