@@ -1,4 +1,5 @@
 #include "app/movie_cards.h"
+#include "app/movie_card_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,15 +20,7 @@ namespace th = theme;
 
 namespace {
 
-constexpr LangText kEndTitle{"모두 완성!", "ぜんぶクリア!", "All done!"};
-constexpr LangText kEndText{"모든 퍼즐과 큰 그림을 완성했어요!\n햄스터 마을 모두가 정말 고마워해요.",
-                            "すべてのパズルと大きな絵を\n完成させたよ!\nハムスターの町のみんなが、\nとっても感謝しているよ。",
-                            "You've finished every puzzle and every big picture!\nAll of hamster town is so grateful."};
-constexpr LangText kWatchEnding{"엔딩 보기", "エンディングを見る", "Watch the ending"};
-constexpr LangText kIntroTexts{
-    "햄스터 마을에 어서 와요!\n퍼즐을 하나 풀 때마다 레벨이 하나씩 올라요.\n레벨이 100 오를 때마다 새 햄스터 친구가 이사 와요.\n열다섯 마리 모두와 함께 살아 봐요!",
-    "ハムスターの町へようこそ!\nパズルをひとつ解くたびに、\nレベルがひとつ上がるよ。\nレベルが100上がるごとに、新しいハムスターが引っ越してくるよ。\n15匹みんなといっしょに暮らそう!",
-    "Welcome to hamster town!\nEvery puzzle you solve adds one level.\nEvery hundred levels, a new hamster friend moves in.\nCome and live with all fifteen of them!"};
+using namespace cards;
 
 std::string inCard(const LangText& text, Lang lang)
 {
@@ -85,7 +78,7 @@ public:
     void drawSelf(cairo_t* cr) override
     {
         const Lang lang = currentFrame() == 1 ? Lang::kor : (currentFrame() == 2 ? Lang::jp : Lang::eng);
-        drawParagraph(cr, inCard(kIntroTexts, lang), th::fontFor({th::displayFamilies, 21, false}, lang), kBox,
+        drawParagraph(cr, inCard(kIntroText, lang), th::fontFor({th::displayFamilies, 21, false}, lang), kBox,
                       th::cocoa, 7);
     }
 };
@@ -148,7 +141,7 @@ Intro::Intro(Lang lang, std::function<void()> close) : Container("intro")
     markMc = std::make_shared<IntroMark>();
     markMc->gotoAndStop(lang == Lang::kor ? 1 : lang == Lang::jp ? 2 : 3);
     addChild(markMc);
-    okBtn = cardButton("okBtn", {(th::stageWidth - 240) / 2, kPanel.bottom() - 100, 240, th::buttonHeight}, "OK", lang);
+    okBtn = cardButton("okBtn", {(th::stageWidth - 240) / 2, kPanel.bottom() - 100, 240, th::buttonHeight}, words::close(lang), lang);
     okBtn->onClick = std::move(close);
     addChild(okBtn);
 }

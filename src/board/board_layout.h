@@ -22,8 +22,13 @@ inline constexpr double kGridLeft = 80;
 // the grid to the stage's margin (a row strip starts a pixel left of the grid).
 inline constexpr double kColumnBar = 200;
 inline constexpr double kRowBar = kGridLeft - 1 - kStageMargin;
-// Row clue numbers stay inside their bar, a pixel in from its end.
-inline constexpr double kRowClueRoom = kRowBar - 1;
+// Row clue numbers stay inside their bar, clear of its outer end: flush
+// with it they read as running off the stage.
+inline constexpr double kRowClueInset = 5;
+inline constexpr double kRowClueRoom = kRowBar - kRowClueInset;
+// A line too long for that room even in the smallest font may reach a pixel
+// from the bar's end.
+inline constexpr double kRowClueReach = kRowBar - 1;
 inline constexpr double kGridTop = 110 + kColumnBar;
 inline constexpr double kHeartSize = 36;
 

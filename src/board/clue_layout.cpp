@@ -65,6 +65,11 @@ RowCluePlan packRowClues(const std::vector<int>& clue, double fontSize, const Ro
         plan.gap = kInkGap;
         for (plan.fontSize = fontSize; !fits() && plan.fontSize - 1 >= rules.smallest;) plan.fontSize -= 1;
     }
+    if (!fits() && rules.reach > rules.room) {
+        RowClueRules wider = rules;
+        wider.room = rules.reach;
+        return packRowClues(clue, fontSize, wider, measure);
+    }
     plan.left.assign(clue.size(), 0);
     double position = kGridMargin;
     for (int k = static_cast<int>(clue.size()) - 1; k >= 0; --k) {

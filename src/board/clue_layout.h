@@ -18,7 +18,7 @@ double columnClueLeft(double textWidth);
 // The font of a column's number: the board's, or smaller for a wide number
 // (two digits in a narrow column) so its ink keeps `kColumnClueGap` clear of
 // the next column's, never below `smallest`.
-inline constexpr double kColumnClueGap = 5;
+inline constexpr double kColumnClueGap = 8;
 double columnClueFont(int num, double fontSize, double cellSize, double smallest,
                       const std::function<double(int, double)>& inkWidth);
 
@@ -34,6 +34,7 @@ struct RowClueRules {
     double room = 0;        // how far left of the strip the numbers may reach
     int boardGap = 5;       // the board's own gap between numbers (BoardMetrics::rowLabelGap)
     double smallest = 10;   // the font never shrinks below this
+    double reach = 0;       // how far they may reach when even the smallest font overruns the room
 };
 
 struct RowCluePlan {

@@ -435,7 +435,7 @@ void MapPicross::buildRowClues()
         [](int num, double size) { return HintText::inkSpan(num, size).first; },
         [](int num, double size) { return HintText::inkSpan(num, size).second; },
     };
-    const RowClueRules rules{kRowClueRoom, m.rowLabelGap, 10};
+    const RowClueRules rules{kRowClueRoom, m.rowLabelGap, 10, kRowClueReach};
     std::vector<int> clue;
     for (const ClueStrip& s : game_.rowStrips()) {
         auto view = std::make_shared<ClueStripView>(s.line, m.size);

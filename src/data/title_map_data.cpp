@@ -38,11 +38,11 @@ const std::vector<TitleRow>& titleMapData() {
          "연날리기 언덕", "바람을 타고 높이 높이"},
         {"", "家庭菜園-にんじんとトマトが\nすくすく育つ", "Vegetable Patch-Carrots and tomatoes\ngrowing strong",
          "텃밭", "당근과 토마토가 쑥쑥 자라요"},
-        {"", "カフェの午後-紅茶とケーキで\nひと休み", "Cafe Afternoon-A break\nwith tea and cake",
+        {"", "カフェの午後-紅茶とケーキで\nひと休み", "Café Afternoon-A break\nwith tea and cake",
          "카페의 오후", "홍차와 케이크로 잠깐 쉬어요"},
         {"", "秋のさんぽ道-落ち葉を\nさくさく踏んで", "Autumn Walk-Crunching through\nthe fallen leaves",
          "가을 산책길", "낙엽을 바스락바스락 밟으며"},
-        {"", "おやすみの町-お月さまが\nみんなを見守る", "Goodnight Town-The moon keeps watch\nover everyone",
+        {"", "おやすみの町-お月さまが\nみんなを見守る", "Goodnight, Town-The moon keeps watch\nover everyone",
          "잘 자요, 마을", "달님이 모두를 지켜봐요"},
     };
     return rows;

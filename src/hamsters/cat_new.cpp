@@ -108,6 +108,9 @@ CatNew::CatNew(HamsterHost& root)
         txt2->setText(eng2);
         break;
     }
+    // The announcement is one line: a long translation steps its size down
+    // rather than breaking inside a word.
+    for (TextFormat f = txt2->format(); txt2->numLines() > 1 && f.size > 18; txt2->setFormat(f)) f.size -= 1;
     centreIn(*txt, kCongratsBox);
     centreIn(*txt2, kAnnounceBox);
     root_.playSound("newCatSound");

@@ -33,8 +33,8 @@ private:
 // The notice's words. The congratulation is four lines in a pet's voice; the
 // Korean congratulation and announcement are drawn into the notice's art.
 inline constexpr Tri kNoticeTitle{"새 친구!", "新しいなかま！", "A new friend!"};
-inline constexpr Tri kNoticeCongrats{"레벨 업 축하해요, 주인님!\n이제 저도 돌봐 주세요.\n앞으로도 같이 힘내요!\n(새 친구가 이사 왔어요!)",
-                                     "レベルアップおめでとう、ご主人さま！\nこれからはお世話もよろしくね。\nこの調子でがんばって！\n（新しいなかまが引っこしてきたよ！）",
+inline constexpr Tri kNoticeCongrats{"레벨 업 축하해요, 주인님!\n이제 저도 돌봐 주세요.\n앞으로도 같이 힘내요!\n(우리 마을에 새 식구가 생겼어요!)",
+                                     "レベルアップおめでとう、ご主人さま！\nこれからはお世話もよろしくね。\nこの調子でがんばって！\n（新しいなかまが引っ越してきたよ！）",
                                      "Hooray, you've levelled up, dear keeper!\nNow you can look after me too.\nLet's keep going together!\n(A new friend has joined the town!)"};
 inline constexpr Tri kNoticeAnnounce{"새 햄스터 친구가 이사 왔어요!", "新しいハムスターがやってきました！", "A new hamster has moved in!"};
 

@@ -110,7 +110,7 @@ void HowToDesc::buildPanels()
         // Its last frame holds and asks the player to practise.
         practicePrompt->setFrameScript(kPromptFrames, [this](Clip& c) {
             c.stop();
-            lastTxt->setText(lang_ == Lang::kor ? kPromptKorean : kPromptOther);
+            lastTxt->setText(std::string(kPrompt.forLanguage(lang_)));
             promptBubble_->setVisible(true);
         });
         addChild(practicePrompt);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "ui/paint.h"
 #include "ui/theme.h"
@@ -91,12 +92,23 @@ void paintCancel(cairo_t* cr, int f)
     cairo_rectangle(cr, 64, g.y, g.x - 68, g.height);
     cairo_rectangle(cr, g.x, 40, g.width, g.y - 44);
     cairo_fill(cr);
-    static const char* rowClues[4] = {"2", "1 1", "3", "1"};
-    static const char* columnClues[5] = {"1", "2", "2", "3", "1"};
-    for (int c = 0; c < 5; ++c)
-        drawLabel(cr, columnClues[c], th::fontCaption, {g.x + c * cell, 44, cell, g.y - 50}, th::clueInk);
-    for (int r = 0; r < 4; ++r)
-        drawLabel(cr, rowClues[r], th::fontCaption, {64, g.y + r * cell, g.x - 76, cell}, th::clueInk, TextAlign::Right);
+    // The clues of a small picture (.##.. / #..#. / .###. / ...##), each
+    // number set on its own so "1 1" never reads as eleven.
+    static const std::vector<int> rowClues[4] = {{2}, {1, 1}, {3}, {2}};
+    static const std::vector<int> columnClues[5] = {{1}, {1, 1}, {1, 1}, {3}, {1}};
+    constexpr double number = 20;
+    for (int c = 0; c < 5; ++c) {
+        const auto& clue = columnClues[c];
+        for (std::size_t k = 0; k < clue.size(); ++k)
+            drawLabel(cr, std::to_string(clue[k]), th::fontCaption,
+                      {g.x + c * cell, g.y - 6 - double(clue.size() - k) * number, cell, number}, th::clueInk);
+    }
+    for (int r = 0; r < 4; ++r) {
+        const auto& clue = rowClues[r];
+        for (std::size_t k = 0; k < clue.size(); ++k)
+            drawLabel(cr, std::to_string(clue[k]), th::fontCaption,
+                      {g.x - 10 - double(clue.size() - k) * number, g.y + r * cell, number, cell}, th::clueInk);
+    }
     tipGrid(cr, g, 5, 4, cell);
     const double rowY = g.y + 2 * cell;
     const double endCol = tipLerp(1, 3, tipRamp(f, 10, 30));
@@ -203,8 +215,6 @@ void paintSwitchTip(cairo_t* cr, int f, Lang lang)
     const Rect row{20, 96, 360, 84};
     const bool on = f < 30;
     paintSettingRow(cr, row, IconId::Check, words::autoCheck(lang), on);
-    // The Korean tip names the switch AUTOCHECK; the picture ties that name to its label.
-    if (lang == Lang::kor) drawLabel(cr, "AUTOCHECK", th::fontCaption, {20, 186, 360, 28}, th::cocoaSoft);
     const Rect sw = settingRowSwitchRect(row);
     const double px = tipLerp(360, sw.x + sw.width / 2, tipRamp(f, 6, 24));
     const double py = tipLerp(280, sw.y + sw.height / 2 - 6, tipRamp(f, 6, 24));

@@ -1,7 +1,7 @@
 #pragma once
 // The three tips on the board's handling, each a question and its answer:
-// cancelling a stroke, the drag bar and keypad for small squares, and
-// switching error checking off.
+// cancelling a stroke, the pointer and keypad for small squares, and
+// switching answer checking off.
 #include <array>
 
 #include "game/language.h"
@@ -11,35 +11,34 @@ namespace tg::tips {
 inline constexpr int kTipCount = 3;
 
 // In the order of the panel's texts: question 1, answer 1, question 2, …
-// The Korean wording is the game's own, kept as it has always read. The
-// Japanese and English say what it says, and name the answer-checking switch
-// by its label in the settings panel.
+// Each tip names the board's controls and the settings switch by the labels
+// the player sees on screen.
 inline constexpr std::array<const char*, 2 * kTipCount> kor = {
     "작업을 취소하고 싶다면?",
-    "드래그 상태에서 밖으로 이동합니다..",
-    "칸의 크기가 작은 맵에서는?",
-    "드래그 바 또는 키패드를  이용해 보세요",
-    "에러체크를 하지 않고 싶다면?",
-    "셑팅에서 AUTOCHECK 를 해제하시면됩니다.",
+    "드래그하는 채로 칸 밖으로 옮기면 취소돼요.",
+    "칸이 작은 퍼즐에서는?",
+    "포인터나 키패드를 이용해 보세요.",
+    "정답 확인을 끄고 싶다면?",
+    "설정에서 '정답 확인'을\n끄면 돼요.",
 };
 inline constexpr std::array<const char*, 2 * kTipCount> jp = {
-    "操作をキャンセルしたい場合は?",
+    "操作を取り消したいときは？",
     "ドラッグしたまま、\nマスの外へ動かします。",
-    "マスが小さいマップでは?",
-    "ドラッグバーかキーパッドを\n使ってみてください。",
-    "エラーチェックをしたくない場合は?",
+    "マスが小さいパズルでは？",
+    "ポインターかキーパッドを\n使ってみてください。",
+    "「答えチェック」を使いたくないときは？",
     "設定で「答えチェック」を\nオフにしてください。",
 };
 inline constexpr std::array<const char*, 2 * kTipCount> eng = {
-    "Want to cancel an action?",
-    "Move off the grid while you're still dragging.",
-    "On a map with small squares?",
-    "Try the drag bar or the keypad.",
-    "Don't want error checking?",
-    "Just turn off \u201cCheck answers\u201d in the settings.",
+    "Changed your mind mid-drag?",
+    "Drag off the grid before you let go.",
+    "On a grid with tiny squares?",
+    "Try the pointer or the keypad.",
+    "Don't want your answers checked?",
+    "Just turn off \u201cCheck answers\u201d\nin Settings.",
 };
 
-inline constexpr LangText kTitle{"도움말", "ヒント", "Tips"};
+inline constexpr LangText kTitle{"도움말", "コツ", "Tips"};
 inline constexpr LangText kSkip{"시작하기", "はじめる", "Let's play"};
 
 } // namespace tg::tips

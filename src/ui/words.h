@@ -44,7 +44,7 @@ inline constexpr Tri toList{"목록으로", "リストへ", "Back to the list"};
 inline constexpr Tri continuous{"연속", "れんぞく", "Repeat"};
 // Settings panel.
 inline constexpr Tri autoCheck{"정답 확인", "答えチェック", "Check answers"};
-inline constexpr Tri autoFill{"자동 채우기", "自動で×をつける", "Auto-fill"};
+inline constexpr Tri autoFill{"자동 채우기", "自動で×をつける", "Auto-cross"};
 inline constexpr Tri music{"배경 음악", "BGM", "Music"};
 inline constexpr Tri effectSound{"효과음", "効果音", "Sound effects"};
 inline constexpr Tri highContrast{"고대비 보드", "くっきり盤面", "High contrast"};
@@ -54,11 +54,11 @@ inline constexpr Tri ok{"확인", "とじる", "OK"};
 // Dialogs.
 inline constexpr Tri paused{"잠깐 쉬기", "ひと休み", "Paused"};
 inline constexpr Tri resume{"계속하기", "つづける", "Resume"};
-inline constexpr Tri restart{"다시 하기", "やりなおす", "Restart"};
+inline constexpr Tri restart{"다시 하기", "はじめから", "Restart"};
 inline constexpr Tri list{"목록", "リストへ", "Back to the list"};
 inline constexpr Tri save{"저장하고 나가기", "保存してリストへ", "Save and leave"};
 inline constexpr Tri gameOver{"게임 오버", "ゲームオーバー", "Game over"};
-inline constexpr Tri gameOverNote{"하트를 모두 잃었어요", "ハートがなくなりました", "You've run out of hearts"};
+inline constexpr Tri gameOverNote{"하트를 모두 잃었어요", "ハートがなくなりました", "You've run out of hearts."};
 inline constexpr Tri exitTitle{"그만할까요?", "おわりますか？", "Leave the game?"};
 inline constexpr Tri exitNote{"햄스터들이 기다릴게요", "ハムスターたちは、いつでも待っています", "The hamsters will be waiting for you!"};
 inline constexpr Tri exit{"종료", "おわる", "Quit"};
@@ -68,14 +68,14 @@ inline constexpr Tri review{"리뷰 쓰기", "レビューする", "Write a revi
 // Review prompt, frames 1 to 3.
 inline constexpr Tri reviewAsk{"텀블그리드, 재미있게 즐기고 계신가요?", "タンブルグリッドを楽しんでいますか？", "Enjoying Tumblegrid?"};
 inline constexpr Tri reviewAfterYes{"리뷰를 남겨 주시겠어요?", "レビューを書いていただけますか？", "Would you like to leave us a review?"};
-inline constexpr Tri reviewAfterNo{"의견을 들려 주시겠어요?", "ご意見をお聞かせいただけますか？", "Could you tell us how we can do better?"};
+inline constexpr Tri reviewAfterNo{"의견을 들려 주시겠어요?", "ご意見をお聞かせいただけますか？", "Could you tell us on the store page how we can do better?"};
 inline constexpr Tri yes{"네", "はい", "Yes"};
 inline constexpr Tri no{"아니요", "いいえ", "No"};
 inline constexpr Tri sure{"좋아요", "いいですよ", "Sure"};
 inline constexpr Tri later{"나중에", "あとで", "Later"};
 
 // Start-up (the loading cover).
-inline constexpr Tri loading{"햄스터 마을로 가는 중…", "ハムスターの町へ向かっています…", "On the way to hamster town..."};
+inline constexpr Tri loading{"햄스터 마을로 가는 중...", "ハムスターの町へ向かっています…", "On the way to hamster town..."};
 inline constexpr Tri catalogueUnreadable{"퍼즐 목록을 읽을 수 없어요.\n게임을 다시 설치해 주세요.",
                                          "パズルの一覧を読み込めませんでした。\nゲームを入れ直してください。",
                                          "We couldn't load the puzzle list.\nPlease reinstall the game."};

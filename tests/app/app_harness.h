@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_root.h"
 #include "platform/fonts.h"
@@ -18,11 +19,23 @@ namespace tg::testing {
 
 namespace fs = std::filesystem;
 
+// A fresh folder under the temp dir; every one made is removed when the test program ends,
+// so runs leave nothing behind in TMPDIR.
 inline fs::path makeTempDir(const char* stem)
 {
+    struct RemovedAtExit {
+        std::vector<fs::path> dirs;
+        ~RemovedAtExit()
+        {
+            std::error_code ec;
+            for (const fs::path& d : dirs) fs::remove_all(d, ec);
+        }
+    };
+    static RemovedAtExit made;
     std::string templ = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    const char* made = mkdtemp(templ.data());
-    return made ? fs::path(made) : fs::path();
+    if (!mkdtemp(templ.data())) return {};
+    made.dirs.emplace_back(templ);
+    return made.dirs.back();
 }
 
 class AppHarness {

@@ -61,7 +61,7 @@ TEST(ToastArray, RowsKeepTheirPlaceAndLineBreaksInEveryLanguage)
         {14, 2, "ヒントはもうありません。ごめんなさい。"},
         {19, 2, "レベル1000以上になると、広告は自動で消えます。"},
         {21, 0, "A new hamster moves in every 100 levels."},
-        {22, 1, "하단 메뉴를 고른 뒤 햄스터를 선택하세요."},
+        {22, 1, "오른쪽 메뉴를 고른 뒤\n햄스터를 선택하세요."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToastArray()[static_cast<std::size_t>(c.index)].forLanguage(c.lang), c.text) << c.index;

@@ -207,6 +207,23 @@ TEST(RowClues, PackedByGapsThenASmallerFontThenInk)
     }
 }
 
+// A line that overruns its room even in the smallest font may use the reach
+// beyond it; one that fits never does.
+TEST(RowClues, OnlyALineTooLongForTheRoomUsesTheReach)
+{
+    const NumberMeasure m = fakeMeasure();
+    const auto leftmostInk = [&](const std::vector<int>& clue, const RowCluePlan& p) {
+        return p.left.front() + m.inkLeft(clue.front(), p.fontSize);
+    };
+    const std::vector<int> six(6, 1), two{1, 1};
+    const RowCluePlan longLine = packRowClues(six, 18, {40, 5, 10, 60}, m);
+    EXPECT_LT(leftmostInk(six, longLine), -40);
+    EXPECT_GE(leftmostInk(six, longLine), -60);
+    EXPECT_DOUBLE_EQ(longLine.fontSize, 12);
+    const RowCluePlan shortLine = packRowClues(two, 18, {40, 5, 10, 60}, m);
+    EXPECT_GE(leftmostInk(two, shortLine), -40);
+}
+
 // In a big font the board's few pixels would run "1 1 1" together: the gap
 // stays 0.4 of the font and the font shrinks instead (boxes of 0.6 x size + 4).
 TEST(RowClues, ABigFontKeepsItsNumbersApart)
@@ -225,7 +242,7 @@ TEST(ColumnClues, AWideNumberShrinksToKeepClearOfItsNeighbours)
     EXPECT_DOUBLE_EQ(columnClueFont(7, 20, 24, 10, ink), 20);
     const double two = columnClueFont(18, 20, 24, 10, ink);
     EXPECT_LE(ink(18, two), 24 - kColumnClueGap);
-    EXPECT_DOUBLE_EQ(two, 19);
+    EXPECT_DOUBLE_EQ(two, 16);
     EXPECT_DOUBLE_EQ(columnClueFont(18, 20, 12, 10, ink), 10) << "never below the smallest";
 }
 

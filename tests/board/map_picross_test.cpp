@@ -412,13 +412,31 @@ TEST(MapPicrossClues, TheLongestCluesFitAtEverySize)
                     if (strip->line().axis != Axis::Row) continue;
                     const double inkLeft = topLeft.x + l.ink().first;
                     const double inkRight = inkLeft + l.ink().second;
-                    EXPECT_GE(inkLeft, kStageMargin) << n << " " << strip->name;
+                    // Inside the bar's inset, unless even the smallest font needs the bar's whole length.
+                    EXPECT_GE(inkLeft, l.fontSize() > 10 ? kStageMargin + kRowClueInset : kStageMargin) << n << " " << strip->name;
                     EXPECT_LE(inkRight, previousInkLeft - 2) << n << " " << strip->name;
                     EXPECT_GE(l.fontSize(), 10) << n << " " << strip->name;
                     previousInkLeft = inkLeft;
                 }
             }
         }
+    }
+}
+
+// Two-digit numbers in neighbouring 20x20 columns keep clear air between their ink.
+TEST(MapPicrossClues, TwoDigitColumnNumbersStandApart)
+{
+    BoardRig rig;
+    rig.open(std::vector<std::string>(20, std::string(20, '#')), true);
+    double previousInkRight = -1e9;
+    for (const auto& child : rig.board->getChildByName("containerV")->children()) {
+        auto* strip = dynamic_cast<ClueStripView*>(child.get());
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->hintAttay().size(), 1u);
+        const HintText& l = *strip->hintAttay().front();
+        const double inkLeft = strip->localToGlobal({l.x(), l.y()}).x + l.ink().first;
+        EXPECT_GE(inkLeft - previousInkRight, 6) << strip->name;
+        previousInkRight = inkLeft + l.ink().second;
     }
 }
 

@@ -155,6 +155,20 @@ TEST(CatNewTest, CongratulationIsFourLinesEndingInBrackets) {
         EXPECT_EQ(last.substr(last.size() - c.close.size()), c.close) << last;
     }
     EXPECT_EQ(std::count(n.eng2.begin(), n.eng2.end(), '\n'), 0);
+    // The fourth line adds to the announcement above it instead of repeating it.
+    for (Lang l : {Lang::kor, Lang::jp, Lang::eng}) {
+        const std::string congrats(kNoticeCongrats(l)), announce(kNoticeAnnounce(l));
+        EXPECT_EQ(congrats.find(announce), std::string::npos) << congrats;
+    }
+}
+
+TEST(CatNewTest, AnnouncementFitsOnOneLineInEveryLanguage) {
+    for (int mode : {0, 2}) {
+        FakeRoot root(7, mode);
+        CatNew n(root);
+        EXPECT_EQ(n.txt2->numLines(), 1) << n.txt2->text();
+        EXPECT_LE(n.txt2->textWidth(), CatNew::kAnnounceBox.width) << n.txt2->text();
+    }
 }
 
 TEST(CatNewTest, ShowsTheNewHamsterAndOkAsksTheRootToClose) {

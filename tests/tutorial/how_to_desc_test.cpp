@@ -69,10 +69,10 @@ TEST(HowToDesc, KoreanTypesASyllableATickAndKeepsItsWords)
 {
     Lesson l(1);
     l.seconds(0.09);
-    // Three syllables of "이 퍼즐은": 이, the space, 퍼; the word joiners come with them.
+    // Three syllables of "이런 퍼즐을": 이, 런, the space; a word joiner keeps 이런 together.
     const std::string shown = l.lesson->myTextField->text();
     EXPECT_EQ(l.lesson->counter, 3);
-    EXPECT_EQ(shown.rfind("이 퍼", 0), 0u) << shown;
+    EXPECT_EQ(shown, "이\xE2\x81\xA0런 ") << shown;
     l.seconds(10);
     std::string plain = l.lesson->myTextField->text();
     for (std::size_t at; (at = plain.find("\xE2\x81\xA0")) != std::string::npos;) plain.erase(at, 3);
@@ -103,7 +103,7 @@ TEST(HowToDesc, PageThreesHamsterPointsThenAsksToPractise)
     const struct {
         int language;
         const char* prompt;
-    } cases[] = {{0, "Practice ok?"}, {1, "연습을 한번 해볼까요?"}, {2, "Practice ok?"}};
+    } cases[] = {{0, "Ready to practise?"}, {1, "연습을 한번 해 볼까요?"}, {2, "ちょっと練習してみる？"}};
     for (const auto& c : cases) {
         Lesson l(c.language);
         l.toPage(3);

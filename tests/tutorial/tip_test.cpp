@@ -35,9 +35,9 @@ TEST(Tip, ThreePagesThatNeverRunPastEitherEnd)
         bool left, right;
         const char* question;
     } pages[] = {
-        {2, false, true, "Want to cancel an action?"},
-        {3, true, true, "On a map with small squares?"},
-        {4, true, false, "Don't want error checking?"},
+        {2, false, true, "Changed your mind mid-drag?"},
+        {3, true, true, "On a grid with tiny squares?"},
+        {4, true, false, "Don't want your answers checked?"},
     };
     for (const auto& p : pages) {
         EXPECT_EQ(t.tip->currentFrame(), p.frame);
@@ -51,7 +51,7 @@ TEST(Tip, ThreePagesThatNeverRunPastEitherEnd)
     t.tap(*t.tip->leftBtn);
     t.tap(*t.tip->leftBtn);
     EXPECT_EQ(t.tip->currentFrame(), 2);
-    EXPECT_EQ(t.tip->txt2->text(), "Move off the grid while you're still dragging.");
+    EXPECT_EQ(t.tip->txt2->text(), "Drag off the grid before you let go.");
 }
 
 TEST(Tip, TextsComeInThePlayersLanguage)
@@ -60,8 +60,8 @@ TEST(Tip, TextsComeInThePlayersLanguage)
         int language;
         const char* answer3;
     } cases[] = {
-        {0, "Just turn off \u201cCheck answers\u201d in the settings."},
-        {1, "셑팅에서 AUTOCHECK 를 해제하시면됩니다."},
+        {0, "Just turn off \u201cCheck answers\u201d\nin Settings."},
+        {1, "설정에서 '정답 확인'을\n끄면 돼요."},
         {2, "設定で「答えチェック」を\nオフにしてください。"},
     };
     for (const auto& c : cases) {
@@ -73,11 +73,8 @@ TEST(Tip, TextsComeInThePlayersLanguage)
         for (std::size_t at; (at = shown.find("\xE2\x81\xA0")) != std::string::npos;) shown.erase(at, 3);
         EXPECT_EQ(shown, c.answer3) << c.language;
     }
-    // The Korean wording is kept exactly as the game has always had it.
-    Tips ko(1);
-    EXPECT_EQ(ko.tip->kor[1], "드래그 상태에서 밖으로 이동합니다..");
-    EXPECT_EQ(ko.tip->kor[3], "드래그 바 또는 키패드를  이용해 보세요");
-    // The other languages send the player to the switch as the settings panel labels it.
+    // Every language sends the player to the switch as the settings panel labels it.
+    EXPECT_NE(std::string(tips::kor[5]).find(words::autoCheck(Lang::kor)), std::string::npos);
     EXPECT_NE(std::string(tips::jp[5]).find(words::autoCheck(Lang::jp)), std::string::npos);
     EXPECT_NE(std::string(tips::eng[5]).find(words::autoCheck(Lang::eng)), std::string::npos);
 }

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/movie_card_texts.h"
 #include "app/toast_table.h"
 #include "data/catalogue.h"
 #include "data/title_map_data.h"
@@ -21,6 +24,7 @@
 #include "tutorial/lesson_texts.h"
 #include "tutorial/tip_texts.h"
 #include "ui/art.h"
+#include "ui/credits_words.h"
 #include "ui/my_pictures_words.h"
 #include "ui/words.h"
 
@@ -69,8 +73,7 @@ void screenWords(const Out& o) {
         {"main.intro", "main screen: caption of the intro button (bottom row)", words::intro},
         {"main.collection", "main screen: caption of the hamster book button (bottom row)", words::collection},
         {"main.settings", "main screen: caption of the settings button (bottom row)", words::settings},
-        {"main.howto", "main screen: caption of the lesson button (bottom row); title of the first-puzzle tips",
-         words::howTo},
+        {"main.howto", "main screen: caption of the lesson button (bottom row)", words::howTo},
         {"header.level", "header, every screen: the word before the level number in the star pill", words::level},
         {"mode.title", "mode screen: title", words::chooseMode},
         {"mode.small", "mode screen: first card", words::smallPuzzles},
@@ -81,11 +84,12 @@ void screenWords(const Out& o) {
         {"list.finished", "category list: a finished category, instead of its count", words::finished},
         {"result.title", "result screen: title over the solved picture", words::wellDone},
         {"result.toList", "result screen: the button back to the list", words::toList},
-        {"settings.autoCheck", "settings panel: switch for error checking", words::autoCheck},
+        {"settings.autoCheck", "settings panel: switch for answer checking", words::autoCheck},
+        {"settings.credits", "settings panel: the button to the credits and licences page", words::creditsButton},
         {"settings.autoFill", "settings panel: switch for filling finished lines with X", words::autoFill},
         {"settings.music", "settings panel: music switch", words::music},
         {"settings.effects", "settings panel: sound effects switch", words::effectSound},
-        {"common.close", "settings panel, intro card, tips, ending card: the closing button", words::close},
+        {"common.close", "settings panel, intro card: the closing button", words::close},
         {"common.ok", "hamster book, profile card, new-hamster notice: the closing button", words::ok},
         {"pause.title", "pause dialog (back key while playing): title", words::paused},
         {"pause.resume", "pause dialog: first button, back to the puzzle", words::resume},
@@ -137,12 +141,17 @@ void screenWords(const Out& o) {
         o.row("tip." + std::to_string(i / 2 + 1) + (i % 2 ? ".answer" : ".question"),
               "tips panel over the first puzzles", text, tips::kor[k]);
     }
+    o.row("tips.title", "tips panel over the first puzzles: title", tips::kTitle);
+    o.row("tips.skip", "tips panel: the button that closes it and starts the puzzle", tips::kSkip);
+    o.row("intro.text", "intro card (main screen's intro button): the card's words", cards::kIntroText);
+    o.row("ending.title", "ending card (everything solved): title", cards::kEndTitle);
+    o.row("ending.text", "ending card: the words under the hamsters", cards::kEndText);
+    o.row("ending.watch", "ending card: the button that plays the ending movie", cards::kWatchEnding);
     for (std::size_t i = 0; i < lesson::kPageTexts.size(); ++i)
         o.row("lesson.page" + std::to_string(i + 1), "lesson: the hamster's words on its page", lesson::kPageTexts[i]);
     for (std::size_t i = 0; i < lesson::kComments.size(); ++i)
         o.row("lesson.praise" + std::to_string(i + 1), "lesson: the praise when a line is right", lesson::kComments[i]);
-    o.row("lesson.prompt", "lesson: the practice prompt at the end",
-          o.lang == Lang::kor ? lesson::kPromptKorean : lesson::kPromptOther, lesson::kPromptKorean);
+    o.row("lesson.prompt", "lesson: the practice prompt at the end", lesson::kPrompt);
     o.row("lesson.next", "lesson: the button to the next page", lesson::kNext);
     o.row("lesson.keysLabel", "lesson: the button to the keys card", lesson::kKeysLabel);
     o.row("lesson.keysTitle", "lesson: the keys card's title", lesson::kKeysTitle);
@@ -212,6 +221,30 @@ void puzzleTitles(const Out& o, const std::filesystem::path& assets) {
     }
 }
 
+// The lines the intro and ending movies show, from their scene scripts.
+void movieWords(const Out& o, const std::filesystem::path& assets) {
+    for (const char* movie : {"intro", "ending"}) {
+        std::ifstream in(assets / "movies" / (std::string(movie) + ".json"), std::ios::binary);
+        const nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
+        if (script.is_discarded()) {
+            std::cerr << "tumblegrid-words: the " << movie << " movie's script could not be read\n";
+            continue;
+        }
+        int n = 0;
+        const auto walk = [&](const auto& self, const nlohmann::json& j) -> void {
+            if (j.is_object() && j.value("kind", "") == "text" && j.contains("kor")) {
+                const std::string kor = j.value("kor", ""), jp = j.value("jp", ""), eng = j.value("eng", "");
+                o.row(std::string("movie.") + movie + "." + std::to_string(++n),
+                      std::string("the ") + movie + " movie: a line shown on its plaque", LangText{kor, jp, eng});
+                return;
+            }
+            if (j.is_structured())
+                for (const auto& v : j) self(self, v);
+        };
+        walk(walk, script);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -228,6 +261,7 @@ int main(int argc, char** argv) {
     const Out o{lang == "ko" ? Lang::kor : lang == "ja" ? Lang::jp : Lang::eng};
     std::cout << "id\twhere\ttext" << (o.withKorean() ? "\tkorean" : "") << "\n";
     screenWords(o);
+    movieWords(o, assets);
     tableWords(o);
     puzzleTitles(o, assets);
     return 0;
