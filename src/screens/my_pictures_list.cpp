@@ -160,8 +160,9 @@ void MyPicturesList::paintCard(cairo_t* cr, const Rect& r, ButtonState s, int sl
     const std::string size = std::to_string(e.size) + "x" + std::to_string(e.size);
     drawLabel(cr, words::myPictureTitled(host_.gLanguageMode(), myPictureNumber(e)), th::fontCaption,
               {body.x + 6, thumb.bottom() + 6, body.width - 12, 26}, th::cocoa);
+    // The size and date keep clear of the card's rounded border; the label shrinks to fit.
     drawLabel(cr, size + "  " + e.date, th::fontCaption,
-              {body.x + 6, thumb.bottom() + 34, body.width - 12, 22}, th::cocoaSoft);
+              {body.x + 14, thumb.bottom() + 34, body.width - 28, 22}, th::cocoaSoft);
     const double badge = 36;
     if (e.complete) {
         const Rect b{thumb.right() - badge + 8, thumb.y - 8, badge, badge};
