@@ -48,7 +48,7 @@ test)
     # in an anonymous namespace must therefore have a name of its own within
     # its library.) The sanitizer build keeps line tables for its reports.
     # Warnings fail the test builds, so none creep in.
-    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DTG_WERROR=ON)
+    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DTG_WERROR=ON)
     build build/test "${unity[@]}" -DCMAKE_CXX_FLAGS_DEBUG="-O0"
     (cd build/test && ctest --output-on-failure -j "$jobs")
     build build/asan "${unity[@]}" -DTG_SANITIZE=ON -DTG_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"

@@ -17,11 +17,11 @@ namespace {
 constexpr double kGridTop = 206;
 constexpr double kRowPitch = 140;
 constexpr double kColGap = 44;
-constexpr double kControlsY = 924;
+constexpr double kPagesControlsY = 924;
 constexpr Rect kItemBox{0, 0, ListItem::kWidth, ListItem::kHeight};
 // The picture area of a thumbnail and the title room under it.
 const Rect kPic = thumbnailPictureRect(kItemBox);
-const Rect kTitleBox{2, kPic.bottom() + 6, ListItem::kWidth - 4, ListItem::kHeight - kPic.bottom() - 6};
+const Rect kThumbTitleBox{2, kPic.bottom() + 6, ListItem::kWidth - 4, ListItem::kHeight - kPic.bottom() - 6};
 
 // Long titles shrink to the room, never below the theme's smallest label;
 // one still too wide there takes more lines rather than leave its thumbnail.
@@ -30,12 +30,12 @@ void fitTitle(TextField& t, double maxSize) {
     f.size = maxSize;
     t.setFormat(f);
     t.setWordWrap(false);
-    while (t.textWidth() > kTitleBox.width && f.size > th::minLabelSize) {
+    while (t.textWidth() > kThumbTitleBox.width && f.size > th::minLabelSize) {
         f.size -= 1;
         t.setFormat(f);
     }
-    if (t.textWidth() > kTitleBox.width) t.setWordWrap(true);
-    t.setPosition(kTitleBox.x, kTitleBox.y + (kTitleBox.height - t.textHeight()) / 2);
+    if (t.textWidth() > kThumbTitleBox.width) t.setWordWrap(true);
+    t.setPosition(kThumbTitleBox.x, kThumbTitleBox.y + (kThumbTitleBox.height - t.textHeight()) / 2);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ ListItem::ListItem(PuzzlePagesHost& root, int slot) : Sprite(joined({"m", std::t
     layer = make<Sprite>("layer");
     addChild(layer);
 
-    txt = makeTextField("txt", th::fontCaption, th::cocoa, TextAlign::Center, kTitleBox.width);
+    txt = makeTextField("txt", th::fontCaption, th::cocoa, TextAlign::Center, kThumbTitleBox.width);
     addChild(txt);
 
     pensel = make<Sprite>("pensel");
@@ -180,7 +180,7 @@ SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) 
         paintCategoryEmblem(cr, g, {left, 132, em, em});
         drawLabel(cr, categoryName(g, lang), th::fontHeading, {left + em + th::spaceM, 132, nameW, em}, th::cocoa,
                   TextAlign::Left);
-        paintPageTray(cr, kControlsY);
+        paintPageTray(cr, kPagesControlsY);
     });
     addChild(bg_);
     onFrame = [this](Clip&, int) { bg_->repaint(); };
@@ -195,7 +195,7 @@ SLISTcopy::SLISTcopy(PuzzlePagesHost& root) : StateClip(10, kName), root_(root) 
         addChild(item);
     }
 
-    controls_ = addPageControls(*this, kControlsY, [this] { prevPage(); }, [this] { nextPage(); });
+    controls_ = addPageControls(*this, kPagesControlsY, [this] { prevPage(); }, [this] { nextPage(); });
     prevBtn = controls_.prevBtn;
     nextBtn = controls_.nextBtn;
     pageTxt = controls_.pageTxt;
