@@ -217,11 +217,7 @@ void bundle(const Scene& a)
     cairo_move_to(cr, -s * 0.55, 0);
     cairo_curve_to(cr, -s * 0.7, -s * 0.7, s * 0.7, -s * 0.7, s * 0.55, 0);
     cairo_close_path(cr);
-    setSource(cr, th::rose);
-    cairo_fill_preserve(cr);
-    setSource(cr, th::cocoa);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillAndOutline(cr, th::rose, th::cocoa, 2);
     for (const auto& [dx, dy] : {std::pair{-0.25, -0.2}, std::pair{0.2, -0.3}, std::pair{0.05, -0.12}})
         disc(cr, dx * s, dy * s, s * 0.06, th::white);
     disc(cr, 0, -s * 0.56, s * 0.13, th::rose.mix(th::cocoa, 0.2));

@@ -56,11 +56,7 @@ void NavMarker::drawSelf(cairo_t* cr)
     cairo_arc(cr, r, r, r - 1, M_PI * 0.8, M_PI * 2.2);
     cairo_line_to(cr, r, h - 1);
     cairo_close_path(cr);
-    setSource(cr, theme::honey);
-    cairo_fill_preserve(cr);
-    setSource(cr, theme::honeyDeep);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillAndOutline(cr, theme::honey, theme::honeyDeep, 2);
     setSource(cr, theme::white);
     cairo_arc(cr, r, r, r * 0.38, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -130,20 +126,12 @@ void paintToggleChip(cairo_t* cr, const Rect& r, std::string_view label, bool on
     if (state == ButtonState::Pressed) face = face.mix(theme::honeyDeep, 0.35);
     paintSoftShadow(cr, body, radius, 0.5);
     roundRectPath(cr, body, radius);
-    setSource(cr, face);
-    cairo_fill_preserve(cr);
-    setSource(cr, on ? theme::honeyDeep : theme::outline);
-    cairo_set_line_width(cr, theme::outlineWidth);
-    cairo_stroke(cr);
+    fillAndOutline(cr, face, on ? theme::honeyDeep : theme::outline, theme::outlineWidth);
 
     const double side = body.height - 2 * theme::spaceS;
     const Rect box{body.x + theme::spaceS, body.y + theme::spaceS, side, side};
     roundRectPath(cr, box, theme::spaceXS);
-    setSource(cr, theme::white);
-    cairo_fill_preserve(cr);
-    setSource(cr, on ? theme::honeyDeep : theme::cocoaFaint);
-    cairo_set_line_width(cr, theme::outlineWidth);
-    cairo_stroke(cr);
+    fillAndOutline(cr, theme::white, on ? theme::honeyDeep : theme::cocoaFaint, theme::outlineWidth);
     if (on) paintIcon(cr, IconId::Check, box.inflated(-1), theme::cocoa);
 
     const double textLeft = box.right() + theme::spaceXS;
@@ -157,11 +145,7 @@ void paintModeDot(cairo_t* cr, const Rect& r)
     if (rad <= 0) return;
     cairo_new_sub_path(cr);
     cairo_arc(cr, r.centre().x, r.centre().y, rad, 0, 2 * M_PI);
-    setSource(cr, theme::honey);
-    cairo_fill_preserve(cr);
-    setSource(cr, theme::white);
-    cairo_set_line_width(cr, theme::outlineWidth);
-    cairo_stroke(cr);
+    fillAndOutline(cr, theme::honey, theme::white, theme::outlineWidth);
 }
 
 } // namespace tg

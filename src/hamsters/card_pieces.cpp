@@ -22,11 +22,7 @@ std::shared_ptr<TextField> makeWrappedLabel(const char* name, double size, Colou
 std::shared_ptr<PaintedLayer> makePaperCard(const char* name, const Rect& box, double radius) {
     return std::make_shared<PaintedLayer>(name, box, [radius](cairo_t* cr, const Rect& r) {
         roundRectPath(cr, r, radius);
-        setSource(cr, theme::paper);
-        cairo_fill_preserve(cr);
-        setSource(cr, theme::outline);
-        cairo_set_line_width(cr, theme::outlineWidth);
-        cairo_stroke(cr);
+        fillAndOutline(cr, theme::paper, theme::outline, theme::outlineWidth);
     }, true);
 }
 

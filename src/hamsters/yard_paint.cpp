@@ -58,11 +58,7 @@ void talkGlyph(cairo_t* cr, const Rect& b) {
     cairo_line_to(cr, box.x + box.width * 0.2, b.y + b.height * 0.94);
     cairo_line_to(cr, box.x + box.width * 0.48, box.bottom() - 1);
     cairo_close_path(cr);
-    setSource(cr, th::sky);
-    cairo_fill_preserve(cr);
-    setSource(cr, th::cocoa);
-    cairo_set_line_width(cr, std::max(1.0, b.width * 0.06));
-    cairo_stroke(cr);
+    fillAndOutline(cr, th::sky, th::cocoa, std::max(1.0, b.width * 0.06));
     for (int i = 0; i < 3; ++i) {
         circle(cr, box.x + box.width * (0.27 + 0.23 * i), box.y + box.height / 2, b.width * 0.07);
         cairo_fill(cr);
@@ -80,11 +76,7 @@ void heartPath(cairo_t* cr, const Rect& b) {
 
 void heartGlyph(cairo_t* cr, const Rect& b) {
     heartPath(cr, b);
-    setSource(cr, th::strawberry);
-    cairo_fill_preserve(cr);
-    setSource(cr, th::strawberry.mix(th::cocoa, 0.45));
-    cairo_set_line_width(cr, std::max(1.0, b.width * 0.06));
-    cairo_stroke(cr);
+    fillAndOutline(cr, th::strawberry, th::strawberry.mix(th::cocoa, 0.45), std::max(1.0, b.width * 0.06));
     circle(cr, b.x + b.width * 0.32, b.y + b.height * 0.32, b.width * 0.09);
     setSource(cr, th::white.withAlpha(0.8));
     cairo_fill(cr);
@@ -130,11 +122,7 @@ void paintHangingSign(cairo_t* cr, const Rect& board, double ropeTop) {
     }
     paintSoftShadow(cr, board, th::radiusCard * 0.8);
     roundRectPath(cr, board, th::radiusCard * 0.8);
-    setSource(cr, th::wood);
-    cairo_fill_preserve(cr);
-    setSource(cr, th::woodDeep);
-    cairo_set_line_width(cr, th::outlineWidth);
-    cairo_stroke(cr);
+    fillAndOutline(cr, th::wood, th::woodDeep, th::outlineWidth);
     // Grain and nail heads make it read as a little wooden sign.
     cairo_set_line_width(cr, 1.5);
     setSource(cr, th::woodDeep.withAlpha(0.35));
@@ -157,11 +145,7 @@ void paintChevronTab(cairo_t* cr, const Rect& r, bool pointsDown, ButtonState st
     const Rect face{body.x, body.y + sink, body.width, body.height - sink};
     paintSoftShadow(cr, face, face.height / 2, 0.8);
     roundRectPath(cr, face, std::min(face.height, face.width) / 2);
-    setSource(cr, state == ButtonState::Pressed ? th::honey.mix(th::honeyDeep, 0.3) : th::honey);
-    cairo_fill_preserve(cr);
-    setSource(cr, th::honeyDeep);
-    cairo_set_line_width(cr, th::outlineWidth);
-    cairo_stroke(cr);
+    fillAndOutline(cr, state == ButtonState::Pressed ? th::honey.mix(th::honeyDeep, 0.3) : th::honey, th::honeyDeep, th::outlineWidth);
     const double cx = face.x + face.width / 2, cy = face.y + face.height / 2, w = face.height * 0.32;
     const double dy = pointsDown ? w * 0.55 : -w * 0.55;
     cairo_move_to(cr, cx - w, cy - dy);

@@ -56,11 +56,7 @@ void tipPaw(cairo_t* cr, double x, double y, bool pressed, double alpha = 1)
     cairo_scale(cr, 15, 13);
     cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
-    setSource(cr, th::peach);
-    cairo_fill_preserve(cr);
-    setSource(cr, th::cocoa);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillAndOutline(cr, th::peach, th::cocoa, 2);
     for (int i = 0; i < 4; ++i) {
         const double a = -std::numbers::pi * (0.85 - 0.23 * i);
         cairo_arc(cr, 6 + 17 * std::cos(a), 18 + 16 * std::sin(a), 5, 0, 2 * std::numbers::pi);

@@ -11,6 +11,14 @@ void setSource(cairo_t* cr, Colour c) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a);
 }
 
+void fillAndOutline(cairo_t* cr, Colour fill, Colour line, double width) {
+    setSource(cr, fill);
+    cairo_fill_preserve(cr);
+    setSource(cr, line);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 double luminance(Colour c) {
     const auto lin = [](std::uint8_t v) {
         const double x = v / 255.0;

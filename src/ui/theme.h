@@ -42,6 +42,8 @@ struct Colour {
 };
 
 void setSource(cairo_t* cr, Colour c);
+// Fills the current path with `fill`, then outlines it with `line` at `width`, keeping nothing.
+void fillAndOutline(cairo_t* cr, Colour fill, Colour line, double width);
 
 // `top` laid over an opaque `below`: the opaque colour the eye sees.
 constexpr Colour over(Colour top, Colour below) { return below.withAlpha(1.0).mix(top.withAlpha(1.0), top.a); }
