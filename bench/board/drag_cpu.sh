@@ -17,14 +17,14 @@ XVFB_SCREEN=1280x1100x24
 . "$here/board20_lib.sh"
 rates=(100 1000)
 turn=3 # seconds per turn of the circle
-hz="$(getconf CLK_TCK)"
+hz=1000000000 # cpu_ns counts nanoseconds
 
 # sweep NAME PID RATE CX CY R: one sweep, then a line of figures; sets $together.
 sweep() {
     local name="$1" pid="$2" rate="$3" g0 x0 s0 g1 x1 s1
-    g0="$(ticks "$pid")"; x0="$(ticks "$xvfb")"; s0="$(date +%s.%N)"
+    g0="$(cpu_ns "$pid")"; x0="$(cpu_ns "$xvfb")"; s0="$(date +%s.%N)"
     DISPLAY="$display" "$tools/tg-pointer-sweep" "$4" "$5" "$6" "$rate" "$secs" "$turn" >/dev/null
-    g1="$(ticks "$pid")"; x1="$(ticks "$xvfb")"; s1="$(date +%s.%N)"
+    g1="$(cpu_ns "$pid")"; x1="$(cpu_ns "$xvfb")"; s1="$(date +%s.%N)"
     together="$(awk -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v hz="$hz" -v a="$s0" -v b="$s1" \
         'BEGIN { printf "%.2f", 100 * (g + x) / hz / (b - a) }')"
     awk -v n="$name" -v r="$rate" -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v hz="$hz" -v a="$s0" -v b="$s1" 'BEGIN {

@@ -98,6 +98,7 @@ void CellLayer::reset(int cols, int rows, double size, std::uint32_t baseColor, 
     drawn_.assign(static_cast<std::size_t>(cols_) * rows_, Drawn{});
     pending_.clear();
     paintCount_ = 0;
+    ++version_;
     // With a coloured background the empty look is not transparent: copy it everywhere.
     if (baseColor != 0) {
         for (int r = 0; r < rows_; ++r)
@@ -119,6 +120,7 @@ void CellLayer::release()
     drawn_.clear();
     pending_.clear();
     cols_ = rows_ = 0;
+    ++version_;
     invalidate();
 }
 
@@ -146,6 +148,7 @@ bool CellLayer::paint(CellPos p, CellLook look, std::uint32_t pixel)
     case CellLook::Colour: paintColour(x, y, pixel); break;
     }
     ++paintCount_;
+    ++version_;
     pending_.push_back(p);
     return true;
 }

@@ -39,6 +39,8 @@ public:
 
     // Cells written since the last reset.
     int paintCount() const { return paintCount_; }
+    // Changes whenever the pixels do (a paint, a reset, a release).
+    std::uint64_t version() const { return version_; }
     // The pixels (PuzzlebitmapData), for tests and screenshots.
     const std::shared_ptr<BitmapData>& bitmap() const { return bmp_; }
     int cellPx() const { return cellPx_; }
@@ -65,6 +67,7 @@ private:
     std::vector<Drawn> drawn_;
     std::vector<CellPos> pending_;
     int paintCount_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace tg

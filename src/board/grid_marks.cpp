@@ -1,5 +1,7 @@
 #include "board/grid_marks.h"
 
+#include "board/ink_picture.h"
+
 #include <cmath>
 
 namespace tg {
@@ -13,22 +15,36 @@ void GuideBar::setBand(const Rect& r, Colour c) {
     invalidate();
 }
 
-void fillOnPixels(cairo_t* cr, const Rect& rect, Colour c) {
-    if (rect.empty() || c.a <= 0) return;
+void GuideBar::setSource(std::shared_ptr<TintedInk> source) {
+    if (source_ == source) return;
+    source_ = std::move(source);
+    invalidate();
+}
+
+Rect devicePixelBox(cairo_t* cr, const Rect& rect) {
     double x0 = rect.x, y0 = rect.y, x1 = rect.right(), y1 = rect.bottom();
     cairo_user_to_device(cr, &x0, &y0);
     cairo_user_to_device(cr, &x1, &y1);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
     const double l = std::round(std::min(x0, x1)), t = std::round(std::min(y0, y1));
     const double r = std::round(std::max(x0, x1)), b = std::round(std::max(y0, y1));
-    cairo_rectangle(cr, l, t, r - l, b - t);
+    return {l, t, r - l, b - t};
+}
+
+void fillOnPixels(cairo_t* cr, const Rect& rect, Colour c) {
+    if (rect.empty() || c.a <= 0) return;
+    const Rect box = devicePixelBox(cr, rect);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     setSource(cr, c);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void GuideBar::drawSelf(cairo_t* cr) { fillOnPixels(cr, band_, colour_); }
+void GuideBar::drawSelf(cairo_t* cr) {
+    if (source_ && source_->paintBand(cr, band_, {x(), y()})) return;
+    fillOnPixels(cr, band_, colour_);
+}
 
 OutlineBox::OutlineBox(std::string name) { this->name = std::move(name); }
 

@@ -11,6 +11,10 @@
 
 namespace tg {
 
+class TintedInk;
+
+// r (in the current user space) as the box of whole device pixels it fills.
+Rect devicePixelBox(cairo_t* cr, const Rect& r);
 // Fills r (the current user space) snapped to whole device pixels.
 void fillOnPixels(cairo_t* cr, const Rect& r, Colour c);
 
@@ -19,12 +23,17 @@ public:
     explicit GuideBar(std::string name);
     // The band in the bar's own space.
     void setBand(const Rect& r, Colour c);
+    // Where the band's pixels come from: a picture of the scene with the
+    // tint already under the ink (the bar then lies over the ink). Without
+    // one the band is a plain fill.
+    void setSource(std::shared_ptr<TintedInk> source);
     Rect selfBounds() const override { return band_; }
     void drawSelf(cairo_t* cr) override;
 
 private:
     Rect band_;
     Colour colour_;
+    std::shared_ptr<TintedInk> source_;
 };
 
 // A translucent fill with a border centred on its edge.

@@ -1,6 +1,8 @@
 #include "board/map_picross.h"
 
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -117,14 +119,16 @@ void MapPicross::buildChrome()
     });
     atGrid(box_, true);
 
+    buildInkLayers(underlay);
+    // The bars lie over the ink, copying their bands from the tinted picture.
     RMC_ = std::make_shared<GuideBar>("RMC");
     VMC_ = std::make_shared<GuideBar>("VMC");
     for (auto& bar : {RMC_, VMC_}) {
         bar->setMouseEnabled(false);
         bar->setVisible(false);
+        bar->setSource(tinted_);
         box_->addChild(bar);
     }
-    buildInkLayers();
     buildControls();
 
     containerV_ = std::make_shared<Container>("containerV");
@@ -149,15 +153,18 @@ void MapPicross::buildChrome()
     showHintCount();
 }
 
-void MapPicross::buildInkLayers()
+void MapPicross::buildInkLayers(const DisplayPtr& underlay)
 {
     // The grid lines and the cells change only when a stroke ends, while a
-    // drag repaints the guide bars below them many times a second: the two
-    // are kept as one picture at the window's scale, copied over in one go.
+    // drag repaints the guide bars many times a second. The two are kept as
+    // one solid picture at the window's scale, with the card they lie on
+    // painted in beneath, so a repaint copies it rather than blending it.
     auto ink = std::make_shared<Container>("gridAndCells");
     ink->setMouseEnabled(false);
-    ink->setCacheAsBitmap(true);
+    ink->setCacheAsBitmap(true, true);
     box_->addChild(ink);
+    inkUnder_ = std::make_shared<UnderlayView>("inkUnder", underlay);
+    ink->addChild(inkUnder_);
     gridLayer_ = std::make_shared<Bitmap>();
     gridLayer_->name = "gridBitmapData";
     gridLayer_->setMouseEnabled(false);
@@ -165,6 +172,34 @@ void MapPicross::buildInkLayers()
     ink->addChild(gridLayer_);
     cellLayer_ = std::make_shared<CellLayer>();
     ink->addChild(cellLayer_);
+    tinted_ = std::make_shared<TintedInk>([this](cairo_t* cr) { paintTintedInk(cr); },
+                                          [this] { return inkVersion(); });
+}
+
+void MapPicross::paintTintedInk(cairo_t* cr)
+{
+    inkUnder_->paintUnder(cr, tintArea_);
+    // The tint on every pixel of the picture, so any band copied from it is tinted whole.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    setSource(cr, guideColour_);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    for (const DisplayPtr& layer : {DisplayPtr(gridLayer_), DisplayPtr(cellLayer_)}) {
+        cairo_save(cr);
+        const Matrix m = layer->localMatrix();
+        const cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_transform(cr, &cm);
+        paintSubtree(cr, *layer);
+        cairo_restore(cr);
+    }
+}
+
+std::uint64_t MapPicross::inkVersion() const
+{
+    // The card moves with the board when it shakes; the backdrop does not.
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return (inkEpoch_ * 1000003u + cellLayer_->version()) * 31u + bits(box_->x()) * 7u + bits(box_->y());
 }
 
 void MapPicross::buildControls()
@@ -278,9 +313,10 @@ void MapPicross::afterLoad(const LoadReport& report, bool howTo)
     lifeHeartCreate();
 
     const BoardLayout l = boardLayout(game_.metrics(), theme::stageWidth);
-    const Colour guide = palette().guideBar;
-    RMC_->setBand(l.columnGuide, guide);
-    VMC_->setBand(l.rowGuide, guide);
+    guideColour_ = palette().guideBar;
+    RMC_->setBand(l.columnGuide, guideColour_);
+    VMC_->setBand(l.rowGuide, guideColour_);
+    ++inkEpoch_;
 
     drawPad();
     buildClueViews();
@@ -323,6 +359,7 @@ void MapPicross::clearBoard(bool keepPicture)
     if (auto frame = findByPath("underlay.boxFrame")) {
         if (auto* sp = dynamic_cast<Sprite*>(frame.get())) sp->graphics.clear();
     }
+    underlayChanged();
     box_->graphics.clear();
     game_.clear(keepPicture);
     if (!keepPicture) orgBitmapData_.reset();
@@ -350,8 +387,28 @@ void MapPicross::drawPad()
         frame->graphics.drawRect(0, 0, m.maxSizeX, m.maxSizeY);
         frame->graphics.endFill();
     }
+    underlayChanged();
     cellLayer_->reset(game_.width(), game_.height(), m.size, baseColor_, pal);
     gridLine();
+    // The ink's picture covers the grid lines' layer; the tinted one every place a bar can be.
+    const Rect ink = Rect{-kGridPad, -kGridPad, m.maxSizeX + 1.0 + 2 * kGridPad, m.maxSizeY + 1.0 + 2 * kGridPad}.inflated(2);
+    inkUnder_->setArea(ink);
+    const BoardLayout l = boardLayout(m, theme::stageWidth);
+    const double lastCol = (game_.width() - 1) * m.size - 2, lastRow = (game_.height() - 1) * m.size;
+    const auto moved = [](Rect r, double dx, double dy) { return Rect{r.x + dx, r.y + dy, r.width, r.height}; };
+    tintArea_ = ink.united(moved(l.columnGuide, -2, 0))
+                    .united(moved(l.columnGuide, lastCol, 0))
+                    .united(l.rowGuide)
+                    .united(moved(l.rowGuide, 0, lastRow))
+                    .inflated(1);
+    tinted_->setArea(tintArea_);
+}
+
+void MapPicross::underlayChanged()
+{
+    // The ink's solid picture has the card painted in.
+    inkUnder_->invalidate();
+    ++inkEpoch_;
 }
 
 void MapPicross::gridLine()
@@ -385,6 +442,7 @@ void MapPicross::gridLine()
     cairo_destroy(cr);
     bmp->markDirty();
     gridLayer_->setBitmapData(bmp);
+    ++inkEpoch_;
 }
 
 void MapPicross::buildClueViews()

@@ -20,6 +20,7 @@
 #include "board/board_game.h"
 #include "board/board_layout.h"
 #include "board/grid_marks.h"
+#include "board/ink_picture.h"
 #include "ui/theme.h"
 #include "board/drag_pointer.h"
 #include "board/keypad.h"
@@ -133,7 +134,10 @@ public:
 
 private:
     void buildChrome();
-    void buildInkLayers();
+    void buildInkLayers(const DisplayPtr& underlay);
+    void paintTintedInk(cairo_t* cr);
+    std::uint64_t inkVersion() const;
+    void underlayChanged();
     void buildControls();
     void buildTipBubble();
     void loadCommon(bool howTo);
@@ -244,6 +248,11 @@ private:
     std::shared_ptr<Bitmap> backdrop_;
     std::shared_ptr<Sprite> box_;
     std::shared_ptr<GuideBar> RMC_, VMC_;
+    std::shared_ptr<UnderlayView> inkUnder_;
+    std::shared_ptr<TintedInk> tinted_;
+    Rect tintArea_;
+    Colour guideColour_;
+    std::uint64_t inkEpoch_ = 0; // the ink's pictures change
     std::shared_ptr<Bitmap> gridLayer_;
     std::shared_ptr<CellLayer> cellLayer_;
     std::shared_ptr<DisplayObject> containerV_, containerH_;

@@ -381,6 +381,52 @@ TEST(MapPicrossRepaint, AStrokeRepaintsOnlyTheCellsItTouched)
     EXPECT_EQ(rig.board->cellPaintCount() - before, 3);
 }
 
+// The guide bars copy their bands from a picture of the board with the tint
+// under the ink; after a stroke that picture must show the cells it painted.
+TEST(MapPicrossRepaint, GuideBarsShowTheCellsUnderThemAfterAStroke)
+{
+    BoardRig rig;
+    rig.open(tenArt(), true);
+    rig.root.rt.frame(0.2);
+    OffscreenScreen screen(526.0 / 576.0); // the default window: nothing falls on whole pixels
+    screen.render(rig.stage(), true);
+    const double scale = 526.0 / 576.0;
+    const auto pixel = [&](int c, int r) {
+        cairo_surface_flush(screen.surface());
+        const Point p = rig.centre(c, r);
+        const auto* data = cairo_image_surface_get_data(screen.surface());
+        const int stride = cairo_image_surface_get_stride(screen.surface());
+        const int x = static_cast<int>(p.x * scale), y = static_cast<int>(p.y * scale);
+        return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFFu;
+    };
+    const std::uint32_t emptyBare = pixel(5, 0);
+
+    // A stroke along row 0, repainted while it runs (the bars' picture is made then).
+    Point p = rig.centre(0, 0);
+    rig.stage().pointerDown(p.x, p.y);
+    screen.render(rig.stage());
+    const std::uint32_t emptyTinted = pixel(5, 0);
+    EXPECT_NE(emptyTinted, emptyBare) << "the bar tints the empty cells of its row";
+    for (int c = 1; c <= 2; ++c) {
+        p = rig.centre(c, 0);
+        rig.stage().pointerMove(p.x, p.y);
+        screen.render(rig.stage());
+    }
+    rig.stage().pointerUp(p.x, p.y);
+    screen.render(rig.stage());
+    const std::uint32_t filledBare = pixel(0, 0);
+    ASSERT_NE(filledBare, emptyBare) << "the stroke filled cell (0, 0)";
+
+    // Pressed again on the row: the bars are back over cells the stroke filled.
+    p = rig.centre(4, 0);
+    rig.stage().pointerDown(p.x, p.y);
+    screen.render(rig.stage());
+    EXPECT_EQ(pixel(0, 0), filledBare) << "a filled cell shows through the bar";
+    EXPECT_EQ(pixel(1, 0), filledBare);
+    EXPECT_EQ(pixel(5, 0), emptyTinted) << "an empty cell in the band is tinted";
+    rig.stage().pointerUp(p.x, p.y);
+}
+
 // The longest clues a line can have (every other cell filled) stay on the
 // stage, inside their strip's bar, with every number's digits apart from the next.
 TEST(MapPicrossClues, TheLongestCluesFitAtEverySize)
