@@ -67,6 +67,9 @@ MapPicross::MapPicross(BoardHost& root)
 MapPicross::~MapPicross()
 {
     for (PressListener* l : {&touchUp_, &padUp_, &pointerMove_, &pointerUp_}) l->drop();
+    // The bars' picture draws from this board: a bar kept elsewhere goes back to a plain fill.
+    for (auto& bar : {RMC_, VMC_})
+        if (bar) bar->setSource(nullptr);
     root_.runtime().clock().cancelDelayedCalls(barCallKey_);
     if (navLayer_)
         for (const auto& m : navLayer_->children()) root_.runtime().clock().killTweensOf(m.get());
