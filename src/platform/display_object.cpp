@@ -159,6 +159,7 @@ DisplayPtr DisplayObject::addChildAt(DisplayPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->attachTo(this);
+    framesChanged();
     child->invalidate();
     child->onAddedToParent();
     return child;
@@ -177,6 +178,7 @@ DisplayPtr DisplayObject::removeChild(DisplayObject* child) {
     DisplayPtr keep = *it;
     keep->detach();
     children_.erase(std::find(children_.begin(), children_.end(), keep));
+    framesChanged();
     ++g_epoch;
     staleCaches(this);
     return keep;

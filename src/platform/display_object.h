@@ -20,8 +20,8 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 // Bumped whenever anything visible changes; the stage compares it to skip idle frames.
 std::uint64_t displayEpoch();
-// Bumped when what wants frame ticks may have changed in a way displayEpoch
-// does not see (a clip told to play or stop, a subtree paused).
+// Bumped when what wants frame ticks may have changed: a clip told to play or
+// stop, a subtree paused, an object added or removed.
 std::uint64_t framesEpoch();
 void framesChanged();
 
@@ -134,7 +134,7 @@ public:
     // Called once per stage frame while on stage (clips advance here).
     virtual void frameTick() {}
     // True while the object needs frame ticks to animate (a playing clip).
-    // When the answer changes other than through invalidate(), call framesChanged().
+    // When the answer changes, call framesChanged().
     virtual bool wantsFrames() const { return false; }
     // Marks the object's look as changed so the stage repaints it.
     void invalidate();

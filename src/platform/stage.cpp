@@ -179,8 +179,8 @@ bool anyAnimating(const DisplayObject& o) {
 
 bool Stage::animating() const {
     // Asked at every turn of the window's loop: the walk is done again only
-    // when something it looks at may have changed.
-    const std::array<std::uint64_t, 3> key{displayEpoch(), framesEpoch(), listenersEpoch()};
+    // when something it looks at may have changed (not at every repaint of a drag).
+    const std::array<std::uint64_t, 2> key{framesEpoch(), listenersEpoch()};
     if (key != animatingKey_) {
         animatingKey_ = key;
         animating_ = anyAnimating(*this);

@@ -69,7 +69,7 @@ private:
     void sendPointer(const DisplayPtr& target, const char* type, double x, double y, PointerButton b);
 
     double frameRate_ = 24.0;
-    mutable std::array<std::uint64_t, 3> animatingKey_{};
+    mutable std::array<std::uint64_t, 2> animatingKey_{};
     mutable bool animating_ = false;
     std::uint64_t renderedEpoch_ = 0;
     std::vector<Rect> pendingDamage_;
