@@ -56,12 +56,32 @@ void DisplayObject::invalidate() {
     cache_.dirty = true;
     ++g_epoch;
     staleCaches(this);
+    staleHitBoxes();
 }
 
 void DisplayObject::moved() {
     cache_.dirty = true;
     ++g_epoch;
     staleCaches(parent_);
+    staleHitBoxes();
+}
+
+void DisplayObject::staleHitBoxes() {
+    hitBoxStale_ = true;
+    // From the parent on even when this box was stale already: it may have
+    // just been added to a parent whose box is not.
+    for (DisplayObject* o = parent_; o && !o->hitBoxStale_; o = o->parent_) o->hitBoxStale_ = true;
+}
+
+const Rect& DisplayObject::hitBox() {
+    if (!hitBoxStale_) return hitBox_;
+    hitBoxStale_ = false;
+    hitBox_ = {};
+    if (!visible_) return hitBox_;
+    Rect r = selfBounds();
+    for (const auto& c : children_) r = r.united(c->hitBox());
+    hitBox_ = localMatrix().apply(r);
+    return hitBox_;
 }
 
 void DisplayObject::setCacheAsBitmap(bool on, bool opaque) {
@@ -181,6 +201,7 @@ DisplayPtr DisplayObject::removeChild(DisplayObject* child) {
     framesChanged();
     ++g_epoch;
     staleCaches(this);
+    staleHitBoxes();
     return keep;
 }
 

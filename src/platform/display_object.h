@@ -129,7 +129,8 @@ public:
     virtual Rect selfBounds() const { return {}; }
     // Paints this object's own content in local coordinates (children are drawn after).
     virtual void drawSelf(cairo_t*) {}
-    // Point in local coordinates over this object's own content.
+    // Point in local coordinates over this object's own content. Hits keep
+    // inside selfBounds(): hit testing skips subtrees by their bounds.
     virtual bool hitTestLocal(Point p) const { return selfBounds().contains(p.x, p.y); }
     // Called once per stage frame while on stage (clips advance here).
     virtual void frameTick() {}
@@ -148,7 +149,10 @@ public:
     bool cacheAsBitmap() const { return bitmapCache_ != nullptr; }
     // For content that changes without invalidate() (it sends its own small
     // damage to the stage): kept pictures of it and its ancestors are drawn afresh.
-    void pictureChanged() { staleCaches(this); }
+    void pictureChanged() {
+        staleCaches(this);
+        staleHitBoxes();
+    }
 
     // Render bookkeeping (used by the stage renderer).
     struct RenderCache {
@@ -170,6 +174,11 @@ private:
     void moved();
     // Cached pictures from `from` up to the stage draw afresh.
     static void staleCaches(DisplayObject* from);
+    // Where this subtree can take hits, in its parent's space (empty when
+    // hidden), worked out again only after something in it changed.
+    const Rect& hitBox();
+    // This object's hit box and those of its ancestors are worked out afresh.
+    void staleHitBoxes();
     struct BitmapCache;
     // Paints the cached picture (built first when needed) with cr's current
     // transform; false when that transform cannot use one (rotation, skew).
@@ -182,6 +191,9 @@ private:
     ListenerList listeners_;
     RenderCache cache_;
     BitmapCache* bitmapCache_ = nullptr; // owned
+    Rect hitBox_;
+    // A stale box has stale ancestors, so marking stops at the first stale one.
+    bool hitBoxStale_ = true;
 };
 
 // A plain container (no content of its own).

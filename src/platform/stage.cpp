@@ -13,7 +13,10 @@ Stage::Stage() { name = "stage"; }
 // `p` is the point in the space of o's parent; each level takes it into its
 // own space once, rather than every object working out its whole chain.
 DisplayObject* Stage::hitWalk(DisplayObject& o, Point p, DisplayObject* capture) {
-    if (!o.visible()) return nullptr;
+    // Nothing in a subtree takes a hit outside its hit box (a hair wider, for
+    // rounding between the two ways of mapping the point).
+    const Rect& box = o.hitBox();
+    if (box.empty() || !box.inflated(1e-6).contains(p.x, p.y)) return nullptr;
     const Point local = o.localMatrix().inverted().apply(p);
     // An object that keeps its children's events to itself captures hits below it.
     DisplayObject* cap = capture ? capture : (o.mouseChildren() ? nullptr : &o);
