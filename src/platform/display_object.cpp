@@ -57,6 +57,7 @@ void DisplayObject::invalidate() {
     ++g_epoch;
     staleCaches(this);
     staleHitBoxes();
+    listForRender();
 }
 
 void DisplayObject::moved() {
@@ -64,6 +65,15 @@ void DisplayObject::moved() {
     ++g_epoch;
     staleCaches(parent_);
     staleHitBoxes();
+    listForRender();
+}
+
+void DisplayObject::listForRender() {
+    DisplayObject* root = this;
+    while (root->parent_) root = root->parent_;
+    if (!root->isStage_ || listedIn_ == root) return;
+    listedIn_ = static_cast<Stage*>(root);
+    listedIn_->list(*this);
 }
 
 void DisplayObject::staleHitBoxes() {
@@ -202,6 +212,8 @@ DisplayPtr DisplayObject::removeChild(DisplayObject* child) {
     ++g_epoch;
     staleCaches(this);
     staleHitBoxes();
+    listForRender(); // its bounds shrink
+
     return keep;
 }
 
@@ -260,7 +272,7 @@ DisplayPtr DisplayObject::findByPath(const std::string& path) const {
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+    return o->isStage_ ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
 }
 
 Matrix DisplayObject::localMatrix() const {

@@ -179,6 +179,9 @@ private:
     const Rect& hitBox();
     // This object's hit box and those of its ancestors are worked out afresh.
     void staleHitBoxes();
+    // Puts the object on its stage's list for the next render, which looks at
+    // listed objects and their ancestors only.
+    void listForRender();
     struct BitmapCache;
     // Paints the cached picture (built first when needed) with cr's current
     // transform; false when that transform cannot use one (rotation, skew).
@@ -191,6 +194,8 @@ private:
     ListenerList listeners_;
     RenderCache cache_;
     BitmapCache* bitmapCache_ = nullptr; // owned
+    Stage* listedIn_ = nullptr; // the stage whose render list holds this object
+    bool isStage_ = false;
     Rect hitBox_;
     // A stale box has stale ancestors, so marking stops at the first stale one.
     bool hitBoxStale_ = true;

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace tg {
 
-Stage::Stage() { name = "stage"; }
+Stage::Stage() {
+    name = "stage";
+    isStage_ = true;
+}
+
+Stage::~Stage() {
+    // A later stage at this address must not take them for listed already.
+    for (auto& w : listed_)
+        if (DisplayPtr o = w.lock(); o && o->listedIn_ == this) o->listedIn_ = nullptr;
+}
 
 // ---------------------------------------------------------------- input
 
@@ -218,31 +228,73 @@ void Stage::refreshBounds(DisplayObject& o, const Matrix& parent, bool parentSho
     o.renderCache().dirty = false;
 }
 
-void Stage::collectDamage(DisplayObject& o, const Matrix& parent, bool parentShown, std::vector<Rect>& damage) {
-    auto& cache = o.renderCache();
-    if (cache.dirty) {
-        damage.push_back(cache.lastGlobalBounds);
-        refreshBounds(o, parent, parentShown);
-        damage.push_back(cache.lastGlobalBounds);
-        return;
+// Records what the render must do for one listed object: the top-most
+// changed object on its chain, or else the chain's bounds to unite again.
+void Stage::visitListed(DisplayObject& o) {
+    chain_.clear();
+    for (DisplayObject* p = &o; p; p = p->parent_) chain_.push_back(p);
+    if (chain_.back() != this) return; // no longer on this stage
+    Matrix m{};
+    bool shown = visible();
+    for (size_t i = chain_.size() - 1; i-- > 0;) {
+        DisplayObject* a = chain_[i];
+        if (a->cache_.dirty) {
+            if (topCount_ == tops_.size()) tops_.emplace_back();
+            Top& t = tops_[topCount_++];
+            t.o = a;
+            t.parent = m;
+            t.shown = shown;
+            t.path.clear();
+            for (size_t j = chain_.size() - 1; j-- > i;) t.path.push_back(chain_[j + 1]->childIndex(chain_[j]));
+            return;
+        }
+        m = m * a->localMatrix();
+        shown = shown && a->visible() && a->alpha() > 0.0;
+        ups_.push_back({chain_.size() - 1 - i, a, m, shown});
     }
-    const Matrix m = parent * o.localMatrix();
-    const bool shown = parentShown && o.visible() && o.alpha() > 0.0;
-    Rect r = shown ? m.apply(o.selfBounds()) : Rect{};
-    for (const auto& c : o.children()) {
-        collectDamage(*c, m, shown, damage);
-        r = r.united(c->renderCache().lastGlobalBounds);
+}
+
+// The damage of every change since the last render: the old and new bounds
+// of each changed subtree, taken in tree order; the bounds of their
+// ancestors are united again, deepest first.
+void Stage::collectDamage(std::vector<Rect>& damage) {
+    visiting_.swap(listed_);
+    topCount_ = 0;
+    ups_.clear();
+    for (auto& w : visiting_) {
+        DisplayPtr o = w.lock();
+        if (!o || o->listedIn_ != this) continue;
+        o->listedIn_ = nullptr;
+        visitListed(*o);
     }
-    cache.lastGlobalBounds = r;
+    visiting_.clear();
+    const auto tops = std::span(tops_).first(topCount_);
+    std::sort(tops.begin(), tops.end(), [](const Top& a, const Top& b) { return a.path < b.path; });
+    for (size_t i = 0; i < tops.size(); ++i) {
+        Top& t = tops[i];
+        if (i > 0 && tops[i - 1].o == t.o) continue;
+        auto& cache = t.o->renderCache();
+        damage.push_back(cache.lastGlobalBounds);
+        refreshBounds(*t.o, t.parent, t.shown);
+        damage.push_back(cache.lastGlobalBounds);
+    }
+    std::sort(ups_.begin(), ups_.end(), [](const Up& a, const Up& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.o < b.o;
+    });
+    for (size_t i = 0; i < ups_.size(); ++i) {
+        const Up& u = ups_[i];
+        if (i > 0 && ups_[i - 1].o == u.o) continue;
+        Rect r = u.shown ? u.m.apply(u.o->selfBounds()) : Rect{};
+        for (const auto& c : u.o->children()) r = r.united(c->renderCache().lastGlobalBounds);
+        u.o->renderCache().lastGlobalBounds = r;
+    }
 }
 
 std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     std::vector<Rect> damage = std::move(pendingDamage_);
     pendingDamage_.clear();
     const Rect stageRect{0, 0, kWidth, kHeight};
-    std::vector<Rect> collected;
-    for (const auto& c : children()) collectDamage(*c, Matrix{}, visible(), collected);
-    for (const Rect& r : collected) damage.push_back(r);
+    collectDamage(damage);
     if (full || firstRender_) damage.assign(1, stageRect);
     firstRender_ = false;
     renderedEpoch_ = displayEpoch();

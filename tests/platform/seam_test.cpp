@@ -99,29 +99,84 @@ std::vector<std::function<void()>> sceneSteps(Stage& stage) {
     return steps;
 }
 
-class Seams : public ::testing::TestWithParam<double> {};
+// Changes deep in a tree, where a render visits only what changed and its
+// ancestors: moves, hides and removals below unchanged containers, a
+// subtree changed while off the stage, a child leaving its container's old
+// bounds (which a later repaint there must not skip).
+std::vector<std::function<void()>> deepSteps(Stage& stage) {
+    stage.addChild(box("backdrop", 0, 0, 576, 1024, 0xF4E2C0));
+    auto screen = stage.addChild(make<Container>("screen"));
+    screen->setPosition(12.3, 40.7);
+    auto panel = screen->addChild(make<Container>("panel"));
+    panel->setPosition(30.45, 60.15);
+    auto row = panel->addChild(make<Container>("row"));
+    row->setScale(1.13);
+    auto a = row->addChild(box("a", 5.5, 5.5, 40.2, 30.1, 0xAA3322));
+    auto b = row->addChild(box("b", 60.3, 8.8, 33.3, 33.3, 0x2255AA));
+    auto c = row->addChild(box("c", 110.7, 2.2, 25.5, 45.5, 0x22AA55));
+    auto side = screen->addChild(make<Container>("side"));
+    side->setPosition(300.6, 500.4);
+    auto d = side->addChild(box("d", 0, 0, 70.7, 50.5, 0x775599));
+    auto cover = stage.addChild(box("cover", 0, 0, 30.3, 30.3, 0x333333));
+    cover->setPosition(500.5, 900.5);
+    std::vector<std::function<void()>> steps;
+    steps.push_back([=] { a->setPosition(7.9, 6.1); });
+    steps.push_back([=] { b->setVisible(false); });
+    steps.push_back([=] { row->setX(3.3); c->setY(9.9); });
+    steps.push_back([=] { c->removeFromParent(); });
+    steps.push_back([=] { b->setVisible(true); d->setAlpha(0.4); });
+    // Far out of its container's old bounds, then something else repaints there.
+    steps.push_back([=] { d->setPosition(-250.2, 300.3); });
+    steps.push_back([=] { cover->setPosition(50.1 + 12.3 + 300.6 - 250.2, 840.8); });
+    steps.push_back([=] { side->removeFromParent(); });
+    steps.push_back([=] { d->setPosition(10.5, 10.5); d->setAlpha(1.0); });
+    steps.push_back([=] { panel->addChild(side); });
+    steps.push_back([=] {
+        auto late = make<Container>("late");
+        late->addChild(box("lateBox", 4.4, 4.4, 20.2, 20.2, 0x994411));
+        late->setPosition(150.5, 150.5);
+        row->addChild(late);
+        a->graphics.clear();
+        a->graphics.beginFill(0x118899);
+        a->graphics.drawRect(0, 0, 20.6, 60.3);
+    });
+    steps.push_back([=] { panel->setVisible(false); });
+    steps.push_back([=] { a->setX(30.7); panel->setVisible(true); });
+    steps.push_back([=] { screen->setPosition(20.9, 44.4); b->setScale(0.77); });
+    return steps;
+}
 
-TEST_P(Seams, PartialRepaintsMatchOneFullRepaint) {
-    const double scale = GetParam();
-    auto stage = make<Stage>();
-    auto steps = sceneSteps(*stage);
+// Each state is drawn twice over, as a window that repaints an unchanged area again would.
+void expectPartialRepaintsMatchAFullOne(double scale, Stage& stage, std::vector<std::function<void()>>& steps) {
     ScaledScreen partial(scale);
-    stage->render(partial.cr, true);
+    stage.render(partial.cr, true);
     int repainted = 0;
     for (auto& step : steps) {
         step();
-        // Each state is drawn twice over, as a window that repaints an
-        // unchanged area again would.
         for (int twice = 0; twice < 2; ++twice) {
-            repainted += static_cast<int>(stage->render(partial.cr).size());
-            stage->addDamage({0, 0, 200, 300});
+            repainted += static_cast<int>(stage.render(partial.cr).size());
+            stage.addDamage({0, 0, 200, 300});
         }
     }
-    stage->render(partial.cr);
+    stage.render(partial.cr);
     EXPECT_GT(repainted, static_cast<int>(steps.size()));
     ScaledScreen whole(scale);
-    stage->render(whole.cr, true);
+    stage.render(whole.cr, true);
     EXPECT_EQ(firstDifference(partial, whole), "") << "scale " << scale;
+}
+
+class Seams : public ::testing::TestWithParam<double> {};
+
+TEST_P(Seams, PartialRepaintsMatchOneFullRepaint) {
+    auto stage = make<Stage>();
+    auto steps = sceneSteps(*stage);
+    expectPartialRepaintsMatchAFullOne(GetParam(), *stage, steps);
+}
+
+TEST_P(Seams, ChangesDeepInTheTreeRepaintLikeAFullRepaint) {
+    auto stage = make<Stage>();
+    auto steps = deepSteps(*stage);
+    expectPartialRepaintsMatchAFullOne(GetParam(), *stage, steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowScales, Seams, ::testing::Values(0.5, 0.913, 1.37, 2.0));
