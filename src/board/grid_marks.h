@@ -20,6 +20,7 @@ public:
     // The band in the bar's own space.
     void setBand(const Rect& r, Colour c);
     Rect selfBounds() const override { return band_; }
+    bool drawsOnWholePixels() const override { return true; } // fillOnPixels
     void drawSelf(cairo_t* cr) override;
 
 private:

@@ -129,6 +129,10 @@ public:
     virtual Rect selfBounds() const { return {}; }
     // Paints this object's own content in local coordinates (children are drawn after).
     virtual void drawSelf(cairo_t*) {}
+    // True when drawSelf keeps to the device pixels its bounds cover (fills
+    // snapped to whole pixels, no antialiased edge): a repaint of it then
+    // needs no margin around them.
+    virtual bool drawsOnWholePixels() const { return false; }
     // Point in local coordinates over this object's own content. Hits keep
     // inside selfBounds(): hit testing skips subtrees by their bounds.
     virtual bool hitTestLocal(Point p) const { return selfBounds().contains(p.x, p.y); }

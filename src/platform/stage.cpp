@@ -257,7 +257,16 @@ void Stage::visitListed(DisplayObject& o) {
 // The damage of every change since the last render: the old and new bounds
 // of each changed subtree, taken in tree order; the bounds of their
 // ancestors are united again, deepest first.
-void Stage::collectDamage(std::vector<Rect>& damage) {
+namespace {
+bool wholePixelSubtree(const DisplayObject& o) {
+    if (!o.drawsOnWholePixels()) return false;
+    for (const auto& c : o.children())
+        if (!wholePixelSubtree(*c)) return false;
+    return true;
+}
+} // namespace
+
+void Stage::collectDamage(std::vector<Rect>& damage, std::vector<Rect>& exact) {
     visiting_.swap(listed_);
     topCount_ = 0;
     ups_.clear();
@@ -274,9 +283,10 @@ void Stage::collectDamage(std::vector<Rect>& damage) {
         Top& t = tops[i];
         if (i > 0 && tops[i - 1].o == t.o) continue;
         auto& cache = t.o->renderCache();
-        damage.push_back(cache.lastGlobalBounds);
+        std::vector<Rect>& to = wholePixelSubtree(*t.o) ? exact : damage;
+        to.push_back(cache.lastGlobalBounds);
         refreshBounds(*t.o, t.parent, t.shown);
-        damage.push_back(cache.lastGlobalBounds);
+        to.push_back(cache.lastGlobalBounds);
     }
     std::sort(ups_.begin(), ups_.end(), [](const Up& a, const Up& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.o < b.o;
@@ -290,12 +300,40 @@ void Stage::collectDamage(std::vector<Rect>& damage) {
     }
 }
 
+namespace {
+// Areas that overlap (an object's old and new place a few pixels apart)
+// become one where that adds no pixels: fewer boxes to clip, composite and
+// send to the display. Many small areas cost more in clipping than one box
+// around them.
+void mergeAreas(std::vector<Rect>& areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                const Rect u = areas[i].united(areas[j]);
+                if (u.width * u.height <= areas[i].width * areas[i].height + areas[j].width * areas[j].height) {
+                    areas[i] = u;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+    }
+    Rect box;
+    for (const Rect& a : areas) box = box.united(a);
+    if (areas.size() > 12) areas.assign(1, box);
+}
+} // namespace
+
 std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     std::vector<Rect> damage = std::move(pendingDamage_);
     pendingDamage_.clear();
     const Rect stageRect{0, 0, kWidth, kHeight};
-    collectDamage(damage);
-    if (full || firstRender_) damage.assign(1, stageRect);
+    exactDamage_.clear();
+    collectDamage(damage, exactDamage_);
+    if (full || firstRender_) {
+        damage.assign(1, stageRect);
+        exactDamage_.clear();
+    }
     firstRender_ = false;
     renderedEpoch_ = displayEpoch();
 
@@ -312,26 +350,12 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
         Rect a = toDevice.apply(r.inflated(2.0)).inflated(1.0).snappedOut().intersected(stageArea);
         if (!a.empty()) areas.push_back(a);
     }
-    if (areas.empty()) return areas;
-    // Areas that overlap (an object's old and new place a few pixels apart)
-    // become one where that adds no pixels: fewer boxes to clip, composite
-    // and send to the display.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < areas.size() && !merged; ++i)
-            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
-                const Rect u = areas[i].united(areas[j]);
-                if (u.width * u.height <= areas[i].width * areas[i].height + areas[j].width * areas[j].height) {
-                    areas[i] = u;
-                    areas.erase(areas.begin() + static_cast<long>(j));
-                    merged = true;
-                }
-            }
+    for (const Rect& r : exactDamage_) {
+        Rect a = toDevice.apply(r).snappedOut().intersected(stageArea);
+        if (!a.empty()) areas.push_back(a);
     }
-    // Many small areas cost more in clipping than one box around them.
-    Rect box;
-    for (const Rect& a : areas) box = box.united(a);
-    if (areas.size() > 12) areas.assign(1, box);
+    if (areas.empty()) return areas;
+    mergeAreas(areas);
     // What may paint into an area: objects within a device pixel of it.
     const Matrix toStage = toDevice.inverted();
     std::vector<Rect> cull;

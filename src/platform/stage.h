@@ -65,7 +65,8 @@ public:
     void endDrag(DisplayObject* o);
 
 private:
-    void collectDamage(std::vector<Rect>& damage);
+    // Areas of objects that draw on whole pixels go to `exact`.
+    void collectDamage(std::vector<Rect>& damage, std::vector<Rect>& exact);
     void visitListed(DisplayObject& o);
     void refreshBounds(DisplayObject& o, const Matrix& parent, bool parentShown);
     DisplayObject* hitWalk(DisplayObject& o, Point inParent, DisplayObject* capture);
@@ -90,6 +91,7 @@ private:
     struct Up { size_t depth; DisplayObject* o; Matrix m; bool shown; };
     std::vector<Up> ups_;
     std::vector<DisplayObject*> chain_;
+    std::vector<Rect> exactDamage_;
 
     struct Press { std::weak_ptr<DisplayObject> target; double x, y; PointerButton button; };
     std::optional<Press> pressed_;

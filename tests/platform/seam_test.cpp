@@ -3,6 +3,8 @@
 // met the old picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +101,31 @@ std::vector<std::function<void()>> sceneSteps(Stage& stage) {
     return steps;
 }
 
+// A band filled on whole device pixels, as the board's guide bars are: its
+// repaints take no margin.
+struct PixelBand : DisplayObject {
+    Rect band;
+    std::uint32_t rgb = 0x3377CC;
+    Rect selfBounds() const override { return band; }
+    bool drawsOnWholePixels() const override { return true; }
+    void drawSelf(cairo_t* cr) override {
+        double x0 = band.x, y0 = band.y, x1 = band.right(), y1 = band.bottom();
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, std::round(x0), std::round(y0), std::round(x1) - std::round(x0), std::round(y1) - std::round(y0));
+        cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    void set(Rect r, std::uint32_t c) {
+        band = r;
+        rgb = c;
+        invalidate();
+    }
+};
+
 // Changes deep in a tree, where a render visits only what changed and its
 // ancestors: moves, hides and removals below unchanged containers, a
 // subtree changed while off the stage, a child leaving its container's old
@@ -117,10 +144,23 @@ std::vector<std::function<void()>> deepSteps(Stage& stage) {
     auto side = screen->addChild(make<Container>("side"));
     side->setPosition(300.6, 500.4);
     auto d = side->addChild(box("d", 0, 0, 70.7, 50.5, 0x775599));
+    auto bar = row->addChild(make<PixelBand>());
+    bar->set({0.3, 50.6, 180.45, 20.35}, 0x3377CC);
+    auto topBar = stage.addChild(make<PixelBand>());
+    topBar->set({100.2, 700.7, 20.35, 200.45}, 0xCC7733);
     auto cover = stage.addChild(box("cover", 0, 0, 30.3, 30.3, 0x333333));
     cover->setPosition(500.5, 900.5);
     std::vector<std::function<void()>> steps;
     steps.push_back([=] { a->setPosition(7.9, 6.1); });
+    for (int i = 1; i <= 4; ++i) {
+        // The bars step across the board, one along a row, one down a column.
+        steps.push_back([=] {
+            bar->set({0.3, 50.6 + 23.47 * i, 180.45, 20.35}, i % 2 ? 0x3377CC : 0x5599EE);
+            topBar->setX(24.13 * i);
+        });
+    }
+    steps.push_back([=] { bar->setVisible(false); topBar->set({}, 0); });
+    steps.push_back([=] { bar->setVisible(true); topBar->set({100.2, 700.7, 20.35, 200.45}, 0xCC7733); });
     steps.push_back([=] { b->setVisible(false); });
     steps.push_back([=] { row->setX(3.3); c->setY(9.9); });
     steps.push_back([=] { c->removeFromParent(); });
@@ -143,6 +183,7 @@ std::vector<std::function<void()>> deepSteps(Stage& stage) {
     steps.push_back([=] { panel->setVisible(false); });
     steps.push_back([=] { a->setX(30.7); panel->setVisible(true); });
     steps.push_back([=] { screen->setPosition(20.9, 44.4); b->setScale(0.77); });
+    steps.push_back([=] { bar->removeFromParent(); });
     return steps;
 }
 
