@@ -1,6 +1,7 @@
 #include "platform/display_object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -11,7 +12,9 @@ namespace tg {
 namespace {
 std::uint64_t g_epoch = 1;
 int g_cachedObjects = 0; // objects with a cached picture: none, no walk up the tree
+std::vector<DisplayObject*> g_opaquePictures;
 }
+
 
 std::uint64_t displayEpoch() { return g_epoch; }
 
@@ -40,10 +43,21 @@ struct DisplayObject::BitmapCache {
     }
 };
 
+const std::vector<DisplayObject*>& DisplayObject::opaquePictures() { return g_opaquePictures; }
+
+void DisplayObject::trackOpaquePicture() {
+    const bool opaque = bitmapCache_ && bitmapCache_->opaque;
+    const auto it = std::find(g_opaquePictures.begin(), g_opaquePictures.end(), this);
+    if (opaque && it == g_opaquePictures.end()) g_opaquePictures.push_back(this);
+    if (!opaque && it != g_opaquePictures.end()) g_opaquePictures.erase(it);
+}
+
 DisplayObject::~DisplayObject() {
     for (auto& c : children_) c->parent_ = nullptr;
     if (bitmapCache_) --g_cachedObjects;
     delete bitmapCache_;
+    bitmapCache_ = nullptr;
+    trackOpaquePicture();
 }
 
 void DisplayObject::staleCaches(DisplayObject* from) {
@@ -96,7 +110,10 @@ const Rect& DisplayObject::hitBox() {
 
 void DisplayObject::setCacheAsBitmap(bool on, bool opaque) {
     if (on && bitmapCache_) bitmapCache_->opaque = opaque;
-    if (on == cacheAsBitmap()) return;
+    if (on == cacheAsBitmap()) {
+        trackOpaquePicture();
+        return;
+    }
     if (on) {
         bitmapCache_ = new BitmapCache;
         bitmapCache_->opaque = opaque;
@@ -106,6 +123,7 @@ void DisplayObject::setCacheAsBitmap(bool on, bool opaque) {
         bitmapCache_ = nullptr;
         --g_cachedObjects;
     }
+    trackOpaquePicture();
     invalidate();
 }
 
@@ -326,13 +344,20 @@ ListenerId DisplayObject::addEventListener(std::string type, Listener fn) {
 
 void DisplayObject::dispatchEvent(Event& ev) {
     // Keep every object on the path alive: a listener may remove it from the tree.
-    std::vector<DisplayPtr> path;
-    path.push_back(shared_from_this());
-    if (ev.bubbles)
-        for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back(p->shared_from_this());
+    std::array<DisplayPtr, 16> near;
+    std::vector<DisplayPtr> far; // a path deeper than the game's trees
+    size_t n = 0;
+    for (DisplayObject* p = this; p; p = ev.bubbles ? p->parent_ : nullptr) {
+        if (n < near.size()) near[n] = p->shared_from_this();
+        else far.push_back(p->shared_from_this());
+        ++n;
+    }
     ev.target = this;
     auto* pe = dynamic_cast<PointerEvent*>(&ev);
-    for (auto& o : path) {
+    for (size_t i = 0; i < n; ++i) {
+        const DisplayPtr& o = i < near.size() ? near[i] : far[i - near.size()];
+        // Only a listener reads the local point: none, no matrices.
+        if (!o->listeners_.has(ev.type)) continue;
         ev.currentTarget = o.get();
         if (pe) {
             const Point l = o->globalToLocal({pe->stageX, pe->stageY});

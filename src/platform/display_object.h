@@ -187,6 +187,9 @@ private:
     // listed objects and their ancestors only.
     void listForRender();
     struct BitmapCache;
+    // Objects kept as opaque pictures, on a stage or not.
+    static const std::vector<DisplayObject*>& opaquePictures();
+    void trackOpaquePicture();
     // Paints the cached picture (built first when needed) with cr's current
     // transform; false when that transform cannot use one (rotation, skew).
     bool paintCached(cairo_t* cr);

@@ -38,13 +38,20 @@ bool ListenerList::hasAmong(const std::string& type) const {
 }
 
 void ListenerList::call(Event& ev) {
-    std::vector<std::shared_ptr<Entry>> snapshot;
-    for (const auto& e : entries_) if (e->type == ev.type) snapshot.push_back(e);
-    for (const auto& e : snapshot) {
-        if (!e->alive) continue;
-        Listener fn = e->fn; // the listener may remove itself and free its closure
-        fn(ev);
+    // The snapshot keeps each entry, closure and all, alive while it runs,
+    // even when the listener removes itself. Most objects have one listener
+    // of a type at most: no list is built for them.
+    std::shared_ptr<Entry> first;
+    std::vector<std::shared_ptr<Entry>> more;
+    for (const auto& e : entries_) {
+        if (e->type != ev.type) continue;
+        if (!first) first = e;
+        else more.push_back(e);
     }
+    if (!first) return;
+    if (first->alive) first->fn(ev);
+    for (const auto& e : more)
+        if (e->alive) e->fn(ev);
 }
 
 } // namespace tg

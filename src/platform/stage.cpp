@@ -300,6 +300,25 @@ void Stage::collectDamage(std::vector<Rect>& damage, std::vector<Rect>& exact) {
     }
 }
 
+// An opaque picture covers the whole pixels inside its bounds where it is
+// drawn straight (no rotation) at full opacity under shown ancestors; one
+// pixel less each side leaves room for rounding.
+void Stage::opaqueCovers(const Matrix& toDevice) {
+    covers_.clear();
+    const auto straight = [](const Matrix& m) { return m.b == 0.0 && m.c == 0.0 && m.a > 0.0 && m.d > 0.0; };
+    if (!straight(toDevice) || !visible()) return;
+    for (DisplayObject* o : opaquePictures()) {
+        const DisplayObject* p = o;
+        for (; p->parent_; p = p->parent_)
+            if (!p->visible() || p->alpha() < 1.0 || !straight(p->localMatrix())) break;
+        if (p != this) continue;
+        const Rect d = toDevice.apply(o->renderCache().lastGlobalBounds);
+        const double l = std::ceil(d.x) + 1, t = std::ceil(d.y) + 1;
+        const Rect c{l, t, std::floor(d.right()) - 1 - l, std::floor(d.bottom()) - 1 - t};
+        if (!c.empty()) covers_.push_back(c);
+    }
+}
+
 namespace {
 // Areas that overlap (an object's old and new place a few pixels apart)
 // become one where that adds no pixels: fewer boxes to clip, composite and
@@ -358,21 +377,27 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     mergeAreas(areas);
     // What may paint into an area: objects within a device pixel of it.
     const Matrix toStage = toDevice.inverted();
-    std::vector<Rect> cull;
-    cull.reserve(areas.size());
-    for (const Rect& a : areas) cull.push_back(toStage.apply(a.inflated(1.0)));
+    cull_.clear();
+    for (const Rect& a : areas) cull_.push_back(toStage.apply(a.inflated(1.0)));
+    // The background goes only where no opaque picture will cover it again.
+    opaqueCovers(toDevice);
+    unfilled_.clear();
+    for (const Rect& a : areas)
+        if (std::none_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.intersected(a) == a; }))
+            unfilled_.push_back(a);
 
     cairo_save(cr);
     cairo_identity_matrix(cr);
     for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
-    cairo_set_matrix(cr, &cm);
     cairo_clip(cr);
     const std::uint32_t bg = backgroundColor;
     cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
+    for (const Rect& a : unfilled_) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
+    cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    paintSubtree(cr, *this, cull);
+    cairo_set_matrix(cr, &cm);
+    paintSubtree(cr, *this, cull_);
     cairo_restore(cr);
     return areas;
 }

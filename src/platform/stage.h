@@ -92,6 +92,9 @@ private:
     std::vector<Up> ups_;
     std::vector<DisplayObject*> chain_;
     std::vector<Rect> exactDamage_;
+    // Device areas that opaque pictures cover whole this render: no background under them.
+    void opaqueCovers(const Matrix& toDevice);
+    std::vector<Rect> covers_, cull_, unfilled_;
 
     struct Press { std::weak_ptr<DisplayObject> target; double x, y; PointerButton button; };
     std::optional<Press> pressed_;

@@ -184,26 +184,68 @@ std::vector<std::function<void()>> deepSteps(Stage& stage) {
     steps.push_back([=] { a->setX(30.7); panel->setVisible(true); });
     steps.push_back([=] { screen->setPosition(20.9, 44.4); b->setScale(0.77); });
     steps.push_back([=] { bar->removeFromParent(); });
+
     return steps;
 }
 
-// Each state is drawn twice over, as a window that repaints an unchanged area again would.
-void expectPartialRepaintsMatchAFullOne(double scale, Stage& stage, std::vector<std::function<void()>>& steps) {
+// An opaque picture (on no backdrop) with small changes over it, where the
+// background is painted only if the picture will not cover it whole. Each
+// case ends on the change that shows a fault.
+using OpaqueStep = std::function<void(DisplayObject& wall, DisplayObject& spot)>;
+struct OpaqueCase { const char* what; std::vector<OpaqueStep> steps; };
+
+std::vector<std::function<void()>> opaqueSteps(Stage& stage, const OpaqueCase& k) {
+    auto wall = stage.addChild(make<Container>("wall"));
+    wall->addChild(box("brick", 0, 0, 150.5, 120.5, 0x8899AA));
+    wall->addChild(box("mortar", 20.2, 20.2, 30.3, 30.3, 0x556677));
+    wall->setPosition(380.3, 620.6);
+    wall->setCacheAsBitmap(true, true);
+    auto spot = stage.addChild(box("spot", 400.4, 640.4, 10.1, 10.1, 0x222222));
+    std::vector<std::function<void()>> steps;
+    for (const OpaqueStep& step : k.steps) steps.push_back([=] { step(*wall, *spot); });
+    return steps;
+}
+
+const OpaqueCase kOpaqueCases[] = {
+    {"inside", {[](DisplayObject&, DisplayObject& s) { s.setPosition(430.2, 660.3); }}},
+    {"under a faded picture",
+     {[](DisplayObject& w, DisplayObject&) { w.setAlpha(0.6); },
+      [](DisplayObject&, DisplayObject& s) { s.setPosition(430.2, 660.3); }}},
+    {"from over its edge back inside",
+     {[](DisplayObject&, DisplayObject& s) { s.setPosition(379.3, 700.1); },
+      [](DisplayObject&, DisplayObject& s) { s.setPosition(390.6, 700.1); }}},
+    {"under a hidden picture",
+     {[](DisplayObject& w, DisplayObject&) { w.setVisible(false); },
+      [](DisplayObject&, DisplayObject& s) { s.setPosition(430.2, 660.3); }}},
+    {"under a turned picture",
+     {[](DisplayObject& w, DisplayObject&) { w.setRotation(8); },
+      [](DisplayObject&, DisplayObject& s) { s.setPosition(370.2, 640.4); },
+      [](DisplayObject&, DisplayObject& s) { s.setPosition(430.2, 660.3); }}},
+};
+
+// Each state is drawn twice over, as a window that repaints an unchanged
+// area again would, and compared with a full repaint: with `everyStep` each
+// state, since a later repaint could hide what an earlier one left behind;
+// else the last one only. `tolerance`: see firstDifference.
+void expectPartialRepaintsMatchAFullOne(double scale, Stage& stage, std::vector<std::function<void()>>& steps,
+                                        bool everyStep = true, int tolerance = 0) {
     ScaledScreen partial(scale);
     stage.render(partial.cr, true);
     int repainted = 0;
-    for (auto& step : steps) {
-        step();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i]();
         for (int twice = 0; twice < 2; ++twice) {
             repainted += static_cast<int>(stage.render(partial.cr).size());
             stage.addDamage({0, 0, 200, 300});
         }
+        stage.render(partial.cr);
+        if (!everyStep && i + 1 < steps.size()) continue;
+        ScaledScreen whole(scale);
+        stage.render(whole.cr, true);
+        const std::string diff = firstDifference(partial, whole, tolerance);
+        ASSERT_EQ(diff, "") << "scale " << scale << ", after step " << i + 1;
     }
-    stage.render(partial.cr);
     EXPECT_GT(repainted, static_cast<int>(steps.size()));
-    ScaledScreen whole(scale);
-    stage.render(whole.cr, true);
-    EXPECT_EQ(firstDifference(partial, whole), "") << "scale " << scale;
 }
 
 class Seams : public ::testing::TestWithParam<double> {};
@@ -211,13 +253,25 @@ class Seams : public ::testing::TestWithParam<double> {};
 TEST_P(Seams, PartialRepaintsMatchOneFullRepaint) {
     auto stage = make<Stage>();
     auto steps = sceneSteps(*stage);
-    expectPartialRepaintsMatchAFullOne(GetParam(), *stage, steps);
+    expectPartialRepaintsMatchAFullOne(GetParam(), *stage, steps, false);
 }
 
 TEST_P(Seams, ChangesDeepInTheTreeRepaintLikeAFullRepaint) {
     auto stage = make<Stage>();
     auto steps = deepSteps(*stage);
     expectPartialRepaintsMatchAFullOne(GetParam(), *stage, steps);
+}
+
+TEST_P(Seams, ChangesOverAnOpaquePictureRepaintLikeAFullRepaint) {
+    for (const OpaqueCase& k : kOpaqueCases) {
+        SCOPED_TRACE(k.what);
+        auto stage = make<Stage>();
+        auto steps = opaqueSteps(*stage, k);
+        // A shape's edge drawn again under a repaint's clip can round a few
+        // units apart from one drawn without (with or without pictures); an
+        // area left without its background differs by far more.
+        expectPartialRepaintsMatchAFullOne(GetParam(), *stage, steps, false, 8);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowScales, Seams, ::testing::Values(0.5, 0.913, 1.37, 2.0));
