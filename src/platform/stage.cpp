@@ -393,8 +393,12 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
     const std::uint32_t bg = backgroundColor;
     cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    for (const Rect& a : unfilled_) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
-    cairo_fill(cr);
+    if (unfilled_.size() == areas.size()) {
+        cairo_paint(cr);
+    } else {
+        for (const Rect& a : unfilled_) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
+        cairo_fill(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_matrix(cr, &cm);
     paintSubtree(cr, *this, cull_);
