@@ -254,9 +254,6 @@ void Stage::visitListed(DisplayObject& o) {
     }
 }
 
-// The damage of every change since the last render: the old and new bounds
-// of each changed subtree, taken in tree order; the bounds of their
-// ancestors are united again, deepest first.
 namespace {
 bool wholePixelSubtree(const DisplayObject& o) {
     if (!o.drawsOnWholePixels()) return false;
@@ -266,6 +263,9 @@ bool wholePixelSubtree(const DisplayObject& o) {
 }
 } // namespace
 
+// The damage of every change since the last render: the old and new bounds
+// of each changed subtree, taken in tree order; the bounds of their
+// ancestors are united again, deepest first.
 void Stage::collectDamage(std::vector<Rect>& damage, std::vector<Rect>& exact) {
     visiting_.swap(listed_);
     topCount_ = 0;
