@@ -13,28 +13,28 @@ std::uint64_t listenersEpoch() { return g_listenersEpoch; }
 
 ListenerId ListenerList::add(std::string type, Listener fn) {
     ++g_listenersEpoch;
-    auto e = std::make_shared<Entry>(Entry{nextListenerId++, std::move(type), std::move(fn)});
-    entries_.push_back(e);
+    auto e = std::make_shared<Entry>(Entry{nextListenerId++, std::move(fn)});
+    entries_.push_back({std::move(type), e});
     return e->id;
 }
 
 bool ListenerList::remove(ListenerId id) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->id == id; });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Slot& s) { return s.entry->id == id; });
     if (it == entries_.end()) return false;
     ++g_listenersEpoch;
-    (*it)->alive = false;
+    it->entry->alive = false;
     entries_.erase(it);
     return true;
 }
 
 void ListenerList::removeAll(const std::string& type) {
     ++g_listenersEpoch;
-    for (auto& e : entries_) if (e->type == type) e->alive = false;
-    std::erase_if(entries_, [&](const auto& e) { return e->type == type; });
+    for (Slot& s : entries_) if (s.type == type) s.entry->alive = false;
+    std::erase_if(entries_, [&](const Slot& s) { return s.type == type; });
 }
 
 bool ListenerList::hasAmong(const std::string& type) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->type == type; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Slot& s) { return s.type == type; });
 }
 
 void ListenerList::call(Event& ev) {
@@ -43,10 +43,10 @@ void ListenerList::call(Event& ev) {
     // of a type at most: no list is built for them.
     std::shared_ptr<Entry> first;
     std::vector<std::shared_ptr<Entry>> more;
-    for (const auto& e : entries_) {
-        if (e->type != ev.type) continue;
-        if (!first) first = e;
-        else more.push_back(e);
+    for (const Slot& s : entries_) {
+        if (s.type != ev.type) continue;
+        if (!first) first = s.entry;
+        else more.push_back(s.entry);
     }
     if (!first) return;
     if (first->alive) first->fn(ev);

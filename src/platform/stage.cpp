@@ -344,7 +344,9 @@ void mergeAreas(std::vector<Rect>& areas) {
 } // namespace
 
 std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
-    std::vector<Rect> damage = std::move(pendingDamage_);
+    // The two lists trade places, so neither is allocated afresh per render.
+    std::vector<Rect>& damage = damage_;
+    damage.swap(pendingDamage_);
     pendingDamage_.clear();
     const Rect stageRect{0, 0, kWidth, kHeight};
     exactDamage_.clear();

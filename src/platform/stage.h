@@ -94,7 +94,7 @@ private:
     std::vector<Rect> exactDamage_;
     // Device areas that opaque pictures cover whole this render: no background under them.
     void opaqueCovers(const Matrix& toDevice);
-    std::vector<Rect> covers_, cull_, unfilled_;
+    std::vector<Rect> covers_, cull_, unfilled_, damage_;
 
     struct Press { std::weak_ptr<DisplayObject> target; double x, y; PointerButton button; };
     std::optional<Press> pressed_;
