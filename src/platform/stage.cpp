@@ -228,6 +228,19 @@ void Stage::refreshBounds(DisplayObject& o, const Matrix& parent, bool parentSho
     o.renderCache().dirty = false;
 }
 
+void Stage::list(DisplayObject& o) {
+    // A stage that is not rendered (a headless run between screenshots) must
+    // not hold on to objects long gone: their entries go when the list grows.
+    if (listed_.size() >= listedLimit_) {
+        std::erase_if(listed_, [this](const std::weak_ptr<DisplayObject>& w) {
+            const DisplayPtr p = w.lock();
+            return !p || p->listedIn_ != this;
+        });
+        listedLimit_ = std::max<size_t>(1024, 2 * listed_.size());
+    }
+    listed_.push_back(o.weak_from_this());
+}
+
 // Records what the render must do for one listed object: the top-most
 // changed object on its chain, or else the chain's bounds to unite again.
 void Stage::visitListed(DisplayObject& o) {

@@ -60,7 +60,7 @@ public:
     // Used by DisplayObject.
     void objectLeaving(DisplayObject& o);
     // o changed (or lost a child) since the last render.
-    void list(DisplayObject& o) { listed_.push_back(o.weak_from_this()); }
+    void list(DisplayObject& o);
     void beginDrag(DisplayPtr o, bool lockCenter, std::optional<Rect> bounds);
     void endDrag(DisplayObject* o);
 
@@ -82,6 +82,7 @@ private:
     // Objects changed since the last render; a render visits only them and
     // their ancestors. The rest are scratch space kept between renders.
     std::vector<std::weak_ptr<DisplayObject>> listed_, visiting_;
+    size_t listedLimit_ = 1024;
     // A changed object with no changed ancestor: its subtree's bounds are
     // worked out afresh. `path`: child indices from the stage, for tree order.
     struct Top { DisplayObject* o; Matrix parent; bool shown; std::vector<int> path; };
