@@ -28,6 +28,7 @@ public:
     // one the band is a plain fill.
     void setSource(std::shared_ptr<TintedInk> source);
     Rect selfBounds() const override { return band_; }
+    bool drawsOnWholePixels() const override { return true; } // fillOnPixels
     void drawSelf(cairo_t* cr) override;
 
 private:

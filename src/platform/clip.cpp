@@ -30,9 +30,18 @@ std::string Clip::currentLabel() const {
 
 void Clip::setFrameScript(int frame, std::function<void(Clip&)> script) { scripts_[frame] = std::move(script); }
 
+void Clip::setPlaying(bool p) {
+    if (playing_ == p) return;
+    playing_ = p;
+    framesChanged();
+}
+
 void Clip::enter(int frame) {
     frame_ = std::clamp(frame, 1, total_);
-    started_ = true;
+    if (!started_) {
+        started_ = true;
+        framesChanged();
+    }
     invalidate();
     if (onFrame) onFrame(*this, frame_);
     auto it = scripts_.find(frame_);
@@ -42,12 +51,12 @@ void Clip::enter(int frame) {
     }
 }
 
-void Clip::gotoAndStop(int frame) { playing_ = false; enter(frame); }
-void Clip::gotoAndPlay(int frame) { playing_ = true; enter(frame); }
+void Clip::gotoAndStop(int frame) { setPlaying(false); enter(frame); }
+void Clip::gotoAndPlay(int frame) { setPlaying(true); enter(frame); }
 void Clip::gotoAndStop(const std::string& label) { if (auto f = frameOfLabel(label)) gotoAndStop(*f); }
 void Clip::gotoAndPlay(const std::string& label) { if (auto f = frameOfLabel(label)) gotoAndPlay(*f); }
-void Clip::nextFrame() { playing_ = false; enter(frame_ < total_ ? frame_ + 1 : total_); }
-void Clip::prevFrame() { playing_ = false; enter(frame_ > 1 ? frame_ - 1 : 1); }
+void Clip::nextFrame() { setPlaying(false); enter(frame_ < total_ ? frame_ + 1 : total_); }
+void Clip::prevFrame() { setPlaying(false); enter(frame_ > 1 ? frame_ - 1 : 1); }
 
 void Clip::frameTick() {
     if (!started_) { // the first frame's set-up and script run on the first tick

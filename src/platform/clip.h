@@ -25,8 +25,8 @@ public:
     // The label of the current frame or the nearest labelled frame before it.
     std::string currentLabel() const;
 
-    void play() { playing_ = true; framesChanged(); }
-    void stop() { playing_ = false; framesChanged(); }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     void gotoAndStop(const std::string& label);
@@ -46,6 +46,8 @@ protected:
     void enter(int frame);
 
 private:
+    void setPlaying(bool p);
+
     int total_;
     int frame_ = 1;
     bool playing_ = true;

@@ -1,6 +1,7 @@
 #include "platform/display_object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -11,7 +12,9 @@ namespace tg {
 namespace {
 std::uint64_t g_epoch = 1;
 int g_cachedObjects = 0; // objects with a cached picture: none, no walk up the tree
+std::vector<DisplayObject*> g_opaquePictures;
 }
+
 
 std::uint64_t displayEpoch() { return g_epoch; }
 
@@ -40,10 +43,21 @@ struct DisplayObject::BitmapCache {
     }
 };
 
+const std::vector<DisplayObject*>& DisplayObject::opaquePictures() { return g_opaquePictures; }
+
+void DisplayObject::trackOpaquePicture() {
+    const bool opaque = bitmapCache_ && bitmapCache_->opaque;
+    const auto it = std::find(g_opaquePictures.begin(), g_opaquePictures.end(), this);
+    if (opaque && it == g_opaquePictures.end()) g_opaquePictures.push_back(this);
+    if (!opaque && it != g_opaquePictures.end()) g_opaquePictures.erase(it);
+}
+
 DisplayObject::~DisplayObject() {
     for (auto& c : children_) c->parent_ = nullptr;
     if (bitmapCache_) --g_cachedObjects;
     delete bitmapCache_;
+    bitmapCache_ = nullptr;
+    trackOpaquePicture();
 }
 
 void DisplayObject::staleCaches(DisplayObject* from) {
@@ -56,17 +70,50 @@ void DisplayObject::invalidate() {
     cache_.dirty = true;
     ++g_epoch;
     staleCaches(this);
+    staleHitBoxes();
+    listForRender();
 }
 
 void DisplayObject::moved() {
     cache_.dirty = true;
     ++g_epoch;
     staleCaches(parent_);
+    staleHitBoxes();
+    listForRender();
+}
+
+void DisplayObject::listForRender() {
+    DisplayObject* root = this;
+    while (root->parent_) root = root->parent_;
+    if (!root->isStage_ || listedIn_ == root) return;
+    listedIn_ = static_cast<Stage*>(root);
+    listedIn_->list(*this);
+}
+
+void DisplayObject::staleHitBoxes() {
+    hitBoxStale_ = true;
+    // From the parent on even when this box was stale already: it may have
+    // just been added to a parent whose box is not.
+    for (DisplayObject* o = parent_; o && !o->hitBoxStale_; o = o->parent_) o->hitBoxStale_ = true;
+}
+
+const Rect& DisplayObject::hitBox() {
+    if (!hitBoxStale_) return hitBox_;
+    hitBoxStale_ = false;
+    hitBox_ = {};
+    if (!visible_) return hitBox_;
+    Rect r = selfBounds();
+    for (const auto& c : children_) r = r.united(c->hitBox());
+    hitBox_ = localMatrix().apply(r);
+    return hitBox_;
 }
 
 void DisplayObject::setCacheAsBitmap(bool on, bool opaque) {
     if (on && bitmapCache_) bitmapCache_->opaque = opaque;
-    if (on == cacheAsBitmap()) return;
+    if (on == cacheAsBitmap()) {
+        trackOpaquePicture();
+        return;
+    }
     if (on) {
         bitmapCache_ = new BitmapCache;
         bitmapCache_->opaque = opaque;
@@ -76,6 +123,7 @@ void DisplayObject::setCacheAsBitmap(bool on, bool opaque) {
         bitmapCache_ = nullptr;
         --g_cachedObjects;
     }
+    trackOpaquePicture();
     invalidate();
 }
 
@@ -159,6 +207,7 @@ DisplayPtr DisplayObject::addChildAt(DisplayPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->attachTo(this);
+    framesChanged();
     child->invalidate();
     child->onAddedToParent();
     return child;
@@ -177,8 +226,12 @@ DisplayPtr DisplayObject::removeChild(DisplayObject* child) {
     DisplayPtr keep = *it;
     keep->detach();
     children_.erase(std::find(children_.begin(), children_.end(), keep));
+    framesChanged();
     ++g_epoch;
     staleCaches(this);
+    staleHitBoxes();
+    listForRender(); // its bounds shrink
+
     return keep;
 }
 
@@ -237,7 +290,7 @@ DisplayPtr DisplayObject::findByPath(const std::string& path) const {
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+    return o->isStage_ ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -291,13 +344,20 @@ ListenerId DisplayObject::addEventListener(std::string type, Listener fn) {
 
 void DisplayObject::dispatchEvent(Event& ev) {
     // Keep every object on the path alive: a listener may remove it from the tree.
-    std::vector<DisplayPtr> path;
-    path.push_back(shared_from_this());
-    if (ev.bubbles)
-        for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back(p->shared_from_this());
+    std::array<DisplayPtr, 16> near;
+    std::vector<DisplayPtr> far; // a path deeper than the game's trees
+    size_t n = 0;
+    for (DisplayObject* p = this; p; p = ev.bubbles ? p->parent_ : nullptr) {
+        if (n < near.size()) near[n] = p->shared_from_this();
+        else far.push_back(p->shared_from_this());
+        ++n;
+    }
     ev.target = this;
     auto* pe = dynamic_cast<PointerEvent*>(&ev);
-    for (auto& o : path) {
+    for (size_t i = 0; i < n; ++i) {
+        const DisplayPtr& o = i < near.size() ? near[i] : far[i - near.size()];
+        // Only a listener reads the local point: none, no matrices.
+        if (!o->listeners_.has(ev.type)) continue;
         ev.currentTarget = o.get();
         if (pe) {
             const Point l = o->globalToLocal({pe->stageX, pe->stageY});

@@ -20,8 +20,8 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 // Bumped whenever anything visible changes; the stage compares it to skip idle frames.
 std::uint64_t displayEpoch();
-// Bumped when what wants frame ticks may have changed in a way displayEpoch
-// does not see (a clip told to play or stop, a subtree paused).
+// Bumped when what wants frame ticks may have changed: a clip told to play or
+// stop, a subtree paused, an object added or removed.
 std::uint64_t framesEpoch();
 void framesChanged();
 
@@ -129,12 +129,17 @@ public:
     virtual Rect selfBounds() const { return {}; }
     // Paints this object's own content in local coordinates (children are drawn after).
     virtual void drawSelf(cairo_t*) {}
-    // Point in local coordinates over this object's own content.
+    // True when drawSelf keeps to the device pixels its bounds cover (fills
+    // snapped to whole pixels, no antialiased edge): a repaint of it then
+    // needs no margin around them.
+    virtual bool drawsOnWholePixels() const { return false; }
+    // Point in local coordinates over this object's own content. Hits keep
+    // inside selfBounds(): hit testing skips subtrees by their bounds.
     virtual bool hitTestLocal(Point p) const { return selfBounds().contains(p.x, p.y); }
     // Called once per stage frame while on stage (clips advance here).
     virtual void frameTick() {}
     // True while the object needs frame ticks to animate (a playing clip).
-    // When the answer changes other than through invalidate(), call framesChanged().
+    // When the answer changes, call framesChanged().
     virtual bool wantsFrames() const { return false; }
     // Marks the object's look as changed so the stage repaints it.
     void invalidate();
@@ -148,7 +153,10 @@ public:
     bool cacheAsBitmap() const { return bitmapCache_ != nullptr; }
     // For content that changes without invalidate() (it sends its own small
     // damage to the stage): kept pictures of it and its ancestors are drawn afresh.
-    void pictureChanged() { staleCaches(this); }
+    void pictureChanged() {
+        staleCaches(this);
+        staleHitBoxes();
+    }
 
     // Render bookkeeping (used by the stage renderer).
     struct RenderCache {
@@ -170,7 +178,18 @@ private:
     void moved();
     // Cached pictures from `from` up to the stage draw afresh.
     static void staleCaches(DisplayObject* from);
+    // Where this subtree can take hits, in its parent's space (empty when
+    // hidden), worked out again only after something in it changed.
+    const Rect& hitBox();
+    // This object's hit box and those of its ancestors are worked out afresh.
+    void staleHitBoxes();
+    // Puts the object on its stage's list for the next render, which looks at
+    // listed objects and their ancestors only.
+    void listForRender();
     struct BitmapCache;
+    // Objects kept as opaque pictures, on a stage or not.
+    static const std::vector<DisplayObject*>& opaquePictures();
+    void trackOpaquePicture();
     // Paints the cached picture (built first when needed) with cr's current
     // transform; false when that transform cannot use one (rotation, skew).
     bool paintCached(cairo_t* cr);
@@ -182,6 +201,11 @@ private:
     ListenerList listeners_;
     RenderCache cache_;
     BitmapCache* bitmapCache_ = nullptr; // owned
+    Stage* listedIn_ = nullptr; // the stage whose render list holds this object
+    bool isStage_ = false;
+    Rect hitBox_;
+    // A stale box has stale ancestors, so marking stops at the first stale one.
+    bool hitBoxStale_ = true;
 };
 
 // A plain container (no content of its own).

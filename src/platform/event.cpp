@@ -13,38 +13,45 @@ std::uint64_t listenersEpoch() { return g_listenersEpoch; }
 
 ListenerId ListenerList::add(std::string type, Listener fn) {
     ++g_listenersEpoch;
-    auto e = std::make_shared<Entry>(Entry{nextListenerId++, std::move(type), std::move(fn)});
-    entries_.push_back(e);
+    auto e = std::make_shared<Entry>(Entry{nextListenerId++, std::move(fn)});
+    entries_.push_back({std::move(type), e});
     return e->id;
 }
 
 bool ListenerList::remove(ListenerId id) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->id == id; });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Slot& s) { return s.entry->id == id; });
     if (it == entries_.end()) return false;
     ++g_listenersEpoch;
-    (*it)->alive = false;
+    it->entry->alive = false;
     entries_.erase(it);
     return true;
 }
 
 void ListenerList::removeAll(const std::string& type) {
     ++g_listenersEpoch;
-    for (auto& e : entries_) if (e->type == type) e->alive = false;
-    std::erase_if(entries_, [&](const auto& e) { return e->type == type; });
+    for (Slot& s : entries_) if (s.type == type) s.entry->alive = false;
+    std::erase_if(entries_, [&](const Slot& s) { return s.type == type; });
 }
 
 bool ListenerList::hasAmong(const std::string& type) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->type == type; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Slot& s) { return s.type == type; });
 }
 
 void ListenerList::call(Event& ev) {
-    std::vector<std::shared_ptr<Entry>> snapshot;
-    for (const auto& e : entries_) if (e->type == ev.type) snapshot.push_back(e);
-    for (const auto& e : snapshot) {
-        if (!e->alive) continue;
-        Listener fn = e->fn; // the listener may remove itself and free its closure
-        fn(ev);
+    // The snapshot keeps each entry, closure and all, alive while it runs,
+    // even when the listener removes itself. Most objects have one listener
+    // of a type at most: no list is built for them.
+    std::shared_ptr<Entry> first;
+    std::vector<std::shared_ptr<Entry>> more;
+    for (const Slot& s : entries_) {
+        if (s.type != ev.type) continue;
+        if (!first) first = s.entry;
+        else more.push_back(s.entry);
     }
+    if (!first) return;
+    if (first->alive) first->fn(ev);
+    for (const auto& e : more)
+        if (e->alive) e->fn(ev);
 }
 
 } // namespace tg

@@ -75,11 +75,16 @@ private:
     bool hasAmong(const std::string& type) const;
     struct Entry {
         ListenerId id;
-        std::string type;
         Listener fn;
         bool alive = true;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    // The type beside each entry: the question "any of this type?" asked per
+    // object on an event's path reads only this list.
+    struct Slot {
+        std::string type;
+        std::shared_ptr<Entry> entry;
+    };
+    std::vector<Slot> entries_;
 };
 
 } // namespace tg

@@ -3,17 +3,30 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace tg {
 
-Stage::Stage() { name = "stage"; }
+Stage::Stage() {
+    name = "stage";
+    isStage_ = true;
+}
+
+Stage::~Stage() {
+    // A later stage at this address must not take them for listed already.
+    for (auto& w : listed_)
+        if (DisplayPtr o = w.lock(); o && o->listedIn_ == this) o->listedIn_ = nullptr;
+}
 
 // ---------------------------------------------------------------- input
 
 // `p` is the point in the space of o's parent; each level takes it into its
 // own space once, rather than every object working out its whole chain.
 DisplayObject* Stage::hitWalk(DisplayObject& o, Point p, DisplayObject* capture) {
-    if (!o.visible()) return nullptr;
+    // Nothing in a subtree takes a hit outside its hit box (a hair wider, for
+    // rounding between the two ways of mapping the point).
+    const Rect& box = o.hitBox();
+    if (box.empty() || !box.inflated(1e-6).contains(p.x, p.y)) return nullptr;
     const Point local = o.localMatrix().inverted().apply(p);
     // An object that keeps its children's events to itself captures hits below it.
     DisplayObject* cap = capture ? capture : (o.mouseChildren() ? nullptr : &o);
@@ -179,8 +192,8 @@ bool anyAnimating(const DisplayObject& o) {
 
 bool Stage::animating() const {
     // Asked at every turn of the window's loop: the walk is done again only
-    // when something it looks at may have changed.
-    const std::array<std::uint64_t, 3> key{displayEpoch(), framesEpoch(), listenersEpoch()};
+    // when something it looks at may have changed (not at every repaint of a drag).
+    const std::array<std::uint64_t, 2> key{framesEpoch(), listenersEpoch()};
     if (key != animatingKey_) {
         animatingKey_ = key;
         animating_ = anyAnimating(*this);
@@ -215,32 +228,146 @@ void Stage::refreshBounds(DisplayObject& o, const Matrix& parent, bool parentSho
     o.renderCache().dirty = false;
 }
 
-void Stage::collectDamage(DisplayObject& o, const Matrix& parent, bool parentShown, std::vector<Rect>& damage) {
-    auto& cache = o.renderCache();
-    if (cache.dirty) {
-        damage.push_back(cache.lastGlobalBounds);
-        refreshBounds(o, parent, parentShown);
-        damage.push_back(cache.lastGlobalBounds);
-        return;
+void Stage::list(DisplayObject& o) {
+    // A stage that is not rendered (a headless run between screenshots) must
+    // not hold on to objects long gone: their entries go when the list grows.
+    if (listed_.size() >= listedLimit_) {
+        std::erase_if(listed_, [this](const std::weak_ptr<DisplayObject>& w) {
+            const DisplayPtr p = w.lock();
+            return !p || p->listedIn_ != this;
+        });
+        listedLimit_ = std::max<size_t>(1024, 2 * listed_.size());
     }
-    const Matrix m = parent * o.localMatrix();
-    const bool shown = parentShown && o.visible() && o.alpha() > 0.0;
-    Rect r = shown ? m.apply(o.selfBounds()) : Rect{};
-    for (const auto& c : o.children()) {
-        collectDamage(*c, m, shown, damage);
-        r = r.united(c->renderCache().lastGlobalBounds);
-    }
-    cache.lastGlobalBounds = r;
+    listed_.push_back(o.weak_from_this());
 }
 
+// Records what the render must do for one listed object: the top-most
+// changed object on its chain, or else the chain's bounds to unite again.
+void Stage::visitListed(DisplayObject& o) {
+    chain_.clear();
+    for (DisplayObject* p = &o; p; p = p->parent_) chain_.push_back(p);
+    if (chain_.back() != this) return; // no longer on this stage
+    Matrix m{};
+    bool shown = visible();
+    for (size_t i = chain_.size() - 1; i-- > 0;) {
+        DisplayObject* a = chain_[i];
+        if (a->cache_.dirty) {
+            if (topCount_ == tops_.size()) tops_.emplace_back();
+            Top& t = tops_[topCount_++];
+            t.o = a;
+            t.parent = m;
+            t.shown = shown;
+            t.path.clear();
+            for (size_t j = chain_.size() - 1; j-- > i;) t.path.push_back(chain_[j + 1]->childIndex(chain_[j]));
+            return;
+        }
+        m = m * a->localMatrix();
+        shown = shown && a->visible() && a->alpha() > 0.0;
+        ups_.push_back({chain_.size() - 1 - i, a, m, shown});
+    }
+}
+
+namespace {
+bool wholePixelSubtree(const DisplayObject& o) {
+    if (!o.drawsOnWholePixels()) return false;
+    for (const auto& c : o.children())
+        if (!wholePixelSubtree(*c)) return false;
+    return true;
+}
+} // namespace
+
+// The damage of every change since the last render: the old and new bounds
+// of each changed subtree, taken in tree order; the bounds of their
+// ancestors are united again, deepest first.
+void Stage::collectDamage(std::vector<Rect>& damage, std::vector<Rect>& exact) {
+    visiting_.swap(listed_);
+    topCount_ = 0;
+    ups_.clear();
+    for (auto& w : visiting_) {
+        DisplayPtr o = w.lock();
+        if (!o || o->listedIn_ != this) continue;
+        o->listedIn_ = nullptr;
+        visitListed(*o);
+    }
+    visiting_.clear();
+    const auto tops = std::span(tops_).first(topCount_);
+    std::sort(tops.begin(), tops.end(), [](const Top& a, const Top& b) { return a.path < b.path; });
+    for (size_t i = 0; i < tops.size(); ++i) {
+        Top& t = tops[i];
+        if (i > 0 && tops[i - 1].o == t.o) continue;
+        auto& cache = t.o->renderCache();
+        std::vector<Rect>& to = wholePixelSubtree(*t.o) ? exact : damage;
+        to.push_back(cache.lastGlobalBounds);
+        refreshBounds(*t.o, t.parent, t.shown);
+        to.push_back(cache.lastGlobalBounds);
+    }
+    std::sort(ups_.begin(), ups_.end(), [](const Up& a, const Up& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.o < b.o;
+    });
+    for (size_t i = 0; i < ups_.size(); ++i) {
+        const Up& u = ups_[i];
+        if (i > 0 && ups_[i - 1].o == u.o) continue;
+        Rect r = u.shown ? u.m.apply(u.o->selfBounds()) : Rect{};
+        for (const auto& c : u.o->children()) r = r.united(c->renderCache().lastGlobalBounds);
+        u.o->renderCache().lastGlobalBounds = r;
+    }
+}
+
+// An opaque picture covers the whole pixels inside its bounds where it is
+// drawn straight (no rotation) at full opacity under shown ancestors; one
+// pixel less each side leaves room for rounding.
+void Stage::opaqueCovers(const Matrix& toDevice) {
+    covers_.clear();
+    const auto straight = [](const Matrix& m) { return m.b == 0.0 && m.c == 0.0 && m.a > 0.0 && m.d > 0.0; };
+    if (!straight(toDevice) || !visible()) return;
+    for (DisplayObject* o : opaquePictures()) {
+        const DisplayObject* p = o;
+        for (; p->parent_; p = p->parent_)
+            if (!p->visible() || p->alpha() < 1.0 || !straight(p->localMatrix())) break;
+        if (p != this) continue;
+        const Rect d = toDevice.apply(o->renderCache().lastGlobalBounds);
+        const double l = std::ceil(d.x) + 1, t = std::ceil(d.y) + 1;
+        const Rect c{l, t, std::floor(d.right()) - 1 - l, std::floor(d.bottom()) - 1 - t};
+        if (!c.empty()) covers_.push_back(c);
+    }
+}
+
+namespace {
+// Areas that overlap (an object's old and new place a few pixels apart)
+// become one where that adds no pixels: fewer boxes to clip, composite and
+// send to the display. Many small areas cost more in clipping than one box
+// around them.
+void mergeAreas(std::vector<Rect>& areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                const Rect u = areas[i].united(areas[j]);
+                if (u.width * u.height <= areas[i].width * areas[i].height + areas[j].width * areas[j].height) {
+                    areas[i] = u;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+    }
+    Rect box;
+    for (const Rect& a : areas) box = box.united(a);
+    if (areas.size() > 12) areas.assign(1, box);
+}
+} // namespace
+
 std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
-    std::vector<Rect> damage = std::move(pendingDamage_);
+    // The two lists trade places, so neither is allocated afresh per render.
+    std::vector<Rect>& damage = damage_;
+    damage.swap(pendingDamage_);
     pendingDamage_.clear();
     const Rect stageRect{0, 0, kWidth, kHeight};
-    std::vector<Rect> collected;
-    for (const auto& c : children()) collectDamage(*c, Matrix{}, visible(), collected);
-    for (const Rect& r : collected) damage.push_back(r);
-    if (full || firstRender_) damage.assign(1, stageRect);
+    exactDamage_.clear();
+    collectDamage(damage, exactDamage_);
+    if (full || firstRender_) {
+        damage.assign(1, stageRect);
+        exactDamage_.clear();
+    }
     firstRender_ = false;
     renderedEpoch_ = displayEpoch();
 
@@ -257,43 +384,39 @@ std::vector<Rect> Stage::render(cairo_t* cr, bool full) {
         Rect a = toDevice.apply(r.inflated(2.0)).inflated(1.0).snappedOut().intersected(stageArea);
         if (!a.empty()) areas.push_back(a);
     }
-    if (areas.empty()) return areas;
-    // Areas that overlap (an object's old and new place a few pixels apart)
-    // become one where that adds no pixels: fewer boxes to clip, composite
-    // and send to the display.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < areas.size() && !merged; ++i)
-            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
-                const Rect u = areas[i].united(areas[j]);
-                if (u.width * u.height <= areas[i].width * areas[i].height + areas[j].width * areas[j].height) {
-                    areas[i] = u;
-                    areas.erase(areas.begin() + static_cast<long>(j));
-                    merged = true;
-                }
-            }
+    for (const Rect& r : exactDamage_) {
+        Rect a = toDevice.apply(r).snappedOut().intersected(stageArea);
+        if (!a.empty()) areas.push_back(a);
     }
-    // Many small areas cost more in clipping than one box around them.
-    Rect box;
-    for (const Rect& a : areas) box = box.united(a);
-    if (areas.size() > 12) areas.assign(1, box);
+    if (areas.empty()) return areas;
+    mergeAreas(areas);
     // What may paint into an area: objects within a device pixel of it.
     const Matrix toStage = toDevice.inverted();
-    std::vector<Rect> cull;
-    cull.reserve(areas.size());
-    for (const Rect& a : areas) cull.push_back(toStage.apply(a.inflated(1.0)));
+    cull_.clear();
+    for (const Rect& a : areas) cull_.push_back(toStage.apply(a.inflated(1.0)));
+    // The background goes only where no opaque picture will cover it again.
+    opaqueCovers(toDevice);
+    unfilled_.clear();
+    for (const Rect& a : areas)
+        if (std::none_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return c.intersected(a) == a; }))
+            unfilled_.push_back(a);
 
     cairo_save(cr);
     cairo_identity_matrix(cr);
     for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
-    cairo_set_matrix(cr, &cm);
     cairo_clip(cr);
     const std::uint32_t bg = backgroundColor;
     cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
+    if (unfilled_.size() == areas.size()) {
+        cairo_paint(cr);
+    } else {
+        for (const Rect& a : unfilled_) cairo_rectangle(cr, a.x, a.y, a.width, a.height);
+        cairo_fill(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    paintSubtree(cr, *this, cull);
+    cairo_set_matrix(cr, &cm);
+    paintSubtree(cr, *this, cull_);
     cairo_restore(cr);
     return areas;
 }

@@ -16,6 +16,7 @@ public:
     static constexpr double kHeight = 1024.0;
 
     Stage();
+    ~Stage() override;
 
     double width() const { return kWidth; }
     double height() const { return kHeight; }
@@ -58,22 +59,43 @@ public:
 
     // Used by DisplayObject.
     void objectLeaving(DisplayObject& o);
+    // o changed (or lost a child) since the last render.
+    void list(DisplayObject& o);
     void beginDrag(DisplayPtr o, bool lockCenter, std::optional<Rect> bounds);
     void endDrag(DisplayObject* o);
 
 private:
-    void collectDamage(DisplayObject& o, const Matrix& parent, bool parentShown, std::vector<Rect>& damage);
+    // Areas of objects that draw on whole pixels go to `exact`.
+    void collectDamage(std::vector<Rect>& damage, std::vector<Rect>& exact);
+    void visitListed(DisplayObject& o);
     void refreshBounds(DisplayObject& o, const Matrix& parent, bool parentShown);
     DisplayObject* hitWalk(DisplayObject& o, Point inParent, DisplayObject* capture);
     void updateOver(const DisplayPtr& target, double x, double y);
     void sendPointer(const DisplayPtr& target, const char* type, double x, double y, PointerButton b);
 
     double frameRate_ = 24.0;
-    mutable std::array<std::uint64_t, 3> animatingKey_{};
+    mutable std::array<std::uint64_t, 2> animatingKey_{};
     mutable bool animating_ = false;
     std::uint64_t renderedEpoch_ = 0;
     std::vector<Rect> pendingDamage_;
     bool firstRender_ = true;
+    // Objects changed since the last render; a render visits only them and
+    // their ancestors. The rest are scratch space kept between renders.
+    std::vector<std::weak_ptr<DisplayObject>> listed_, visiting_;
+    size_t listedLimit_ = 1024;
+    // A changed object with no changed ancestor: its subtree's bounds are
+    // worked out afresh. `path`: child indices from the stage, for tree order.
+    struct Top { DisplayObject* o; Matrix parent; bool shown; std::vector<int> path; };
+    std::vector<Top> tops_;
+    size_t topCount_ = 0;
+    // An ancestor of a change, whose bounds unite its children's afresh.
+    struct Up { size_t depth; DisplayObject* o; Matrix m; bool shown; };
+    std::vector<Up> ups_;
+    std::vector<DisplayObject*> chain_;
+    std::vector<Rect> exactDamage_;
+    // Device areas that opaque pictures cover whole this render: no background under them.
+    void opaqueCovers(const Matrix& toDevice);
+    std::vector<Rect> covers_, cull_, unfilled_, damage_;
 
     struct Press { std::weak_ptr<DisplayObject> target; double x, y; PointerButton button; };
     std::optional<Press> pressed_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/clip.h"
@@ -63,4 +64,30 @@ TEST(Clip, APausedSubtreeHoldsItsFramesAndDoesNotKeepTheStageAwake) {
     screen->setFramesPaused(false);
     stage->tickFrame();
     EXPECT_EQ(c->currentFrame(), 3);
+}
+
+// The stage keeps its answer to "does anything animate" until something it
+// depends on changes: each way a clip starts or stops wanting frames must
+// reach it at once, with no repaint or tick in between.
+TEST(Clip, TheStageSeesAtOnceWhenAClipStartsOrStopsPlaying) {
+    struct Case { const char* what; bool playing; std::function<void(Stage&, Clip&)> change; bool animating; };
+    const std::vector<Case> cases = {
+        {"gotoAndPlay", false, [](Stage&, Clip& c) { c.gotoAndPlay(2); }, true},
+        {"play", false, [](Stage&, Clip& c) { c.play(); }, true},
+        {"gotoAndStop", true, [](Stage&, Clip& c) { c.gotoAndStop(3); }, false},
+        {"nextFrame", true, [](Stage&, Clip& c) { c.nextFrame(); }, false},
+        {"removed", true, [](Stage&, Clip& c) { c.removeFromParent(); }, false},
+        {"a new clip added", false, [](Stage& s, Clip&) { s.addChild(make<Clip>(4)); }, true},
+        {"a one-frame clip's set-up", false,
+         [](Stage& s, Clip&) { s.addChild(make<Clip>(1))->gotoAndStop(1); }, false},
+    };
+    for (const Case& k : cases) {
+        auto stage = make<Stage>();
+        auto c = stage->addChild(make<Clip>(4));
+        stage->tickFrame();
+        if (!k.playing) c->stop();
+        ASSERT_EQ(stage->animating(), k.playing) << k.what;
+        k.change(*stage, *c);
+        EXPECT_EQ(stage->animating(), k.animating) << k.what;
+    }
 }

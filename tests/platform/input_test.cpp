@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,40 @@ TEST_F(Input, TopMostVisibleEnabledObjectIsHit) {
     group->setMouseChildren(false);
     EXPECT_EQ(stage->hitTarget(50, 50), group);
     EXPECT_EQ(stage->hitTarget(300, 300).get(), stage.get());
+}
+
+// Hit testing skips subtrees by where they can be hit; each change deep in
+// the tree must move that at once, with no repaint in between.
+TEST_F(Input, HitsFollowChangesDeepInTheTreeBeforeAnyRepaint) {
+    auto screen = stage->addChild(make<Container>("screen"));
+    screen->setX(600); // parked off the stage, as screens wait
+    auto panel = screen->addChild(make<Container>("panel"));
+    panel->setPosition(10, 10);
+    auto button = panel->addChild(box("button", 0, 0, 50, 50));
+    auto other = stage->addChild(make<Container>("other"));
+    other->setPosition(400, 0);
+    struct Step { const char* what; std::function<void()> change; double x, y; DisplayObject* hit; };
+    const std::vector<Step> steps = {
+        {"parked", [] {}, 615, 15, button.get()},
+        {"screen slides in", [&] { screen->setX(0); }, 15, 15, button.get()},
+        {"left its old place", [] {}, 615, 15, stage.get()},
+        {"moved deep down", [&] { button->setPosition(100, 100); }, 115, 115, button.get()},
+        {"redrawn larger", [&] { button->graphics.drawRect(0, 0, 200, 200); }, 300, 300, button.get()},
+        {"moved to another parent", [&] { other->addChild(panel); }, 515, 115, button.get()},
+        {"not where it was", [] {}, 115, 115, stage.get()},
+        {"a new child", [&] { panel->addChild(box("late", -300, 0, 20, 20)); }, 115, 15, nullptr},
+        {"parent hidden", [&] { other->setVisible(false); }, 515, 115, stage.get()},
+        {"shown again", [&] { other->setVisible(true); }, 515, 115, button.get()},
+        {"removed", [&] { panel->removeChild(button); }, 515, 115, stage.get()},
+        // Shrunk to nothing, it is hit nowhere (its inverse would map every point to its origin).
+        {"scaled to nothing", [&] { panel->addChild(button); button->setScale(0); }, 100, 100, stage.get()},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        const DisplayPtr hit = stage->hitTarget(s.x, s.y);
+        if (s.hit) EXPECT_EQ(hit.get(), s.hit) << s.what;
+        else EXPECT_EQ(hit->name, "late") << s.what;
+    }
 }
 
 TEST_F(Input, DownUpClickWithLocalCoordinatesAndBubbling) {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,8 +33,9 @@ struct ScaledScreen {
     cairo_t* cr;
 };
 
-// How many pixels differ and the first of them, or "" when the two screens agree.
-inline std::string firstDifference(ScaledScreen& a, ScaledScreen& b) {
+// How many pixels differ (in a channel by more than `tolerance`) and the
+// first of them, or "" when the two screens agree.
+inline std::string firstDifference(ScaledScreen& a, ScaledScreen& b, int tolerance = 0) {
     cairo_surface_flush(a.surface);
     cairo_surface_flush(b.surface);
     const int stride = cairo_image_surface_get_stride(a.surface);
@@ -47,6 +49,10 @@ inline std::string firstDifference(ScaledScreen& a, ScaledScreen& b) {
             std::memcpy(&va, pa + y * stride + 4 * x, 4);
             std::memcpy(&vb, pb + y * stride + 4 * x, 4);
             if ((va & 0xFFFFFF) == (vb & 0xFFFFFF)) continue;
+            bool near = true;
+            for (int shift = 0; shift < 24; shift += 8)
+                near = near && std::abs(static_cast<int>((va >> shift) & 0xFF) - static_cast<int>((vb >> shift) & 0xFF)) <= tolerance;
+            if (near) continue;
             if (count++ == 0) {
                 char buf[96];
                 std::snprintf(buf, sizeof buf, "(%d, %d): %06X vs %06X", x, y, va & 0xFFFFFF, vb & 0xFFFFFF);
