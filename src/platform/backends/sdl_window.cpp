@@ -3,13 +3,19 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <cairo.h>
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/socket.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -45,6 +51,131 @@ PointerButton button(Uint8 b) {
 }
 
 } // namespace
+
+// The window's pixels in memory shared with the X server: cairo draws in
+// them and a present asks the server to copy the damaged rectangles, without
+// waiting for it. SDL's own present waits for a round trip every time.
+class X11Frame {
+public:
+    // Null when the display cannot share memory with us (another machine, no
+    // MIT-SHM, a visual cairo does not draw, an attach the server refuses).
+    static std::unique_ptr<X11Frame> make(Display* d, Window win, int w, int h);
+    ~X11Frame();
+    X11Frame(const X11Frame&) = delete;
+    X11Frame& operator=(const X11Frame&) = delete;
+
+    unsigned char* pixels() const { return reinterpret_cast<unsigned char*>(image_->data); }
+    int stride() const { return image_->bytes_per_line; }
+    void put(const std::vector<SDL_Rect>& rects);
+    // Returns once the server has read the last put, so the pixels may change.
+    void settle();
+
+private:
+    X11Frame(Display* d, Window win) : d_(d), win_(win) {}
+    bool attach();
+    // The server has handled the last put: every reply, event or error read
+    // since (its completion event among them, whoever read it) says so.
+    bool putDone() const { return static_cast<long>(LastKnownRequestProcessed(d_) - lastPut_) >= 0; }
+
+    Display* d_;
+    Window win_;
+    GC gc_ = nullptr;
+    XImage* image_ = nullptr;
+    XShmSegmentInfo seg_{0, -1, reinterpret_cast<char*>(-1), True};
+    bool attached_ = false, inFlight_ = false;
+    unsigned long lastPut_ = 0;
+};
+
+namespace {
+// An attach the server refuses comes back as an error later on; it is
+// caught by a handler set for the one round trip that follows the attach.
+unsigned long shmAttachRequest = 0;
+bool shmAttachRefused = false;
+XErrorHandler handlerBeforeAttach = nullptr;
+int onAttachError(Display* d, XErrorEvent* e) {
+    if (e->serial == shmAttachRequest) {
+        shmAttachRefused = true;
+        return 0;
+    }
+    return handlerBeforeAttach ? handlerBeforeAttach(d, e) : 0;
+}
+
+// Memory can be shared only with a server on this machine.
+bool localConnection(Display* d) {
+    sockaddr_storage a{};
+    socklen_t n = sizeof a;
+    return ::getsockname(ConnectionNumber(d), reinterpret_cast<sockaddr*>(&a), &n) == 0 && a.ss_family == AF_UNIX;
+}
+} // namespace
+
+std::unique_ptr<X11Frame> X11Frame::make(Display* d, Window win, int w, int h) {
+    if (!XShmQueryExtension(d) || !localConnection(d)) return nullptr;
+    XWindowAttributes wa;
+    if (!XGetWindowAttributes(d, win, &wa) || wa.depth != 24 || wa.visual->red_mask != 0xFF0000 ||
+        wa.visual->green_mask != 0xFF00 || wa.visual->blue_mask != 0xFF)
+        return nullptr;
+    std::unique_ptr<X11Frame> f(new X11Frame(d, win));
+    f->image_ = XShmCreateImage(d, wa.visual, wa.depth, ZPixmap, nullptr, &f->seg_, w, h);
+    // cairo's RGB24: one 32-bit word a pixel in the machine's byte order, rows unpadded.
+    const int nativeOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    if (!f->image_ || f->image_->bits_per_pixel != 32 || f->image_->byte_order != nativeOrder ||
+        f->stride() != cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w))
+        return nullptr;
+    if (!f->attach()) return nullptr;
+    f->gc_ = XCreateGC(d, win, 0, nullptr);
+    return f;
+}
+
+bool X11Frame::attach() {
+    seg_.shmid = ::shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
+    if (seg_.shmid < 0) return false;
+    seg_.shmaddr = image_->data = static_cast<char*>(::shmat(seg_.shmid, nullptr, 0));
+    seg_.readOnly = True; // the server only reads our pixels
+    if (seg_.shmaddr != reinterpret_cast<char*>(-1)) {
+        shmAttachRefused = false;
+        handlerBeforeAttach = XSetErrorHandler(onAttachError);
+        shmAttachRequest = NextRequest(d_);
+        attached_ = XShmAttach(d_, &seg_) != 0;
+        XSync(d_, False);
+        XSetErrorHandler(handlerBeforeAttach);
+        attached_ = attached_ && !shmAttachRefused;
+    }
+    // Marked for removal now, the segment goes when both sides have let go, even after a crash.
+    ::shmctl(seg_.shmid, IPC_RMID, nullptr);
+    return attached_;
+}
+
+X11Frame::~X11Frame() {
+    if (attached_) XShmDetach(d_, &seg_);
+    if (gc_) XFreeGC(d_, gc_);
+    if (image_) {
+        image_->data = nullptr; // the segment is not the image's to free
+        XDestroyImage(image_);
+    }
+    if (seg_.shmaddr != reinterpret_cast<char*>(-1)) ::shmdt(seg_.shmaddr);
+    XFlush(d_);
+}
+
+void X11Frame::put(const std::vector<SDL_Rect>& rects) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const SDL_Rect& r = rects[i];
+        // The server handles requests in order: the last put's completion says all are done.
+        const bool last = i + 1 == rects.size();
+        if (last) lastPut_ = NextRequest(d_);
+        XShmPutImage(d_, win_, gc_, image_, r.x, r.y, r.x, r.y, r.w, r.h, last ? True : False);
+    }
+    inFlight_ = !rects.empty();
+    XFlush(d_);
+}
+
+void X11Frame::settle() {
+    if (!inFlight_) return;
+    inFlight_ = false;
+    if (putDone()) return;
+    XEventsQueued(d_, QueuedAfterReading); // whatever the server has sent by now
+    // Not yet: a round trip, which cannot miss an event SDL may have taken.
+    if (!putDone()) XSync(d_, False);
+}
 
 // The stage is drawn by cairo in memory, so the window needs no GPU renderer:
 // only the damaged rectangles are copied into the window's own surface and
@@ -108,14 +239,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, int width, int height, i
         return nullptr;
     }
     std::unique_ptr<SdlWindow> win(new SdlWindow(rt, w));
-    if (!SDL_GetWindowSurface(w)) {
-        std::fprintf(stderr, "tumblegrid: cannot draw in the window: %s\n", SDL_GetError());
-        return nullptr;
-    }
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(w, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
         win->x11_ = info.info.x11.display;
+        win->x11Window_ = info.info.x11.window;
+        win->tryX11Frame_ = true;
         // SDL asks for raw pointer events over the whole screen, for a
         // relative mouse mode the game never uses; each move would cost the
         // X server and the game a second event.
@@ -124,6 +253,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, int width, int height, i
         XISelectEvents(win->x11_, DefaultRootWindow(win->x11_), &none, 1);
     }
     win->resize();
+    if (!win->surface_) {
+        std::fprintf(stderr, "tumblegrid: cannot draw in the window: %s\n", SDL_GetError());
+        return nullptr;
+    }
     return win;
 }
 
@@ -136,13 +269,31 @@ void SdlWindow::dropSurface() {
     if (frame_) SDL_FreeSurface(frame_);
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
+    xframe_.reset();
     frame_ = nullptr;
     cr_ = nullptr;
     surface_ = nullptr;
 }
 
-// Matches the drawing surface to the window's pixel size and letterboxes the stage in it.
-bool SdlWindow::resize() {
+// Makes the drawing surface anew when the window's pixel size changed (or
+// SDL made its surface anew); false when it is still the right one.
+bool SdlWindow::takeSurface() {
+    if (tryX11Frame_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        if (w <= 0 || h <= 0) return false;
+        surfaceStale_ = false;
+        if (xframe_ && w == pixelW_ && h == pixelH_) return false;
+        dropSurface();
+        xframe_ = X11Frame::make(x11_, x11Window_, w, h);
+        if (xframe_) {
+            pixelW_ = w;
+            pixelH_ = h;
+            surface_ = cairo_image_surface_create_for_data(xframe_->pixels(), CAIRO_FORMAT_RGB24, w, h, xframe_->stride());
+            return true;
+        }
+        tryX11Frame_ = false; // SDL's way from now on
+    }
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws || ws->w <= 0 || ws->h <= 0) return false;
     // After a size change SDL makes the surface anew, maybe at the same
@@ -164,6 +315,12 @@ bool SdlWindow::resize() {
         frame_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), pixelW_, pixelH_, 32,
                                                     cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_RGB888);
     }
+    return true;
+}
+
+// Matches the drawing surface to the window's pixel size and letterboxes the stage in it.
+bool SdlWindow::resize() {
+    if (!takeSurface()) return false;
     cr_ = cairo_create(surface_);
     scale_ = std::min(pixelW_ / Stage::kWidth, pixelH_ / Stage::kHeight);
     offX_ = std::floor((pixelW_ - Stage::kWidth * scale_) / 2);
@@ -200,13 +357,17 @@ void SdlWindow::present(const std::vector<Rect>& areas) {
         }
     }
     if (rects.empty()) return;
-    if (frame_) {
-        for (SDL_Rect r : rects) {
-            SDL_Rect dst = r;
-            SDL_BlitSurface(frame_, &r, windowSurface_, &dst);
+    if (xframe_) {
+        xframe_->put(rects);
+    } else {
+        if (frame_) {
+            for (SDL_Rect r : rects) {
+                SDL_Rect dst = r;
+                SDL_BlitSurface(frame_, &r, windowSurface_, &dst);
+            }
         }
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     ++counts_.presents;
     counts_.rects += rects.size();
     for (const SDL_Rect& r : rects) counts_.pixels += static_cast<std::uint64_t>(r.w) * static_cast<std::uint64_t>(r.h);
@@ -362,14 +523,24 @@ bool SdlWindow::wait(int timeout) {
     // Another thread says it is pushing an event just before SDL queues it:
     // when the event was not there yet, look again a moment later.
     if (lookAgain_) timeout = timeout < 0 ? 1 : std::min(timeout, 1);
-    pollfd fds[2] = {{ConnectionNumber(x11_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-    const int n = ::poll(fds, wakeFd_ >= 0 ? 2 : 1, timeout);
-    const bool woken = n > 0 && (fds[1].revents & POLLIN);
-    if (woken && onWake) onWake();
-    SDL_PumpEvents();
-    const bool got = SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
-    lookAgain_ = woken && !got;
-    return got;
+    const std::uint64_t until = ticks() + static_cast<std::uint64_t>(std::max(timeout, 0));
+    for (;;) {
+        pollfd fds[2] = {{ConnectionNumber(x11_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        const int n = ::poll(fds, wakeFd_ >= 0 ? 2 : 1, timeout);
+        const bool woken = n > 0 && (fds[1].revents & POLLIN);
+        if (woken && onWake) onWake();
+        SDL_PumpEvents();
+        const bool got = SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        lookAgain_ = woken && !got;
+        // The display may have sent what only the window wanted (a present's
+        // completion): that is no reason to wake the game, sleep on.
+        if (got || n <= 0 || woken || timeout == 0) return got;
+        if (timeout > 0) {
+            const std::uint64_t now = ticks();
+            if (now >= until) return false;
+            timeout = static_cast<int>(until - now);
+        }
+    }
 }
 
 void SdlWindow::turn() {
@@ -436,6 +607,8 @@ void SdlWindow::update() {
         heldBack_ = true;
         return;
     }
+    // The server may still be reading the last present's pixels.
+    if (xframe_) xframe_->settle();
     const auto areas = rt_.stage().render(cr_, full_);
     if (!areas.empty() || full_) ++counts_.paints;
     present(areas);

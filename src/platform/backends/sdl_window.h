@@ -17,6 +17,8 @@ typedef struct _XDisplay Display;
 
 namespace tg {
 
+class X11Frame;
+
 // What the window has done so far: stage repaints that drew something, and
 // copies of them sent to the display.
 struct WindowCounts {
@@ -67,6 +69,9 @@ public:
     int pixelHeight() const { return pixelH_; }
     double scale() const { return scale_; }
     const WindowCounts& counts() const { return counts_; }
+    // True when the window's pixels are memory shared with the X server and
+    // presents put them there itself; false on SDL's own way.
+    bool sharesPixelsWithX() const { return xframe_ != nullptr; }
 
     // Milliseconds of the loop's clock: SDL's, or one a test moves by hand.
     std::function<std::uint64_t()> ticks = [] { return SDL_GetTicks64(); };
@@ -74,6 +79,7 @@ public:
 private:
     SdlWindow(Runtime& rt, SDL_Window* w);
     void dropSurface();
+    bool takeSurface();
     bool resize();
     Point toStage(int wx, int wy) const;
     void present(const std::vector<Rect>& areas);
@@ -91,6 +97,9 @@ private:
     int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0;
 
     Display* x11_ = nullptr;
+    unsigned long x11Window_ = 0;
+    bool tryX11Frame_ = false;        // until shared memory fails once
+    std::unique_ptr<X11Frame> xframe_; // our pixels when they are shared with the X server
     int wakeFd_ = -1;
     bool lookAgain_ = false;
     std::function<void()> onWake;
