@@ -30,6 +30,28 @@ namespace {
 class PrivateX {
 public:
     explicit PrivateX(const std::vector<std::string>& extra) {
+        // Under load a fresh Xvfb can turn a connection away once a first
+        // one has come and gone (SDL opens one, closes it, then opens its
+        // own): one is held open from the start, and a server that turns even
+        // that away is given up for another.
+        for (int attempt = 0; attempt < 5 && !held_; ++attempt) {
+            start(extra);
+            if (name_.empty()) return; // no Xvfb here
+            held_ = XOpenDisplay(name_.c_str());
+            if (!held_) stop();
+        }
+        if (!held_) name_.clear();
+    }
+    ~PrivateX() {
+        if (held_) XCloseDisplay(held_);
+        stop();
+    }
+    PrivateX(const PrivateX&) = delete;
+    PrivateX& operator=(const PrivateX&) = delete;
+    const std::string& name() const { return name_; }
+
+private:
+    void start(const std::vector<std::string>& extra) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -57,18 +79,17 @@ public:
             name_ = ":" + std::to_string(std::atoi(buf));
         ::close(fds[0]);
     }
-    ~PrivateX() {
+    void stop() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        name_.clear();
     }
-    PrivateX(const PrivateX&) = delete;
-    PrivateX& operator=(const PrivateX&) = delete;
-    const std::string& name() const { return name_; }
 
-private:
     pid_t pid_ = -1;
     std::string name_;
+    Display* held_ = nullptr;
 };
 
 // The window's pixels as the X server shows them, 0xRRGGBB row by row.
