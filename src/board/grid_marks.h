@@ -49,6 +49,7 @@ public:
     void show(const Rect& r, const Look& look);
     void clear();
     Rect selfBounds() const override;
+    bool drawsOnWholePixels() const override { return true; } // fillOnPixels
     void drawSelf(cairo_t* cr) override;
 
 private:
