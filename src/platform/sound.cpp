@@ -117,7 +117,10 @@ std::optional<double> mp3Seconds(const std::vector<unsigned char>& b) {
 std::optional<double> audioFileSeconds(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    // In large blocks, not a byte at a time: music files are megabytes.
+    std::vector<unsigned char> bytes;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.insert(bytes.end(), chunk, chunk + in.gcount());
     if (bytes.size() >= 12 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") &&
         std::equal(bytes.begin() + 8, bytes.begin() + 12, "WAVE"))
         return wavSeconds(bytes);
