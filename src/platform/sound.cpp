@@ -119,8 +119,13 @@ std::optional<double> audioFileSeconds(const std::filesystem::path& file) {
     if (!in) return std::nullopt;
     // In large blocks, not a byte at a time: music files are megabytes.
     std::vector<unsigned char> bytes;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    constexpr std::size_t kBlock = 1 << 16;
+    do {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + kBlock);
+        in.read(reinterpret_cast<char*>(bytes.data() + had), kBlock);
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    } while (in);
     if (bytes.size() >= 12 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") &&
         std::equal(bytes.begin() + 8, bytes.begin() + 12, "WAVE"))
         return wavSeconds(bytes);
