@@ -56,10 +56,11 @@ test)
     # in an anonymous namespace must therefore have a name of its own within
     # its library.) The sanitizer build keeps line tables for its reports.
     # Warnings fail the test builds, so none creep in.
-    # They build with Ninja and link with lld where those are installed. The
-    # sanitizer build compiles with Clang, which instruments in half the time
-    # GCC takes; the plain one stays with GCC, so both compilers' warnings count.
-    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DTG_WERROR=ON)
+    # Their tests share one precompiled header; they build with Ninja and
+    # link with lld where those are installed. The sanitizer build compiles
+    # with Clang, which instruments in half the time GCC takes; the plain one
+    # stays with GCC, so both compilers' warnings count.
+    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DTG_WERROR=ON -DTG_TEST_PCH=ON)
     command -v ninja >/dev/null && unity+=(-GNinja)
     command -v ld.lld >/dev/null && unity+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
     clang=()

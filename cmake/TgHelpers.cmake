@@ -2,7 +2,14 @@
 # parsed once for the whole suite rather than once per test program. A
 # precompiled header serves only code compiled with the same feature macros,
 # so every test takes those of the sound library, which most get anyway.
+# Only the test command's builds use it (TG_TEST_PCH): through a precompiled
+# header GCC no longer counts the standard headers as system headers, and an
+# optimised build then shows its optimiser's false alarms inside them.
+option(TG_TEST_PCH "Compile the tests with one shared precompiled header" OFF)
 function(tg_test_pch name)
+  if(NOT TG_TEST_PCH)
+    return()
+  endif()
   if(NOT TARGET tg_test_pch)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tg_test_pch.cpp CONTENT "// Only here to own the tests' precompiled header.\n")
     add_library(tg_test_pch OBJECT ${CMAKE_BINARY_DIR}/tg_test_pch.cpp)
