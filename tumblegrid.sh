@@ -26,7 +26,15 @@ install_packages() {
 
 configure() { # configure DIR [cmake args...]
     local dir="$1"; shift
+    # A build folder keeps the generator and compilers it was made with: when
+    # the test command picks others (say, once Ninja is installed), it starts afresh.
+    local setup
+    setup="$(printf '%s\n' "$@" | grep -E '^-G|^-DCMAKE_(C|CXX)_COMPILER=' || true)"
+    if [ -f "$dir/CMakeCache.txt" ] && [ "$(cat "$dir/.tg-setup" 2>/dev/null)" != "$setup" ]; then
+        rm -rf "$dir"
+    fi
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    echo "$setup" >"$dir/.tg-setup"
 }
 build() { # build DIR [cmake args...]: everything, tests and benchmarks included
     configure "$@"
@@ -48,10 +56,18 @@ test)
     # in an anonymous namespace must therefore have a name of its own within
     # its library.) The sanitizer build keeps line tables for its reports.
     # Warnings fail the test builds, so none creep in.
-    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DTG_WERROR=ON)
+    # Their tests share one precompiled header; they build with Ninja and
+    # link with lld where those are installed. The sanitizer build compiles
+    # with Clang, which instruments in half the time GCC takes; the plain one
+    # stays with GCC, so both compilers' warnings count.
+    unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DTG_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DTG_WERROR=ON -DTG_TEST_PCH=ON)
+    command -v ninja >/dev/null && unity+=(-GNinja)
+    command -v ld.lld >/dev/null && unity+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+    clang=()
+    command -v clang++ >/dev/null && clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
     build build/test "${unity[@]}" -DCMAKE_CXX_FLAGS_DEBUG="-O0"
     (cd build/test && ctest --output-on-failure -j "$jobs")
-    build build/asan "${unity[@]}" -DTG_SANITIZE=ON -DTG_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
+    build build/asan "${unity[@]}" "${clang[@]}" -DTG_SANITIZE=ON -DTG_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
     (cd build/asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     ;;
 bench)

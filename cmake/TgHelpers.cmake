@@ -1,10 +1,39 @@
-# tg_test(NAME SOURCES a.cpp b.cpp LIBS tg_board)
-# One GoogleTest executable, registered with CTest test by test.
+# The headers every test parses (GoogleTest, JSON, the standard library),
+# parsed once for the whole suite rather than once per test program. A
+# precompiled header serves only code compiled with the same feature macros,
+# so every test takes those of the sound library, which most get anyway.
+# Only the test command's builds use it (TG_TEST_PCH): through a precompiled
+# header GCC no longer counts the standard headers as system headers, and an
+# optimised build then shows its optimiser's false alarms inside them.
+option(TG_TEST_PCH "Compile the tests with one shared precompiled header" OFF)
+function(tg_test_pch name)
+  if(NOT TG_TEST_PCH)
+    return()
+  endif()
+  if(NOT TARGET tg_test_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tg_test_pch.cpp CONTENT "// Only here to own the tests' precompiled header.\n")
+    add_library(tg_test_pch OBJECT ${CMAKE_BINARY_DIR}/tg_test_pch.cpp)
+    target_link_libraries(tg_test_pch PRIVATE GTest::gtest nlohmann_json::nlohmann_json)
+    target_compile_options(tg_test_pch PRIVATE $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_COMPILE_OPTIONS>)
+    target_precompile_headers(tg_test_pch PRIVATE
+      <gtest/gtest.h> <nlohmann/json.hpp>
+      <algorithm> <cmath> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
+      <optional> <set> <sstream> <string> <string_view> <vector>)
+  endif()
+  target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_COMPILE_OPTIONS>)
+  target_precompile_headers(${name} REUSE_FROM tg_test_pch)
+endfunction()
+
+# tg_test(NAME SOURCES a.cpp b.cpp LIBS tg_board [COST SECONDS])
+# One GoogleTest executable, registered with CTest test by test. COST marks a
+# program whose tests take long: CTest starts those first, so that they run
+# beside the short ones rather than last and alone.
 include(GoogleTest)
 function(tg_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  tg_test_pch(${name})
   # A library the test names must be one this configuration builds: one that
   # is not stops the configure step instead of the link, or a skipped test.
   set_target_properties(${name} PROPERTIES LINK_LIBRARIES_ONLY_TARGETS ON)
@@ -13,17 +42,23 @@ function(tg_test name)
   target_compile_definitions(${name} PRIVATE
     TG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set(cost "")
+  if(T_COST)
+    set(cost COST ${T_COST})
+  endif()
+  # COST comes first: this CMake hands the properties on as one flat list, in
+  # which a list value (ENVIRONMENT's) keeps only its first entry.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    PROPERTIES ${cost} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# tg_e2e_test(NAME SOURCES a.cpp LIBS ...): a test that drives the real game
+# tg_e2e_test(NAME SOURCES a.cpp LIBS ... [COST SECONDS]): a test that drives the real game
 # binary through its headless driver (TG_GAME_BINARY names it).
 function(tg_e2e_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  tg_test(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS} nlohmann_json::nlohmann_json)
+  cmake_parse_arguments(T "" "COST" "SOURCES;LIBS" ${ARGN})
+  tg_test(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS} nlohmann_json::nlohmann_json COST "${T_COST}")
   target_compile_definitions(${name} PRIVATE TG_GAME_BINARY="$<TARGET_FILE:tumblegrid>")
   add_dependencies(${name} tumblegrid)
 endfunction()

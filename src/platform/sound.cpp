@@ -117,7 +117,15 @@ std::optional<double> mp3Seconds(const std::vector<unsigned char>& b) {
 std::optional<double> audioFileSeconds(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    // In large blocks, not a byte at a time: music files are megabytes.
+    std::vector<unsigned char> bytes;
+    constexpr std::size_t kBlock = 1 << 16;
+    do {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + kBlock);
+        in.read(reinterpret_cast<char*>(bytes.data() + had), kBlock);
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    } while (in);
     if (bytes.size() >= 12 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") &&
         std::equal(bytes.begin() + 8, bytes.begin() + 12, "WAVE"))
         return wavSeconds(bytes);

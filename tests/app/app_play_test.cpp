@@ -370,7 +370,7 @@ TEST_F(PlayFixture, BigPicturePiecesCanBeSolvedAtOnceOrOnTheBoard)
     EXPECT_FALSE(pic.complete);
     EXPECT_EQ(root->data().sharedSetting.levelCount, 0);
     EXPECT_TRUE(root->headMC->visible());
-    EXPECT_EQ(root->dump()["store"]["containerBigDataPack"][0]["mapCompleteAlreadyNum"], nlohmann::json({0}));
+    EXPECT_EQ(root->dump()["store"]["containerBigDataPack"][0]["mapCompleteAlreadyNum"], nlohmann::json::array({0}));
 
     EXPECT_FALSE(sheet.pieceButton(0)->visible());
     sheet.myFun(*sheet.pieceButton(1));

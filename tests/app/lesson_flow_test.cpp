@@ -99,8 +99,8 @@ TEST(LessonFlow, TheLessonSeesItsBoardsMarksAndParts)
     const StageBox fill = root.howToPart(HowToPart::FillButton);
     const StageBox mark = root.howToPart(HowToPart::MarkButton);
     EXPECT_GT(fill.width, 0);
-    EXPECT_FALSE(Rect(fill.x, fill.y, fill.width, fill.height).intersects({mark.x, mark.y, mark.width, mark.height}))
-        << "two buttons, two places";
+    const Rect fillBox{fill.x, fill.y, fill.width, fill.height}, markBox{mark.x, mark.y, mark.width, mark.height};
+    EXPECT_FALSE(fillBox.intersects(markBox)) << "two buttons, two places";
     root.erasehowMcPop();
     EXPECT_TRUE(root.howToMarks().empty());
     EXPECT_EQ(root.howToPart(HowToPart::Grid).width, 0);
