@@ -11,5 +11,6 @@ sleep 1
 # argument, the game's.
 ticks() { awk '{print $14 + $15}' "/proc/${1:-$game}/stat"; }
 # The nanoseconds a process's threads have run so far (the scheduler's own
-# count, finer than ticks: a sweep's few tenths of a percent are 10 ms ticks).
-cpu_ns() { cat /proc/"${1:-$game}"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'; }
+# count, finer than ticks: a sweep's few tenths of a percent are 10 ms ticks;
+# printed as a float, since mawk's %d stops at 2^31).
+cpu_ns() { cat /proc/"${1:-$game}"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
